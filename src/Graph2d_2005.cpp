@@ -1,0 +1,310 @@
+#include "Graph2d_2005.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "forms/Canvas.h"
+#include "forms/Controls.h"
+#include "forms/FormBuilder.h"
+#include "forms/Image.h"
+#include "numeric/Extended.h"
+
+using numeric::Extended;
+
+TDraw2D* Draw2D = nullptr;
+
+namespace {
+
+forms::TColor Packed(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return forms::RGB(r, g, b); }
+
+// The step search starts at 10^30 and multiplies by the extended value nearest to 0.1,
+// which lies slightly above 0.1: every step is a little more than its power of ten.
+constexpr double kFirstStep = 1e30;
+constexpr int kFirstExponent = 30;
+constexpr double kMinimumTicksPerRange = 3.0;
+// The tick index runs one past the last tick and is then tested one further still.
+constexpr double kLargestTickIndex = 2147483647.0 - 4.0;
+
+}  // namespace
+
+struct TDraw2D::AxisTicks {
+    double step;
+    int exponent;
+    std::int32_t first;
+};
+
+const forms::FormDesign<TDraw2D>& TDraw2D::Design() {
+    using namespace forms;
+    static const FormDesign<TDraw2D> design{
+        .caption = "2D - Curves",
+        .bounds = {263, 107, 508, 527},
+        .color = clWhite,
+        .useColor = true,
+        .font = {"MS Sans Serif", -10},
+        .visible = true,
+        .onCreate = nullptr,
+        .controls = {
+            PanelDesign<TDraw2D>{&TDraw2D::Panel1, {0, 0, 500, 500}},
+            ImageDesign<TDraw2D>{&TDraw2D::Image1, &TDraw2D::Panel1, {0, 0, 500, 500}, true},
+        },
+    };
+    return design;
+}
+
+void TDraw2D::Create() { forms::BuildForm(*this, Design()); }
+
+forms::TCanvas& TDraw2D::Canvas() { return Image1->Canvas(); }
+
+// ---- World window and mapping -------------------------------------------------------
+
+void TDraw2D::SetWindow(double xMin, double xMax, double yMin, double yMax) {
+    ScaleX = (Extended(Image1->Width()) / (Extended(xMax) - Extended(xMin))).ToDouble();
+    ScaleY = (Extended(Image1->Height()) / (Extended(yMax) - Extended(yMin))).ToDouble();
+    ShiftX = (-Extended(xMin) * Extended(ScaleX)).ToDouble();
+    ShiftY = (Extended(yMax) * Extended(ScaleY)).ToDouble();
+}
+
+std::int32_t TDraw2D::ScreenX(double x) const {
+    return (Extended(ScaleX) * Extended(x) + Extended(ShiftX)).RoundToInt32();
+}
+
+std::int32_t TDraw2D::ScreenY(double y) const {
+    return (Extended(ShiftY) - Extended(ScaleY) * Extended(y)).RoundToInt32();
+}
+
+// ---- Canvas lines -------------------------------------------------------------------
+
+void TDraw2D::CanvasLine(THomPoint P, THomPoint Q, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+    forms::TCanvas& canvas = Canvas();
+    canvas.Pen.Color = Packed(R, G, B);
+    const std::int32_t px = ScreenX(P.X), py = ScreenY(P.Y);
+    canvas.MoveTo(px, py);
+    const std::int32_t qx = ScreenX(Q.X), qy = ScreenY(Q.Y);
+    canvas.LineTo(qx, qy);
+}
+
+void TDraw2D::CanvasTriangle(THomPoint P1, THomPoint P2, THomPoint P3, std::uint8_t R, std::uint8_t G,
+                             std::uint8_t B) {
+    CanvasLine(P1, P2, R, G, B);
+    CanvasLine(P2, P3, R, G, B);
+    CanvasLine(P3, P1, R, G, B);
+}
+
+void TDraw2D::HorizontalSegment(double XFrom, double XTo, double Y, std::uint8_t R, std::uint8_t G,
+                                std::uint8_t B) {
+    CanvasLine({XFrom, Y, 0}, {XTo, Y, 0}, R, G, B);
+}
+
+void TDraw2D::VerticalSegment(double YFrom, double YTo, double X, std::uint8_t R, std::uint8_t G,
+                              std::uint8_t B) {
+    CanvasLine({X, YFrom, 0}, {X, YTo, 0}, R, G, B);
+}
+
+// ---- Axes -----------------------------------------------------------------------------
+
+TDraw2D::AxisTicks TDraw2D::FindTicks(double Lower, double Upper) const {
+    if (!std::isfinite(Lower) || !std::isfinite(Upper))
+        throw AxisRangeError("An axis needs finite bounds");
+    if (!(Upper > Lower))
+        throw AxisRangeError("An axis needs an upper bound greater than its lower bound");
+
+    const Extended tenth = Extended(1) / Extended(10);
+    const Extended range = Extended(Upper) - Extended(Lower);
+    AxisTicks ticks{kFirstStep, kFirstExponent, 0};
+    while (range / Extended(ticks.step) < Extended(kMinimumTicksPerRange)) {
+        ticks.step = (Extended(ticks.step) * tenth).ToDouble();
+        --ticks.exponent;
+        if (ticks.step == 0.0) throw AxisRangeError("An axis's range is too narrow for any tick step");
+    }
+
+    const Extended step(ticks.step), lower(Lower);
+    const auto tick = [&step](std::int64_t k) { return Extended(k) * step; };
+    for (const Extended bound : {lower, Extended(Upper)}) {
+        const Extended index = bound / step;
+        if (index > Extended(kLargestTickIndex) || index < Extended(-kLargestTickIndex))
+            throw AxisRangeError("An axis's bounds lie too far from zero for its tick step");
+    }
+    // The first tick: for a negative lower bound the smallest index whose tick is not below
+    // it, but at most -1; otherwise the largest index whose tick is not above it, but at
+    // least 1. Found from the quotient and settled with the same comparisons the ticks use.
+    std::int64_t k = (lower / step).RoundToInt32();
+    if (Lower < 0) {
+        while (tick(k) < lower) ++k;
+        while (tick(k - 1) >= lower) --k;
+        k = std::min<std::int64_t>(k, -1);
+    } else {
+        while (tick(k) > lower) --k;
+        while (tick(k + 1) <= lower) ++k;
+        k = std::max<std::int64_t>(k, 1);
+    }
+    ticks.first = static_cast<std::int32_t>(k);
+    return ticks;
+}
+
+void TDraw2D::DrawAxisX(double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+    const AxisTicks ticks = FindTicks(Lower, Upper);
+    HorizontalSegment(Lower, Upper, At, R, G, B);
+    forms::TCanvas& canvas = Canvas();
+    canvas.Font.Color = Packed(R, G, B);
+    canvas.Pen.Color = Packed(R, G, B);
+    const Extended step(ticks.step), upper(Upper);
+    std::int32_t k = ticks.first;
+    do {
+        const std::int32_t column = ScreenX((Extended(k) * step).ToDouble());
+        const std::int32_t row = ScreenY(At);
+        canvas.MoveTo(column, row - 3);
+        canvas.LineTo(column, row + 3);
+        canvas.TextOut(column + 3, row + 5, std::to_string(k));
+        ++k;
+    } while (Extended(k + 1) * step <= upper);
+    const std::int32_t end = ScreenX(Upper), row = ScreenY(At);
+    canvas.TextOut(end - 40, row + 5, "*10");
+    canvas.TextOut(end - 20, row + 1, std::to_string(ticks.exponent));
+}
+
+void TDraw2D::DrawAxisY(double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+    const AxisTicks ticks = FindTicks(Lower, Upper);
+    VerticalSegment(Lower, Upper, At, R, G, B);
+    forms::TCanvas& canvas = Canvas();
+    canvas.Font.Color = Packed(R, G, B);
+    canvas.Pen.Color = Packed(R, G, B);
+    const Extended step(ticks.step), upper(Upper);
+    std::int32_t k = ticks.first;
+    do {
+        const std::int32_t column = ScreenX(At);
+        const std::int32_t row = ScreenY((Extended(k) * step).ToDouble());
+        canvas.MoveTo(column - 3, row);
+        canvas.LineTo(column + 3, row);
+        canvas.TextOut(column - 25, row - 15, std::to_string(k));
+        ++k;
+    } while (Extended(k + 1) * step <= upper);
+    const std::int32_t column = ScreenX(At), end = ScreenY(Upper);
+    // The blanks clear a box at least as wide as the note, whatever the font's digits.
+    canvas.TextOut(column + 5, end + 10, "    ");
+    canvas.TextOut(column + 5, end + 10, "*10");
+    canvas.TextOut(column + 25, end + 3, std::to_string(ticks.exponent));
+}
+
+// ---- Direct pixel lines -------------------------------------------------------------
+
+void TDraw2D::RasterLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+    const std::int32_t width = Image1->Width(), height = Image1->Height();
+    const auto inside = [&](TPixelPoint p) { return p.X >= 0 && p.X < width && p.Y >= 0 && p.Y < height; };
+    if (!inside(P1) || !inside(P2)) return;
+    if (P2.X < P1.X) std::swap(P1, P2);
+
+    // Writing needs the picture; asking for the canvas brings it into being.
+    forms::TBitmap& bitmap = Canvas().Bitmap();
+    std::int32_t fetchedRow = -1;
+    const auto put = [&](std::int32_t x, std::int32_t y) {
+        if (y != fetchedRow) {
+            RowPtr = bitmap.ScanLine(y);
+            fetchedRow = y;
+        }
+        std::uint8_t* pixel = RowPtr + 3 * x;
+        pixel[0] = B;
+        pixel[1] = G;
+        pixel[2] = R;
+    };
+
+    std::int32_t x = P1.X, y = P1.Y;
+    const std::int32_t x2 = P2.X, y2 = P2.Y;
+    const std::int32_t dx = x2 - x, dy = y2 - y, ady = std::abs(dy);
+    put(x, y);
+    if (dx == 0 && dy == 0) return;
+
+    if (dx == 0 && dy > 0) {                 // vertical, downward
+        while (y < y2) put(x, ++y);
+    } else if (dx == 0) {                    // vertical, upward
+        while (y > y2) put(x, --y);
+    } else if (dy == 0) {                    // horizontal
+        while (x < x2) put(++x, y);
+    } else if (dy == dx) {                   // diagonal, downward
+        while (x < x2) put(++x, ++y);
+    } else if (dy == -dx) {                  // diagonal, upward
+        while (x < x2) put(++x, --y);
+    } else if (dy > 0 && dx < dy) {          // steep, downward: one pixel per row
+        std::int32_t e = 2 * dx - dy;
+        while (y < y2) {
+            ++y;
+            if (e > 0) { ++x; e += 2 * (dx - dy); } else { e += 2 * dx; }
+            put(x, y);
+        }
+    } else if (dy > 0) {                     // shallow, downward: one pixel per column
+        std::int32_t e = 2 * dy - dx;
+        while (x < x2) {
+            ++x;
+            if (e > 0) { ++y; e += 2 * (dy - dx); } else { e += 2 * dy; }
+            put(x, y);
+        }
+    } else if (dx < ady) {                   // steep, upward: the mirror of steep downward
+        std::int32_t e = ady - 2 * dx;
+        while (y > y2) {
+            --y;
+            if (e < 0) { ++x; e += 2 * (ady - dx); } else { e -= 2 * dx; }
+            put(x, y);
+        }
+    } else {                                 // shallow, upward
+        std::int32_t e = 2 * ady - dx;
+        while (x < x2) {
+            ++x;
+            if (e > 0) { --y; e += 2 * (ady - dx); } else { e += 2 * ady; }
+            put(x, y);
+        }
+    }
+}
+
+void TDraw2D::DirectLine(THomPoint P, THomPoint Q, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+    const TPixelPoint from{ScreenX(P.X), ScreenY(P.Y)};
+    const TPixelPoint to{ScreenX(Q.X), ScreenY(Q.Y)};
+    RasterLine(from, to, R, G, B);
+}
+
+void TDraw2D::DirectTriangle(THomPoint P1, THomPoint P2, THomPoint P3, std::uint8_t R, std::uint8_t G,
+                             std::uint8_t B) {
+    DirectLine(P1, P2, R, G, B);
+    DirectLine(P2, P3, R, G, B);
+    DirectLine(P3, P1, R, G, B);
+}
+
+// ---- Points and matrices ------------------------------------------------------------
+
+void TDraw2D::TransformPoint(THomPoint P, TMatrix3 M, THomPoint& Q) const {
+    const double in[3] = {P.X, P.Y, P.W};
+    double out[3];
+    for (int c = 1; c <= 3; ++c) {
+        // The running sum is stored as a double after every term.
+        double sum = 0.0;
+        for (int k = 1; k <= 3; ++k) sum = (Extended(sum) + Extended(in[k - 1]) * Extended(M(k, c))).ToDouble();
+        out[c - 1] = sum;
+    }
+    Q = {out[0], out[1], out[2]};
+}
+
+void TDraw2D::TransformTriangle(THomPoint A, THomPoint B, THomPoint C, TMatrix3 M, THomPoint& A2,
+                                THomPoint& B2, THomPoint& C2) const {
+    TransformPoint(A, M, A2);
+    TransformPoint(B, M, B2);
+    TransformPoint(C, M, C2);
+}
+
+void TDraw2D::RotationMatrix(double Angle, TMatrix3& M) const {
+    // Beyond 2^63 the argument reduction of the hardware gives up; sine and cosine are 0.
+    double s = 0.0, c = 0.0;
+    if (Extended(std::fabs(Angle)) < Extended(0x1p63)) {
+        s = std::sin(Angle);
+        c = std::cos(Angle);
+    }
+    M.m = {c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0};
+}
+
+void TDraw2D::StretchMatrix(THomPoint V, TMatrix3& M) const {
+    M.m = {V.X, V.Y, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
+}
+
+void TDraw2D::ScaleMatrix(double S, TMatrix3& M) const {
+    M.m = {S, 0.0, 0.0, 0.0, S, 0.0, 0.0, 0.0, 1.0};
+}

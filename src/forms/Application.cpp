@@ -1,0 +1,106 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Form.h"
+
+namespace forms {
+
+TApplication Application;
+
+namespace {
+
+// Turns a request to quit from the window system or Qt into the terminated flag; the
+// program's own loops decide when to stop.
+class QuitWatcher : public QObject {
+public:
+    explicit QuitWatcher(TApplication& app) : app_(app) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::Quit) {
+            app_.Terminate();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    TApplication& app_;
+};
+
+}  // namespace
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+    // Forms must go before the Qt application; by now Run has normally freed them.
+    FreeForms();
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
+    if (!QApplication::instance()) ownQtApplication_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!quitWatcher_) {
+        quitWatcher_ = std::make_unique<QuitWatcher>(*this);
+        qApp->installEventFilter(quitWatcher_.get());
+    }
+}
+
+void TApplication::Adopt(TForm* form, std::function<void()> clearReference) {
+    forms_.push_back({form, std::move(clearReference)});
+}
+
+void TApplication::Run() {
+    if (mainForm_ && !mainForm_->Visible()) mainForm_->SetVisible(true);
+    while (!terminated_) HandleMessage();
+    FreeForms();
+    quitWatcher_.reset();
+    ownQtApplication_.reset();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TApplication::HandleMessage() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
+void TApplication::ShowException(const std::exception& error) noexcept {
+    try {
+        if (OnException) {
+            OnException(error);
+            return;
+        }
+        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("geomovies"),
+                              QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        std::fprintf(stderr, "geomovies: %s\n", error.what());
+    }
+}
+
+void TApplication::FormCloseRequested(TForm& form, bool& hideIt) {
+    if (&form == mainForm_) {
+        Terminate();
+        hideIt = false;   // the main window stays up until the program ends
+    } else {
+        hideIt = true;
+    }
+}
+
+void TApplication::FreeForms() {
+    while (!forms_.empty()) {
+        OwnedForm owned = std::move(forms_.back());
+        forms_.pop_back();
+        delete owned.form;
+        owned.clearReference();
+    }
+    mainForm_ = nullptr;
+    terminated_ = false;
+}
+
+void Halt(int exitCode) {
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+}  // namespace forms

@@ -1,0 +1,80 @@
+#include "Canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "LineSteps.h"
+
+namespace forms {
+
+void TCanvas::Plot(int x, int y, TColor color, TPenMode mode) {
+    if (!bitmap_.Contains(x, y)) return;
+    std::uint8_t* p = bitmap_.ScanLine(y) + 3 * x;
+    const std::uint8_t bgr[3] = {BlueOf(color), GreenOf(color), RedOf(color)};
+    for (int i = 0; i < 3; ++i)
+        p[i] = mode == TPenMode::pmCopy ? bgr[i] : static_cast<std::uint8_t>(~(bgr[i] ^ p[i]));
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void TCanvas::LineTo(int x, int y) {
+    const TColor color = Pen.Color;
+    const TPenMode mode = Pen.Mode;
+    ForEachLinePixel(penX_, penY_, x, y, bitmap_.Width(), bitmap_.Height(),
+                     [&](int px, int py) { Plot(px, py, color, mode); });
+    MoveTo(x, y);
+    Changed();
+}
+
+void TCanvas::FillRect(int left, int top, int width, int height, TColor color) {
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) Plot(x, y, color, TPenMode::pmCopy);
+}
+
+const QFont& TCanvas::QtFont() {
+    if (cachedName_ != Font.Name || cachedHeight_ != Font.Height || cachedName_.empty()) {
+        cachedFont_ = ToQFont(Font.Name, Font.Height);
+        cachedName_ = Font.Name;
+        cachedHeight_ = Font.Height;
+    }
+    return cachedFont_;
+}
+
+int TCanvas::TextWidth(const std::string& text) {
+    return QFontMetrics(QtFont()).horizontalAdvance(QString::fromStdString(text));
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    const QFont& font = QtFont();
+    const QString qtext = QString::fromStdString(text);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(qtext);
+    const int height = CellHeight(Font);
+    FillRect(x, y, width, height, Brush.Color);
+    if (width > 0 && height > 0) {
+        QImage glyphs(width, height, QImage::Format_ARGB32_Premultiplied);
+        glyphs.fill(Qt::transparent);
+        {
+            QPainter painter(&glyphs);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(0, metrics.ascent(), qtext);
+        }
+        for (int gy = 0; gy < height; ++gy) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy));
+            for (int gx = 0; gx < width; ++gx)
+                if (qAlpha(row[gx]) >= 128) Plot(x + gx, y + gy, Font.Color, TPenMode::pmCopy);
+        }
+    }
+    Changed();
+}
+
+void TCanvas::Changed() {
+    if (onChange_) onChange_();
+}
+
+}  // namespace forms

@@ -1,0 +1,34 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+
+#include "Application.h"
+
+namespace forms {
+
+TForm::TForm() : QWidget(nullptr) {}
+
+std::string TForm::Caption() const { return windowTitle().toStdString(); }
+
+void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void TForm::SetVisible(bool visible) {
+    setVisible(visible);
+    if (visible) {
+        raise();
+        activateWindow();
+    }
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    move(left, top);
+    resize(width - kFrameAllowance.width(), height - kFrameAllowance.height());
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    bool hideIt = true;
+    Application.FormCloseRequested(*this, hideIt);
+    if (hideIt) event->accept(); else event->ignore();
+}
+
+}  // namespace forms

@@ -1,0 +1,91 @@
+#include "FormBuilder.h"
+
+#include <QPalette>
+
+#include "Font.h"
+#include "Form.h"
+
+namespace forms {
+namespace build {
+
+namespace {
+
+void Place(QWidget& widget, Bounds b) { widget.setGeometry(b.left, b.top, b.width, b.height); }
+
+QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+}  // namespace
+
+void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool useColor, TColor color,
+               const FontDesign& font) {
+    form.SetCaption(caption);
+    form.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+    if (useColor) {
+        QPalette palette = form.palette();
+        palette.setColor(QPalette::Window, ToQColor(color));
+        form.setPalette(palette);
+        form.setAutoFillBackground(true);
+    }
+    form.setFont(ToQFont(font.name, font.height, Smoothing::Smooth));
+}
+
+TButton* MakeButton(QWidget& parent, Bounds bounds, const char* caption) {
+    auto* button = new TButton(&parent);
+    button->setText(QString::fromUtf8(caption));
+    Place(*button, bounds);
+    return button;
+}
+
+TStaticText* MakeStaticText(QWidget& parent, Bounds bounds, const char* caption, const FontDesign& font) {
+    auto* text = new TStaticText(&parent);
+    Place(*text, bounds);
+    text->setFont(ToQFont(font.name, font.height, Smoothing::Smooth));
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(font.color));
+    text->setPalette(palette);
+    text->SetCaption(caption);
+    return text;
+}
+
+TTrackBar* MakeTrackBar(QWidget& parent, Bounds bounds, const TrackBarSettings& s) {
+    auto* bar = new TTrackBar(&parent);
+    Place(*bar, bounds);
+    bar->setRange(s.min, s.max);
+    bar->setValue(s.position);
+    bar->setTickInterval(s.frequency);
+    bar->setSingleStep(s.lineSize);
+    bar->setPageStep(s.pageSize);
+    return bar;
+}
+
+TTimer* MakeTimer(QObject& owner, int interval, bool enabled) {
+    auto* timer = new TTimer(&owner);
+    timer->SetInterval(interval);
+    timer->SetEnabled(enabled);
+    return timer;
+}
+
+TPanel* MakePanel(QWidget& parent, Bounds bounds) {
+    auto* panel = new TPanel(&parent);
+    Place(*panel, bounds);
+    return panel;
+}
+
+TImage* MakeImage(QWidget& parent, Bounds bounds, bool autoSize) {
+    auto* image = new TImage(&parent);
+    Place(*image, bounds);
+    image->AutoSize = autoSize;
+    return image;
+}
+
+void Show(TForm& form) {
+    form.SetVisible(true);
+    // The first control in tab order has the keyboard focus when the window opens.
+    if (QWidget* first = form.nextInFocusChain(); first && first != &form) {
+        while (first != &form && !(first->focusPolicy() & Qt::TabFocus)) first = first->nextInFocusChain();
+        if (first != &form) first->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+}  // namespace build
+}  // namespace forms

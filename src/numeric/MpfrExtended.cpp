@@ -1,0 +1,156 @@
+#include "MpfrExtended.h"
+
+#include <mpfr.h>
+
+#include <cmath>
+
+#include "FloatErrors.h"
+
+static_assert(GMP_NUMB_BITS == 64, "one 64-bit limb holds the whole significand");
+static_assert(sizeof(mp_limb_t) == sizeof(std::uint64_t));
+
+namespace numeric {
+namespace {
+
+constexpr mpfr_prec_t kPrecision = 64;
+// In MPFR's convention (significand in [1/2, 1)) the 80-bit format's largest finite value
+// has exponent 16384 and its smallest subnormal, 2^-16445, is 2^(emin - 1) with emin -16444.
+constexpr mpfr_exp_t kEmin = -16444;
+constexpr mpfr_exp_t kEmax = 16384;
+
+void UseExtendedRange() {
+    if (mpfr_get_emin() != kEmin) mpfr_set_emin(kEmin);
+    if (mpfr_get_emax() != kEmax) mpfr_set_emax(kEmax);
+}
+
+}  // namespace
+
+// An mpfr_t that works directly on the storage of one MpfrExtended.
+class MpfrView {
+public:
+    explicit MpfrView(const MpfrExtended& v) {
+        mpfr_custom_init_set(x_, v.kind_, v.exponent_, kPrecision,
+                             const_cast<std::uint64_t*>(&v.limb_));
+    }
+    explicit MpfrView(MpfrExtended& result) : result_(&result) {
+        mpfr_custom_init_set(x_, MPFR_ZERO_KIND, 0, kPrecision, &result.limb_);
+    }
+    mpfr_ptr get() { return x_; }
+
+    // Rounds a fresh result into the 80-bit range, as the hardware does with its
+    // subnormals, and stores kind and exponent back into the value.
+    void Finish(int ternary) {
+        ternary = mpfr_check_range(x_, ternary, MPFR_RNDN);
+        mpfr_subnormalize(x_, ternary, MPFR_RNDN);
+        result_->kind_ = mpfr_custom_get_kind(x_);
+        result_->exponent_ = mpfr_regular_p(x_) ? mpfr_custom_get_exp(x_) : 0;
+    }
+
+private:
+    mpfr_t x_;
+    MpfrExtended* result_ = nullptr;
+};
+
+namespace {
+
+using Operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+MpfrExtended Apply(Operation op, const MpfrExtended& a, const MpfrExtended& b) {
+    UseExtendedRange();
+    MpfrExtended result;
+    MpfrView av(a), bv(b), rv(result);
+    rv.Finish(op(rv.get(), av.get(), bv.get(), MPFR_RNDN));
+    if (mpfr_nan_p(rv.get())) throw FloatInvalidOperation();
+    if (mpfr_inf_p(rv.get()) && a.IsFinite() && b.IsFinite()) throw FloatOverflow();
+    return result;
+}
+
+}  // namespace
+
+MpfrExtended::MpfrExtended(double value) {
+    if (std::isnan(value)) throw FloatInvalidOperation();
+    UseExtendedRange();
+    MpfrView rv(*this);
+    rv.Finish(mpfr_set_d(rv.get(), value, MPFR_RNDN));
+}
+
+MpfrExtended::MpfrExtended(std::int32_t value) : MpfrExtended(static_cast<std::int64_t>(value)) {}
+
+MpfrExtended::MpfrExtended(std::int64_t value) {
+    UseExtendedRange();
+    MpfrView rv(*this);
+    rv.Finish(mpfr_set_sj(rv.get(), value, MPFR_RNDN));
+}
+
+MpfrExtended operator+(const MpfrExtended& a, const MpfrExtended& b) { return Apply(mpfr_add, a, b); }
+MpfrExtended operator-(const MpfrExtended& a, const MpfrExtended& b) { return Apply(mpfr_sub, a, b); }
+MpfrExtended operator*(const MpfrExtended& a, const MpfrExtended& b) { return Apply(mpfr_mul, a, b); }
+
+MpfrExtended operator/(const MpfrExtended& a, const MpfrExtended& b) {
+    if (std::abs(b.kind_) == MPFR_ZERO_KIND) {
+        if (std::abs(a.kind_) == MPFR_ZERO_KIND) throw FloatInvalidOperation();
+        if (a.IsFinite()) throw FloatDivideByZero();
+    }
+    return Apply(mpfr_div, a, b);
+}
+
+MpfrExtended MpfrExtended::operator-() const {
+    MpfrExtended result = *this;
+    result.kind_ = -kind_;
+    return result;
+}
+
+int MpfrExtended::Compare(const MpfrExtended& a, const MpfrExtended& b) {
+    MpfrView av(a), bv(b);
+    return mpfr_cmp(av.get(), bv.get());
+}
+
+double MpfrExtended::ToDouble() const {
+    MpfrView v(*this);
+    const double result = mpfr_get_d(v.get(), MPFR_RNDN);
+    if (std::isinf(result) && IsFinite()) throw FloatOverflow();
+    return result;
+}
+
+std::int32_t MpfrExtended::RoundToInt32() const {
+    if (!IsFinite()) throw FloatInvalidOperation();
+    MpfrView v(*this);
+    MpfrExtended rounded;
+    MpfrView rv(rounded);
+    mpfr_rint(rv.get(), v.get(), MPFR_RNDN);
+    if (mpfr_cmp_si(rv.get(), -2147483647L - 1) < 0 || mpfr_cmp_si(rv.get(), 2147483647L) > 0)
+        throw FloatInvalidOperation();
+    return static_cast<std::int32_t>(mpfr_get_si(rv.get(), MPFR_RNDN));
+}
+
+ExtendedBits MpfrExtended::Bits() const {
+    ExtendedBits bits;
+    bits.negative = kind_ < 0;
+    switch (std::abs(kind_)) {
+    case MPFR_INF_KIND:
+        bits.exponent = ExtendedBits::kInfinityExponent;
+        bits.significand = std::uint64_t{1} << 63;
+        return bits;
+    case MPFR_REGULAR_KIND: {
+        // exponent_ counts from a significand in [1/2, 1): the 80-bit field is one less,
+        // plus the bias; below field 1 the value is subnormal and its bits shift right.
+        const long field = exponent_ - 1 + ExtendedBits::kBias;
+        if (field >= 1) {
+            bits.exponent = static_cast<std::uint16_t>(field);
+            bits.significand = limb_;
+        } else {
+            bits.significand = limb_ >> (1 - field);
+        }
+        return bits;
+    }
+    default:
+        return bits;
+    }
+}
+
+bool MpfrExtended::IsFinite() const {
+    const int kind = std::abs(kind_);
+    return kind == MPFR_ZERO_KIND || kind == MPFR_REGULAR_KIND;
+}
+
+}  // namespace numeric
