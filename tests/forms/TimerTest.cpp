@@ -1,0 +1,83 @@
+// The timer: restarts only on a new interval, never queues ticks, and reports a system
+// timer it cannot get.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "forms/Application.h"
+#include "forms/Timer.h"
+
+using forms::TTimer;
+
+namespace {
+
+struct CountingTimer {
+    QObject owner;
+    TTimer timer{&owner};
+    int starts = 0;
+    int ticks = 0;
+    bool fail = false;
+    CountingTimer() {
+        timer.SetSource([this](QObject& o, int ms) {
+            ++starts;
+            return fail ? 0 : o.startTimer(ms, Qt::PreciseTimer);
+        });
+        timer.SetInterval(20);
+        timer.SetOnTimer([this](forms::TObject*) { ++ticks; });
+    }
+};
+
+void RunEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+}  // namespace
+
+TEST(Timer, StoringTheSameIntervalDoesNotRestartIt) {
+    CountingTimer t;
+    ASSERT_EQ(t.starts, 1);
+    t.timer.SetInterval(20);
+    EXPECT_EQ(t.starts, 1);
+    t.timer.SetInterval(30);
+    EXPECT_EQ(t.starts, 2);
+    EXPECT_EQ(t.timer.Interval(), 30);
+    EXPECT_TRUE(t.timer.Running());
+}
+
+TEST(Timer, AtMostOneTickIsPendingHoweverManyPeriodsPassed) {
+    CountingTimer t;
+    QThread::msleep(100);                      // five periods without taking messages
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.ticks, 1);
+    RunEventsFor(70);
+    EXPECT_GE(t.ticks, 2);
+    EXPECT_LE(t.ticks, 5);
+}
+
+TEST(Timer, AFailedRestartReportsNotEnoughTimersAndStopsIt) {
+    CountingTimer t;
+    t.fail = true;
+    try {
+        t.timer.SetInterval(50);
+        FAIL() << "no error";
+    } catch (const forms::TimerUnavailable& e) {
+        EXPECT_STREQ(e.what(), "Not enough timers available");
+    }
+    EXPECT_FALSE(t.timer.Running());
+    EXPECT_FALSE(t.timer.TryRestart());
+    t.fail = false;
+    EXPECT_TRUE(t.timer.TryRestart());
+    EXPECT_TRUE(t.timer.Running());
+}
+
+TEST(Timer, ADisabledTimerDoesNotTick) {
+    CountingTimer t;
+    t.timer.SetEnabled(false);
+    EXPECT_FALSE(t.timer.Running());
+    RunEventsFor(50);
+    EXPECT_EQ(t.ticks, 0);
+}
