@@ -30,11 +30,6 @@ constexpr double kLargestTickIndex = 2147483647.0 - 4.0;
 
 }  // namespace
 
-struct TDraw2D::AxisTicks {
-    double step;
-    int exponent;
-    std::int32_t first;
-};
 
 const forms::FormDesign<TDraw2D>& TDraw2D::Design() {
     using namespace forms;
@@ -105,7 +100,7 @@ void TDraw2D::VerticalSegment(double YFrom, double YTo, double X, std::uint8_t R
 
 // ---- Axes -----------------------------------------------------------------------------
 
-TDraw2D::AxisTicks TDraw2D::FindTicks(double Lower, double Upper) const {
+TAxisTicks TDraw2D::AxisTicks(double Lower, double Upper) const {
     if (!std::isfinite(Lower) || !std::isfinite(Upper))
         throw AxisRangeError("An axis needs finite bounds");
     if (!(Upper > Lower))
@@ -113,79 +108,81 @@ TDraw2D::AxisTicks TDraw2D::FindTicks(double Lower, double Upper) const {
 
     const Extended tenth = Extended(1) / Extended(10);
     const Extended range = Extended(Upper) - Extended(Lower);
-    AxisTicks ticks{kFirstStep, kFirstExponent, 0};
-    while (range / Extended(ticks.step) < Extended(kMinimumTicksPerRange)) {
-        ticks.step = (Extended(ticks.step) * tenth).ToDouble();
-        --ticks.exponent;
-        if (ticks.step == 0.0) throw AxisRangeError("An axis's range is too narrow for any tick step");
+    TAxisTicks ticks{kFirstStep, kFirstExponent, 0, 0};
+    while (range / Extended(ticks.Step) < Extended(kMinimumTicksPerRange)) {
+        ticks.Step = (Extended(ticks.Step) * tenth).ToDouble();
+        --ticks.Exponent;
+        if (ticks.Step == 0.0) throw AxisRangeError("An axis's range is too narrow for any tick step");
     }
 
-    const Extended step(ticks.step), lower(Lower);
-    const auto tick = [&step](std::int64_t k) { return Extended(k) * step; };
-    for (const Extended bound : {lower, Extended(Upper)}) {
+    const Extended step(ticks.Step), lower(Lower), upper(Upper);
+    for (const Extended bound : {lower, upper}) {
         const Extended index = bound / step;
         if (index > Extended(kLargestTickIndex) || index < Extended(-kLargestTickIndex))
             throw AxisRangeError("An axis's bounds lie too far from zero for its tick step");
     }
-    // The first tick: for a negative lower bound the smallest index whose tick is not below
-    // it, but at most -1; otherwise the largest index whose tick is not above it, but at
-    // least 1. Found from the quotient and settled with the same comparisons the ticks use.
-    std::int64_t k = (lower / step).RoundToInt32();
-    if (Lower < 0) {
-        while (tick(k) < lower) ++k;
-        while (tick(k - 1) >= lower) --k;
-        k = std::min<std::int64_t>(k, -1);
-    } else {
-        while (tick(k) > lower) --k;
-        while (tick(k + 1) <= lower) ++k;
-        k = std::max<std::int64_t>(k, 1);
-    }
-    ticks.first = static_cast<std::int32_t>(k);
+    // Products k * step are compared unrounded and never decrease with k, so each index is
+    // found from the quotient and settled with the very comparisons that define it.
+    const auto tick = [&step](std::int64_t k) { return Extended(k) * step; };
+    const auto largestNotAbove = [&](const Extended& bound) {
+        std::int64_t k = (bound / step).RoundToInt32();
+        while (tick(k) > bound) --k;
+        while (tick(k + 1) <= bound) ++k;
+        return k;
+    };
+    const auto smallestNotBelow = [&](const Extended& bound) {
+        std::int64_t k = (bound / step).RoundToInt32();
+        while (tick(k) < bound) ++k;
+        while (tick(k - 1) >= bound) --k;
+        return k;
+    };
+    // A negative lower bound starts at the first tick inside it, but at -1 at the latest; any
+    // other at the last tick before or on it, but at 1 at the earliest. The last step before
+    // the upper bound carries no tick: the scale note stands there.
+    const std::int64_t first = Lower < 0 ? std::min<std::int64_t>(smallestNotBelow(lower), -1)
+                                         : std::max<std::int64_t>(largestNotAbove(lower), 1);
+    const std::int64_t last = std::max(first, largestNotAbove(upper) - 1);
+    ticks.First = static_cast<std::int32_t>(first);
+    ticks.Last = static_cast<std::int32_t>(last);
     return ticks;
 }
 
 void TDraw2D::DrawAxisX(double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
-    const AxisTicks ticks = FindTicks(Lower, Upper);
+    const TAxisTicks ticks = AxisTicks(Lower, Upper);
     HorizontalSegment(Lower, Upper, At, R, G, B);
     forms::TCanvas& canvas = Canvas();
     canvas.Font.Color = Packed(R, G, B);
     canvas.Pen.Color = Packed(R, G, B);
-    const Extended step(ticks.step), upper(Upper);
-    std::int32_t k = ticks.first;
-    do {
-        const std::int32_t column = ScreenX((Extended(k) * step).ToDouble());
-        const std::int32_t row = ScreenY(At);
+    const std::int32_t row = ScreenY(At);
+    for (std::int64_t k = ticks.First; k <= ticks.Last; ++k) {
+        const std::int32_t column = ScreenX((Extended(k) * Extended(ticks.Step)).ToDouble());
         canvas.MoveTo(column, row - 3);
         canvas.LineTo(column, row + 3);
         canvas.TextOut(column + 3, row + 5, std::to_string(k));
-        ++k;
-    } while (Extended(k + 1) * step <= upper);
-    const std::int32_t end = ScreenX(Upper), row = ScreenY(At);
+    }
+    const std::int32_t end = ScreenX(Upper);
     canvas.TextOut(end - 40, row + 5, "*10");
-    canvas.TextOut(end - 20, row + 1, std::to_string(ticks.exponent));
+    canvas.TextOut(end - 20, row + 1, std::to_string(ticks.Exponent));
 }
 
 void TDraw2D::DrawAxisY(double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
-    const AxisTicks ticks = FindTicks(Lower, Upper);
+    const TAxisTicks ticks = AxisTicks(Lower, Upper);
     VerticalSegment(Lower, Upper, At, R, G, B);
     forms::TCanvas& canvas = Canvas();
     canvas.Font.Color = Packed(R, G, B);
     canvas.Pen.Color = Packed(R, G, B);
-    const Extended step(ticks.step), upper(Upper);
-    std::int32_t k = ticks.first;
-    do {
-        const std::int32_t column = ScreenX(At);
-        const std::int32_t row = ScreenY((Extended(k) * step).ToDouble());
+    const std::int32_t column = ScreenX(At);
+    for (std::int64_t k = ticks.First; k <= ticks.Last; ++k) {
+        const std::int32_t row = ScreenY((Extended(k) * Extended(ticks.Step)).ToDouble());
         canvas.MoveTo(column - 3, row);
         canvas.LineTo(column + 3, row);
         canvas.TextOut(column - 25, row - 15, std::to_string(k));
-        ++k;
-    } while (Extended(k + 1) * step <= upper);
-    const std::int32_t column = ScreenX(At), end = ScreenY(Upper);
+    }
+    const std::int32_t end = ScreenY(Upper);
     // The blanks clear a box at least as wide as the note, whatever the font's digits.
     canvas.TextOut(column + 5, end + 10, "    ");
     canvas.TextOut(column + 5, end + 10, "*10");
-    canvas.TextOut(column + 25, end + 3, std::to_string(ticks.exponent));
+    canvas.TextOut(column + 25, end + 3, std::to_string(ticks.Exponent));
 }
 
 // ---- Direct pixel lines -------------------------------------------------------------

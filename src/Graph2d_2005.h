@@ -22,6 +22,15 @@ public:
     using std::domain_error::domain_error;
 };
 
+// The ticks of an axis: the step (a little above its power of ten), that power's exponent,
+// and the indices of the first and the last tick drawn.
+struct TAxisTicks {
+    double Step;
+    int Exponent;
+    std::int32_t First;
+    std::int32_t Last;
+};
+
 class TDraw2D : public forms::TForm {
 public:
     using TObject = forms::TObject;
@@ -53,6 +62,7 @@ public:
     void VerticalSegment(double YFrom, double YTo, double X, std::uint8_t R, std::uint8_t G, std::uint8_t B);
 
     // Labelled axes.
+    TAxisTicks AxisTicks(double Lower, double Upper) const;
     void DrawAxisX(double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G, std::uint8_t B);
     void DrawAxisY(double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G, std::uint8_t B);
 
@@ -73,8 +83,6 @@ public:
 
 private:
     forms::TCanvas& Canvas();
-    struct AxisTicks;
-    AxisTicks FindTicks(double Lower, double Upper) const;
 };
 
 extern TDraw2D* Draw2D;

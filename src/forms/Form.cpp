@@ -14,10 +14,7 @@ void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fro
 
 void TForm::SetVisible(bool visible) {
     setVisible(visible);
-    if (visible) {
-        raise();
-        activateWindow();
-    }
+    if (visible) activateWindow();
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

@@ -98,8 +98,11 @@ TEST(Canvas, TextPaintsAWhiteBoxOfTheCellHeightThenTheGlyphs) {
         for (int x = 0; x < 120; ++x) {
             const bool inBox = x >= 20 && x < 20 + width && y >= 15 && y < 25;
             const forms::TColor c = s.bitmap.Pixel(x, y);
-            if (!inBox) EXPECT_EQ(c, clBlack) << x << ',' << y;
-            else EXPECT_TRUE(c == clWhite || c == clRed) << x << ',' << y;
+            if (!inBox) {
+                EXPECT_EQ(c, clBlack) << x << ',' << y;
+            } else {
+                EXPECT_TRUE(c == clWhite || c == clRed) << x << ',' << y;
+            }
             red += c == clRed;
         }
     }

@@ -1,0 +1,66 @@
+#pragma once
+// The program started as main starts it, under the offscreen platform, with errors
+// collected instead of shown in message boxes; and a fast ticker for the movies.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ControlPanel.h"
+#include "Graph2d_2005.h"
+#include "forms/Application.h"
+#include "forms/Canvas.h"
+#include "forms/Controls.h"
+#include "forms/Image.h"
+#include "forms/Timer.h"
+
+class ProgramTest : public ::testing::Test {
+protected:
+    std::vector<std::string> errors;
+
+    void SetUp() override {
+        forms::Application.OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
+        forms::Application.CreateForm(Control_Panel);
+    }
+    void TearDown() override {
+        forms::Application.FreeForms();
+        forms::Application.OnException = nullptr;
+        TickFlag = false;
+    }
+
+    static void Click(forms::TButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void ClickTriangle() { Click(Control_Panel->Button1); }
+    static void ClickMovies() { Click(Control_Panel->Button2); }
+    static forms::TBitmap& Picture() { return *Draw2D->Image1->Bitmap(); }
+    static forms::TCanvas& Canvas() { return Draw2D->Image1->Canvas(); }
+};
+
+// Drives the movies fast: the control panel's own timer is stopped, and every millisecond
+// in which a wait is in progress its tick handler runs, which ends that wait. So each
+// fire counts one wait. OnWait(n) runs just before the n-th wait ends.
+class FastTicks {
+public:
+    FastTicks() {
+        Control_Panel->Timer1->SetEnabled(false);
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (TickFlag) return;
+            ++waits;
+            if (OnWait) OnWait(waits);
+            Control_Panel->Timer1Timer(nullptr);
+        });
+        timer_.start();
+    }
+    int waits = 0;
+    std::function<void(int)> OnWait;
+
+private:
+    QTimer timer_;
+};
+
+// Runs an action from the message loop soon, as a click of the user would arrive.
+inline void Soon(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
