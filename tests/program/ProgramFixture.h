@@ -34,6 +34,7 @@ protected:
     static void Click(forms::TButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void ClickTriangle() { Click(Control_Panel->Button1); }
     static void ClickMovies() { Click(Control_Panel->Button2); }
+    static void ClickExit() { Click(Control_Panel->Button3); }
     static forms::TBitmap& Picture() { return *Draw2D->Image1->Bitmap(); }
     static forms::TCanvas& Canvas() { return Draw2D->Image1->Canvas(); }
 };
@@ -48,7 +49,7 @@ public:
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (TickFlag) return;
+            if (TickFlag || (Hold && Hold())) return;
             ++waits;
             if (OnWait) OnWait(waits);
             Control_Panel->Timer1Timer(nullptr);
@@ -57,6 +58,7 @@ public:
     }
     int waits = 0;
     std::function<void(int)> OnWait;
+    std::function<bool()> Hold;   // while it returns true, no tick comes from here
 
 private:
     QTimer timer_;
