@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "PointTimesMatrix.h"
 #include "forms/Canvas.h"
 #include "forms/Controls.h"
 #include "forms/FormBuilder.h"
@@ -270,15 +271,7 @@ void TDraw2D::DirectTriangle(THomPoint P1, THomPoint P2, THomPoint P3, std::uint
 // ---- Points and matrices ------------------------------------------------------------
 
 void TDraw2D::TransformPoint(THomPoint P, TMatrix3 M, THomPoint& Q) const {
-    const double in[3] = {P.X, P.Y, P.W};
-    double out[3];
-    for (int c = 1; c <= 3; ++c) {
-        // The running sum is stored as a double after every term.
-        double sum = 0.0;
-        for (int k = 1; k <= 3; ++k) sum = (Extended(sum) + Extended(in[k - 1]) * Extended(M(k, c))).ToDouble();
-        out[c - 1] = sum;
-    }
-    Q = {out[0], out[1], out[2]};
+    Q = PointTimesMatrix<Extended>(P, M);
 }
 
 void TDraw2D::TransformTriangle(THomPoint A, THomPoint B, THomPoint C, TMatrix3 M, THomPoint& A2,

@@ -9,48 +9,12 @@
 static_assert(LDBL_MANT_DIG == 64, "the hardware backend needs long double with a 64-bit significand");
 
 namespace numeric {
-namespace {
 
-// A result is checked as the x87 unit with unmasked exceptions would check it: a
-// not-a-number is an invalid operation, an infinity made from finite operands an overflow.
-long double Checked(long double result, long double a, long double b) {
-    if (std::isnan(result)) throw FloatInvalidOperation();
-    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) throw FloatOverflow();
-    return result;
-}
-
-}  // namespace
-
-HardwareExtended::HardwareExtended(double value) : value_(value) {
-    if (std::isnan(value)) throw FloatInvalidOperation();
-}
-
-HardwareExtended operator+(HardwareExtended a, HardwareExtended b) {
-    return HardwareExtended::FromRaw(Checked(a.value_ + b.value_, a.value_, b.value_));
-}
-
-HardwareExtended operator-(HardwareExtended a, HardwareExtended b) {
-    return HardwareExtended::FromRaw(Checked(a.value_ - b.value_, a.value_, b.value_));
-}
-
-HardwareExtended operator*(HardwareExtended a, HardwareExtended b) {
-    return HardwareExtended::FromRaw(Checked(a.value_ * b.value_, a.value_, b.value_));
-}
-
-HardwareExtended operator/(HardwareExtended a, HardwareExtended b) {
-    if (b.value_ == 0.0L) {
-        if (a.value_ == 0.0L) throw FloatInvalidOperation();
-        if (std::isfinite(a.value_)) throw FloatDivideByZero();
-    }
-    return HardwareExtended::FromRaw(Checked(a.value_ / b.value_, a.value_, b.value_));
-}
-
-double HardwareExtended::ToDouble() const {
-    // volatile keeps the compiler from carrying the value on in the wider register.
-    volatile double result = static_cast<double>(value_);
-    if (std::isinf(result) && std::isfinite(value_)) throw FloatOverflow();
-    return result;
-}
+namespace hardware {
+void ThrowInvalid() { throw FloatInvalidOperation(); }
+void ThrowDivideByZero() { throw FloatDivideByZero(); }
+void ThrowOverflow() { throw FloatOverflow(); }
+}  // namespace hardware
 
 std::int32_t HardwareExtended::RoundToInt32() const {
     const long double rounded = std::nearbyint(value_);
@@ -68,7 +32,5 @@ ExtendedBits HardwareExtended::Bits() const {
     bits.exponent = static_cast<std::uint16_t>(signAndExponent & 0x7FFFu);
     return bits;
 }
-
-bool HardwareExtended::IsFinite() const { return std::isfinite(value_); }
 
 }  // namespace numeric

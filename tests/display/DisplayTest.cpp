@@ -12,10 +12,11 @@
 #include <string>
 
 #include "support/DesignPicture.h"
+#include "support/XvfbServer.h"
 
 namespace {
 
-constexpr int kScreenWidth = 1024, kScreenHeight = 768;
+constexpr int kScreenWidth = XvfbServer::kWidth, kScreenHeight = XvfbServer::kHeight;
 // Without a window manager the client areas stand at the forms' design places.
 constexpr int kImageLeft = 263, kImageTop = 107, kPanelLeft = 38, kPanelTop = 106;
 
@@ -28,41 +29,9 @@ constexpr Button kExitButton{kPanelLeft + 7 + 36, kPanelTop + 72 + 13};
 
 QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
 
-class XServer {
-public:
-    XServer() {
-        for (int n = 90 + static_cast<int>(QCoreApplication::applicationPid() % 100); n < 400; ++n) {
-            if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
-                continue;
-            display_ = QString(":%1").arg(n);
-            server_.start("Xvfb", {display_, "-screen", "0", QString("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-                                   "-nolisten", "tcp"});
-            if (!server_.waitForStarted(5000)) continue;
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 10000 && server_.state() == QProcess::Running) {
-                if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))) return;
-                QThread::msleep(20);
-            }
-            server_.kill();
-            server_.waitForFinished();
-        }
-        display_.clear();
-    }
-    ~XServer() {
-        server_.terminate();
-        server_.waitForFinished(5000);
-    }
-    const QString& Display() const { return display_; }
-
-private:
-    QProcess server_;
-    QString display_;
-};
-
 class RealProgram : public ::testing::Test {
 protected:
-    XServer x;
+    XvfbServer x;
     QProcess program;
 
     QProcessEnvironment Environment() const {

@@ -1,0 +1,109 @@
+// The movies' pace and cost, in process on the offscreen platform. One whole run at "max"
+// with the real timer: the time from the first frame's tick to the last against 182 x 50 ms,
+// the error of each interval between frames, and the processor time as a share of one core.
+// Then the cost of one frame and of one DirectTriangle. It prints figures and fails on no
+// machine speed.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "ControlPanel.h"
+#include "Graph2d_2005.h"
+#include "forms/Application.h"
+#include "forms/Canvas.h"
+#include "forms/Controls.h"
+#include "forms/Image.h"
+#include "forms/Timer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void Pacing() {
+    QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
+    std::vector<Clock::time_point> ticks;
+    Control_Panel->Timer1->SetOnTimer([&](forms::TObject* sender) {
+        if (!TickFlag) ticks.push_back(Clock::now());   // this tick ends a wait: a frame's
+        Control_Panel->Timer1Timer(sender);
+    });
+    const double cpuBefore = ProcessorSeconds();
+    const Clock::time_point wallBefore = Clock::now();
+    QTest::mouseClick(Control_Panel->Button2, Qt::LeftButton);
+    const double cpu = ProcessorSeconds() - cpuBefore;
+    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+
+    const double span = std::chrono::duration<double, std::milli>(ticks.back() - ticks.front()).count();
+    std::vector<double> errors;
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        errors.push_back(std::abs(std::chrono::duration<double, std::milli>(ticks[i] - ticks[i - 1]).count() - 50.0));
+    std::sort(errors.begin(), errors.end());
+    double mean = 0;
+    for (double e : errors) mean += e;
+    mean /= errors.size();
+    const double p99 = errors[static_cast<std::size_t>(std::ceil(0.99 * errors.size())) - 1];
+    const double expected = (ticks.size() - 1) * 50.0;
+    std::printf("pacing: %zu waits; first to last frame tick %.1f ms against %.0f ms (%+.3f %%, goal within 0.5 %%)\n",
+                ticks.size(), span, expected, 100 * (span - expected) / expected);
+    std::printf("pacing: interval error mean %.3f ms, p99 %.3f ms (goal p99 < 2 ms)\n", mean, p99);
+    std::printf("pacing: processor time %.3f s in %.3f s, %.2f %% of one core (goal < 3 %%)\n", cpu, wall,
+                100 * cpu / wall);
+}
+
+template <class F>
+double MicrosecondsEach(int n, F f) {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < n; ++i) f(i);
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / n;
+}
+
+void Drawing() {
+    TDraw2D& d = *Draw2D;
+    forms::TCanvas& canvas = d.Image1->Canvas();
+    canvas.Pen.Mode = forms::TPenMode::pmNotXor;
+    canvas.SetOnChange(nullptr);   // a repaint request per line is Qt's cost, not the frame's
+    TMatrix3 m;
+    const double frame = MicrosecondsEach(20000, [&](int i) {
+        d.RotationMatrix(0.125663706143541276 * (i % 100), m);
+        d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
+        d.TransformTriangle(d.VertexA, d.VertexB, d.VertexC, m, d.ShownA, d.ShownB, d.ShownC);
+        d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
+    });
+    const double direct = MicrosecondsEach(20000, [&](int) {
+        d.DirectTriangle(d.VertexA, d.VertexB, d.VertexC, 0, 0, 0);
+    });
+    canvas.Pen.Mode = forms::TPenMode::pmCopy;
+    std::printf("drawing: one frame (erase, transform, draw) %.2f us (goal < 50 us); one DirectTriangle %.2f us\n",
+                frame, direct);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString dir = QDir::tempPath() + "/geomovies-bench";
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    forms::Application.Initialize(argc, argv);
+    forms::Application.CreateForm(Control_Panel);
+    Pacing();
+    Drawing();
+    forms::Application.FreeForms();
+    return 0;
+}
