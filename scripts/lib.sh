@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth xdotool
+  desktop-file-utils dpkg-dev file
 )
 
 missing_packages() {

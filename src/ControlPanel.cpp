@@ -1,6 +1,7 @@
 #include "ControlPanel.h"
 
 #include "Graph2d_2005.h"
+#include "ProgramIcon.h"
 #include "forms/Canvas.h"
 #include "forms/Controls.h"
 #include "forms/FormBuilder.h"
@@ -55,6 +56,7 @@ const forms::FormDesign<TControl_Panel>& TControl_Panel::Design() {
             StaticTextDesign<F>{&F::StaticText3, {146, 106, 25, 20}, "min", {"MS Sans Serif", -15}},
             TimerDesign<F>{&F::Timer1, 1000, true, &F::Timer1Timer},
         },
+        .icon = &ProgramIcon,
     };
     return design;
 }

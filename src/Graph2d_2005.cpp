@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "PointTimesMatrix.h"
+#include "ProgramIcon.h"
 #include "forms/Canvas.h"
 #include "forms/Controls.h"
 #include "forms/FormBuilder.h"
@@ -46,6 +47,7 @@ const forms::FormDesign<TDraw2D>& TDraw2D::Design() {
             PanelDesign<TDraw2D>{&TDraw2D::Panel1, {0, 0, 500, 500}},
             ImageDesign<TDraw2D>{&TDraw2D::Image1, &TDraw2D::Panel1, {0, 0, 500, 500}, true},
         },
+        .icon = &ProgramIcon,
     };
     return design;
 }

@@ -7,6 +7,8 @@
 #include "Color.h"
 #include "Object.h"
 
+class QIcon;
+
 namespace forms {
 
 class TButton;
@@ -93,6 +95,7 @@ struct FormDesign {
     bool visible;
     Handler<F> onCreate;
     std::vector<ControlDesign<F>> controls;
+    QIcon (*icon)() = nullptr;  // the window's icon; none: the desktop's default
 };
 
 }  // namespace forms

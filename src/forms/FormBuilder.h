@@ -1,6 +1,7 @@
 #pragma once
 // Builds a form from its design: geometry, caption, colour and font, then the controls in
 // their order with their handlers bound, then the creation handler, then the form is shown.
+#include <QIcon>
 #include <type_traits>
 
 #include "Application.h"
@@ -32,6 +33,7 @@ TNotifyEvent Bind(F& form, Handler<F> handler) {
 template <class F>
 void BuildForm(F& form, const FormDesign<F>& design) {
     build::ApplyForm(form, design.caption, design.bounds, design.useColor, design.color, design.font);
+    if (design.icon) form.setWindowIcon(design.icon());
     for (const ControlDesign<F>& control : design.controls) {
         std::visit(
             [&form](const auto& c) {

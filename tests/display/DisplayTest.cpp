@@ -84,6 +84,11 @@ protected:
         }
     }
     static QRgb ImagePixel(const QImage& shot, int x, int y) { return shot.pixel(kImageLeft + x, kImageTop + y) & 0xFFFFFF; }
+    // Both windows, as the README shows them.
+    static void SaveWindows(const QImage& shot, const char* name) {
+        shot.copy(kPanelLeft, kImageTop - 1, kImageLeft + 500 - kPanelLeft, 502)
+            .save(QString(SHOTS_DIR) + "/readme-" + name + ".png");
+    }
 };
 
 }  // namespace
@@ -125,6 +130,7 @@ TEST_F(RealProgram, TriangleDrawsTheAxesAndTheTriangle) {
     QThread::msleep(500);
     const QImage shot = Shot("triangle");
     ASSERT_FALSE(shot.isNull());
+    SaveWindows(shot, "triangle");
     const QRgb red = Rgb(255, 0, 0), black = Rgb(0, 0, 0), white = Rgb(255, 255, 255);
     for (int x = 0; x < 500; ++x) EXPECT_EQ(ImagePixel(shot, x, kAxisRow), red) << x;
     for (int y = 1; y < 500; ++y) EXPECT_EQ(ImagePixel(shot, kAxisColumn, y), red) << y;
@@ -152,8 +158,12 @@ TEST_F(RealProgram, MoviesEndsWithTheTwoFinalTriangles) {
     QThread::msleep(300);
     const QImage before = Shot("before-movies");
     Click(kMoviesButton);
-    // One second to the first tick, then 182 ticks of 50 ms; the frames end the run.
-    QThread::msleep(1000 + 182 * 50 + 1500);
+    // Up to a second to the first tick, then 182 ticks of 50 ms. Some 6 s in, the flip is
+    // about half way.
+    constexpr int kMidFlipMs = 5700;
+    QThread::msleep(kMidFlipMs);
+    SaveWindows(Shot("flip"), "flip");
+    QThread::msleep(1000 + 182 * 50 + 1500 - kMidFlipMs);
     const QImage after = Shot("after-movies");
     ASSERT_FALSE(after.isNull());
     for (const Pixel& p : kFinalTriangles)

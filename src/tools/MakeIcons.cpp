@@ -1,0 +1,32 @@
+// Build step: writes the installed icons, the scalable SVG and the PNG sizes, from the one
+// description the program's windows use.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+#include "ProgramIcon.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_icons <output folder>\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    QFile svg(out.filePath("geomovies.svg"));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(ProgramIconSvg().toUtf8()) < 0) return 1;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        PaintProgramIcon(painter, size);
+        painter.end();
+        if (!image.save(out.filePath(QString("geomovies-%1.png").arg(size)))) return 1;
+    }
+    return 0;
+}

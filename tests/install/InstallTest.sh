@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The install tree, the desktop entry, the Debian package, and the installed program
+# started on an X server and ended with "Exit".
+set -euo pipefail
+build="$1"
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+expected=(
+  usr/bin/geomovies
+  usr/share/applications/geomovies.desktop
+  usr/share/icons/hicolor/scalable/apps/geomovies.svg
+)
+for size in 16 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/geomovies.png"); done
+
+cmake --install "$build" --prefix "$stage/tree/usr" >/dev/null
+for f in "${expected[@]}"; do
+  [ -f "$stage/tree/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+[ -x "$stage/tree/usr/bin/geomovies" ] || { echo "the installed program is not executable"; exit 1; }
+desktop-file-validate "$stage/tree/usr/share/applications/geomovies.desktop"
+grep -q "<svg" "$stage/tree/usr/share/icons/hicolor/scalable/apps/geomovies.svg"
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$stage/package" >/dev/null
+deb=$(ls "$stage"/package/*.deb)
+dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./||' | grep -v '/$' | sort >"$stage/listed"
+printf '%s\n' "${expected[@]}" | sort >"$stage/wanted"
+diff -u "$stage/wanted" "$stage/listed" || { echo "the package holds other files than the install tree"; exit 1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "package depends on: $depends"
+grep -q "libqt6widgets6" <<<"$depends" || { echo "the package does not depend on Qt 6 Widgets"; exit 1; }
+
+# The installed program opens its windows and ends with status 0 on "Exit".
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
+  QT_QPA_PLATFORM=xcb "$0" & pid=$!
+  for _ in $(seq 200); do
+    xdotool search --name "^Control Panel$" >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  sleep 0.3
+  xdotool mousemove 81 191 click 1
+  wait $pid' "$stage/tree/usr/bin/geomovies"
+echo "installed program ended with status 0"
