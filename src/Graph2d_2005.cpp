@@ -29,6 +29,9 @@ constexpr int kFirstExponent = 30;
 constexpr double kMinimumTicksPerRange = 3.0;
 // The tick index runs one past the last tick and is then tested one further still.
 constexpr double kLargestTickIndex = 2147483647.0 - 4.0;
+// Below 3 * 10^31 an axis carries at most thirty ticks; beyond, the step stays at 10^30
+// and the count grows with the range. Past this many the drawing would take minutes.
+constexpr std::int64_t kMostTicks = 1000;
 
 }  // namespace
 
@@ -145,6 +148,7 @@ TAxisTicks TDraw2D::AxisTicks(double Lower, double Upper) const {
     const std::int64_t first = Lower < 0 ? std::min<std::int64_t>(smallestNotBelow(lower), -1)
                                          : std::max<std::int64_t>(largestNotAbove(lower), 1);
     const std::int64_t last = std::max(first, largestNotAbove(upper) - 1);
+    if (last - first + 1 > kMostTicks) throw AxisRangeError("An axis's range holds too many ticks to draw");
     ticks.First = static_cast<std::int32_t>(first);
     ticks.Last = static_cast<std::int32_t>(last);
     return ticks;

@@ -15,8 +15,9 @@ class TImage;
 class TCanvas;
 }  // namespace forms
 
-// A bound of an axis that cannot give ticks: not finite, not increasing, or so far from
-// zero for its step that the tick index leaves the 32-bit range.
+// Bounds of an axis that cannot give a drawing: not finite, not increasing, so far from
+// zero for the step that the tick index leaves the 32-bit range, or so wide apart that
+// the ticks could not be drawn in reasonable time.
 class AxisRangeError : public std::domain_error {
 public:
     using std::domain_error::domain_error;

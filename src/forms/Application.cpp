@@ -36,8 +36,9 @@ private:
 TApplication::TApplication() = default;
 
 TApplication::~TApplication() {
-    // Forms must go before the Qt application; by now Run has normally freed them.
-    FreeForms();
+    // By now Run has normally freed the forms. Widgets can only be freed while the Qt
+    // application lives; once it is gone the process is ending and the system reclaims them.
+    if (QCoreApplication::instance()) FreeForms();
 }
 
 void TApplication::Initialize(int& argc, char** argv) {

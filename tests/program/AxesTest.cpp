@@ -38,7 +38,7 @@ TEST_F(AxesTest, BoundsThatGiveNoTicksAreAClearErrorBeforeAnythingIsDrawn) {
     Canvas();
     const struct {
         double lower, upper;
-    } cases[] = {{5, 5}, {8, -7}, {NAN, 1}, {0, INFINITY}, {-INFINITY, 0}, {1e12, 1e12 + 10}};
+    } cases[] = {{5, 5}, {8, -7}, {NAN, 1}, {0, INFINITY}, {-INFINITY, 0}, {1e12, 1e12 + 10}, {0, 1e35}};
     for (const auto& c : cases) {
         EXPECT_THROW(Draw2D->DrawAxisX(c.lower, c.upper, 0, 255, 0, 0), AxisRangeError) << c.lower << ' ' << c.upper;
         EXPECT_THROW(Draw2D->DrawAxisY(c.lower, c.upper, 0, 255, 0, 0), AxisRangeError) << c.lower << ' ' << c.upper;

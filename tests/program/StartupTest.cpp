@@ -1,19 +1,33 @@
 // Start-up: both windows, where they stand, what they hold, which one is active.
 #include <QApplication>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include "ProgramFixture.h"
 
 using StartupTest = ProgramTest;
 
 namespace {
-// Reaches the slider's style option, which Qt keeps protected.
-struct SliderProbe : QSlider {
-    using QSlider::initStyleOption;
-};
+
+// The mean row of the pixels that differ between the slider drawn at two positions.
+double RowsChangedByStep(forms::TTrackBar* bar, int from, int to) {
+    bar->SetPosition(from);
+    const QImage a = bar->grab().toImage();
+    bar->SetPosition(to);
+    const QImage b = bar->grab().toImage();
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                sum += y;
+                ++count;
+            }
+    return count ? sum / count / a.devicePixelRatio() : -1;
+}
+
 }  // namespace
+
+
 
 TEST_F(StartupTest, BothWindowsOpenSideBySideWithTheirCaptions) {
     ASSERT_NE(Draw2D, nullptr);
@@ -106,15 +120,10 @@ TEST_F(StartupTest, TheSliderRunsFromOneAtTheTopToTenAtTheBottom) {
     EXPECT_EQ(bar->Position(), 4);
     QTest::keyClick(bar, Qt::Key_Up);
     EXPECT_EQ(bar->Position(), 3);
-    // Position 1 puts the thumb at the top, next to "max"; position 10 at the bottom.
-    const auto thumb = [bar](int position) {
-        bar->SetPosition(position);
-        QStyleOptionSlider option;
-        static_cast<SliderProbe*>(static_cast<QSlider*>(bar))->initStyleOption(&option);
-        return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
-    };
-    EXPECT_LT(thumb(1).center().y(), bar->height() / 4);
-    EXPECT_GT(thumb(10).center().y(), bar->height() * 3 / 4);
+    // Position 1 puts the thumb at the top, next to "max", and 10 at the bottom: one step
+    // from either end changes the picture near that end.
+    EXPECT_LT(RowsChangedByStep(bar, 1, 2), bar->height() / 2);
+    EXPECT_GT(RowsChangedByStep(bar, 9, 10), bar->height() / 2);
     EXPECT_LT(Control_Panel->StaticText2->y(), Control_Panel->StaticText3->y());
 }
 

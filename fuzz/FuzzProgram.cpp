@@ -1,0 +1,31 @@
+#include "FuzzProgram.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+
+#include "Graph2d_2005.h"
+#include "forms/Application.h"
+#include "forms/Image.h"
+
+TDraw2D& FuzzDrawingWindow() {
+    static TDraw2D* window = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QString runtime = QDir::tempPath() + "/geomovies-fuzz";
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char* argv[] = {name, nullptr};
+        static QApplication app(argc, argv);
+        forms::Application.Initialize(argc, argv);
+        forms::Application.CreateForm(Draw2D);
+        // The form goes before the Qt application does, at exit.
+        std::atexit([] { forms::Application.FreeForms(); });
+        Draw2D->Image1->Canvas();
+        return Draw2D;
+    }();
+    return *window;
+}
