@@ -11,7 +11,8 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth xdotool
-  desktop-file-utils dpkg-dev file
+  desktop-file-utils dpkg-dev file valgrind
+  clang libclang-rt-14-dev
 )
 
 missing_packages() {

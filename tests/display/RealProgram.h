@@ -1,0 +1,94 @@
+#pragma once
+// The real program on a real X server: each test starts its own Xvfb, runs the executable,
+// clicks with xdotool, closes windows as their close boxes do and reads screenshots.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+#include <string>
+
+#include "support/XvfbServer.h"
+
+namespace realdisplay {
+
+constexpr int kScreenWidth = XvfbServer::kWidth, kScreenHeight = XvfbServer::kHeight;
+// Without a window manager the client areas stand at the forms' design places.
+constexpr int kImageLeft = 263, kImageTop = 107, kPanelLeft = 38, kPanelTop = 106;
+
+struct Button {
+    int x, y;
+};
+constexpr Button kTriangleButton{kPanelLeft + 7 + 36, kPanelTop + 7 + 13};
+constexpr Button kMoviesButton{kPanelLeft + 7 + 36, kPanelTop + 39 + 13};
+constexpr Button kExitButton{kPanelLeft + 7 + 36, kPanelTop + 72 + 13};
+
+inline QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
+
+class RealProgram : public ::testing::Test {
+protected:
+    XvfbServer x;
+    QProcess program;
+
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", x.Display());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        return env;
+    }
+    int Run(const QString& tool, const QStringList& args) const {
+        QProcess p;
+        p.setProcessEnvironment(Environment());
+        p.start(tool, args);
+        if (!p.waitForFinished(20000)) return -1;
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    bool WindowExists(const char* title) const { return Run("xdotool", {"search", "--name", QString("^%1$").arg(title)}) == 0; }
+
+    void Start() {
+        ASSERT_FALSE(x.Display().isEmpty()) << "no Xvfb could start";
+        program.setProcessEnvironment(Environment());
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(GEOMOVIES_EXE, {});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        QElapsedTimer clock;
+        clock.start();
+        while (!(WindowExists("Movies") && WindowExists("Control Panel")) && clock.elapsed() < 20000) QThread::msleep(50);
+        ASSERT_TRUE(WindowExists("Movies"));
+        ASSERT_TRUE(WindowExists("Control Panel"));
+        QThread::msleep(400);   // the first paint
+    }
+    void Click(Button b) const {
+        ASSERT_EQ(Run("xdotool", {"mousemove", QString::number(b.x), QString::number(b.y), "click", "1"}), 0);
+    }
+    void CloseWindow(const char* title) const { ASSERT_EQ(Run(XTOOL_EXE, {"close", title}), 0); }
+    QImage Shot(const char* name) const {
+        QDir().mkpath(SHOTS_DIR);
+        const QString path = QString(SHOTS_DIR) + "/" + name + ".png";
+        EXPECT_EQ(Run(XTOOL_EXE, {"shot", path}), 0);
+        return QImage(path);
+    }
+    // The exit status, or -1 if the program did not end by itself in time.
+    int ExitStatus(int withinMs = 10000) {
+        if (!program.waitForFinished(withinMs)) return -1;
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+    static QRgb ImagePixel(const QImage& shot, int x, int y) { return shot.pixel(kImageLeft + x, kImageTop + y) & 0xFFFFFF; }
+    // Both windows, as the README shows them.
+    static void SaveWindows(const QImage& shot, const char* name) {
+        shot.copy(kPanelLeft, kImageTop - 1, kImageLeft + 500 - kPanelLeft, 502)
+            .save(QString(SHOTS_DIR) + "/readme-" + name + ".png");
+    }
+};
+
+}  // namespace realdisplay
