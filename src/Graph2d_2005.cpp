@@ -1,5 +1,6 @@
 #include "Graph2d_2005.h"
 
+#include <QPoint>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -35,6 +36,25 @@ constexpr std::int64_t kMostTicks = 1000;
 
 }  // namespace
 
+// Where the parts of an axis stand, in pixels from the tick (or the upper end) along the
+// axis and from the axis across it. A tick mark runs from 3 before the axis to 3 after it,
+// the end pixel left out.
+struct TAxisOffset {
+    int along, across;
+};
+struct TDraw2D::TAxisLayout {
+    bool vertical;
+    TAxisOffset label, note, exponent;
+    bool blankBox;   // a box of four blanks under the note
+};
+
+namespace {
+
+constexpr TAxisOffset kTickStart{0, -3}, kTickEnd{0, 3};
+constexpr TDraw2D::TAxisLayout kHorizontalAxis{false, {3, 5}, {-40, 5}, {-20, 1}, false};
+constexpr TDraw2D::TAxisLayout kVerticalAxis{true, {-15, -25}, {10, 5}, {3, 25}, true};
+
+}  // namespace
 
 const forms::FormDesign<TDraw2D>& TDraw2D::Design() {
     using namespace forms;
@@ -155,41 +175,43 @@ TAxisTicks TDraw2D::AxisTicks(double Lower, double Upper) const {
 }
 
 void TDraw2D::DrawAxisX(double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
-    const TAxisTicks ticks = AxisTicks(Lower, Upper);
-    HorizontalSegment(Lower, Upper, At, R, G, B);
-    forms::TCanvas& canvas = Canvas();
-    canvas.Font.Color = Packed(R, G, B);
-    canvas.Pen.Color = Packed(R, G, B);
-    const std::int32_t row = ScreenY(At);
-    for (std::int64_t k = ticks.First; k <= ticks.Last; ++k) {
-        const std::int32_t column = ScreenX((Extended(k) * Extended(ticks.Step)).ToDouble());
-        canvas.MoveTo(column, row - 3);
-        canvas.LineTo(column, row + 3);
-        canvas.TextOut(column + 3, row + 5, std::to_string(k));
-    }
-    const std::int32_t end = ScreenX(Upper);
-    canvas.TextOut(end - 40, row + 5, "*10");
-    canvas.TextOut(end - 20, row + 1, std::to_string(ticks.Exponent));
+    DrawAxis(kHorizontalAxis, Lower, Upper, At, R, G, B);
 }
 
 void TDraw2D::DrawAxisY(double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+    DrawAxis(kVerticalAxis, Lower, Upper, At, R, G, B);
+}
+
+// Both axes follow one plan. "Along" is the pixel coordinate that runs with the axis (the
+// column of a horizontal one), "across" the one that fixes its place (its row).
+void TDraw2D::DrawAxis(const TAxisLayout& layout, double Lower, double Upper, double At, std::uint8_t R,
+                       std::uint8_t G, std::uint8_t B) {
     const TAxisTicks ticks = AxisTicks(Lower, Upper);
-    VerticalSegment(Lower, Upper, At, R, G, B);
+    if (layout.vertical) VerticalSegment(Lower, Upper, At, R, G, B);
+    else HorizontalSegment(Lower, Upper, At, R, G, B);
     forms::TCanvas& canvas = Canvas();
     canvas.Font.Color = Packed(R, G, B);
     canvas.Pen.Color = Packed(R, G, B);
-    const std::int32_t column = ScreenX(At);
+
+    const auto along = [&](double v) { return layout.vertical ? ScreenY(v) : ScreenX(v); };
+    const std::int32_t across = layout.vertical ? ScreenX(At) : ScreenY(At);
+    const auto at = [&](std::int32_t a, TAxisOffset offset, std::int32_t c) {
+        return layout.vertical ? QPoint(c + offset.across, a + offset.along) : QPoint(a + offset.along, c + offset.across);
+    };
     for (std::int64_t k = ticks.First; k <= ticks.Last; ++k) {
-        const std::int32_t row = ScreenY((Extended(k) * Extended(ticks.Step)).ToDouble());
-        canvas.MoveTo(column - 3, row);
-        canvas.LineTo(column + 3, row);
-        canvas.TextOut(column - 25, row - 15, std::to_string(k));
+        const std::int32_t tick = along((Extended(k) * Extended(ticks.Step)).ToDouble());
+        const QPoint from = at(tick, kTickStart, across), to = at(tick, kTickEnd, across);
+        canvas.MoveTo(from.x(), from.y());
+        canvas.LineTo(to.x(), to.y());
+        const QPoint label = at(tick, layout.label, across);
+        canvas.TextOut(label.x(), label.y(), std::to_string(k));
     }
-    const std::int32_t end = ScreenY(Upper);
+    const std::int32_t end = along(Upper);
+    const QPoint note = at(end, layout.note, across), exponent = at(end, layout.exponent, across);
     // The blanks clear a box at least as wide as the note, whatever the font's digits.
-    canvas.TextOut(column + 5, end + 10, "    ");
-    canvas.TextOut(column + 5, end + 10, "*10");
-    canvas.TextOut(column + 25, end + 3, std::to_string(ticks.Exponent));
+    if (layout.blankBox) canvas.TextOut(note.x(), note.y(), "    ");
+    canvas.TextOut(note.x(), note.y(), "*10");
+    canvas.TextOut(exponent.x(), exponent.y(), std::to_string(ticks.Exponent));
 }
 
 // ---- Direct pixel lines -------------------------------------------------------------

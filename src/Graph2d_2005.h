@@ -82,8 +82,12 @@ public:
 
     static const forms::FormDesign<TDraw2D>& Design();
 
+    struct TAxisLayout;
+
 private:
     forms::TCanvas& Canvas();
+    void DrawAxis(const TAxisLayout& layout, double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G,
+                  std::uint8_t B);
 };
 
 extern TDraw2D* Draw2D;
