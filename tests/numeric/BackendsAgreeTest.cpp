@@ -66,8 +66,17 @@ Outcome Observe(Op op, const E& a, const E& b, std::optional<E>& result) {
         return o;
     }
     o.bits = result->Bits();
-    try { o.asDouble = result->ToDouble(); } catch (const numeric::FloatError& e) { o.doubleError = &typeid(e); }
-    try { o.asInt = result->RoundToInt32(); } catch (const numeric::FloatError& e) { o.intError = &typeid(e); }
+    // Conversions that must fail cost an exception each; those are checked on one result
+    // in 32, chosen by the bits, so the same ones in both backends.
+    const bool sample = (o.bits.significand & 31) == 0;
+    const bool fitsDouble = o.bits.exponent <= ExtendedBits::kBias + 1023;
+    const bool fitsInt = o.bits.exponent <= ExtendedBits::kBias + 30;
+    if (fitsDouble || sample) {
+        try { o.asDouble = result->ToDouble(); } catch (const numeric::FloatError& e) { o.doubleError = &typeid(e); }
+    }
+    if (fitsInt || sample) {
+        try { o.asInt = result->RoundToInt32(); } catch (const numeric::FloatError& e) { o.intError = &typeid(e); }
+    }
     return o;
 }
 

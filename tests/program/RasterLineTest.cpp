@@ -71,6 +71,15 @@ TEST_F(RasterLineTest, ADirectTriangleSkipsJustTheEdgesLeavingTheImage) {
     EXPECT_EQ(testpixels::WithColor(Picture(), forms::RGB(0, 0, 255)), testpixels::Column(1, 1, 3));
 }
 
+TEST(RasterLineWithoutPicture, BringsThePictureIntoBeingInsteadOfWritingThroughNoRow) {
+    forms::Application.CreateForm(Draw2D);
+    ASSERT_EQ(Draw2D->Image1->Bitmap(), nullptr);
+    Draw2D->RasterLine({3, 4}, {3, 4}, 0, 0, 0);
+    ASSERT_NE(Draw2D->Image1->Bitmap(), nullptr);
+    EXPECT_EQ(testpixels::NotWhite(*Draw2D->Image1->Bitmap()), (PixelSet{{3, 4}}));
+    forms::Application.FreeForms();
+}
+
 TEST_F(RasterLineTest, RowWritesWaitForTheNextRepaint) {
     QApplication::processEvents();
     int repaintsRequested = 0;
