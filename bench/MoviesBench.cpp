@@ -18,7 +18,8 @@
 #include "Graph2d_2005.h"
 #include "forms/Application.h"
 #include "forms/Canvas.h"
-#include "forms/Controls.h"
+#include "forms/Button.h"
+#include "forms/TrackBar.h"
 #include "forms/Image.h"
 #include "forms/Timer.h"
 

@@ -10,7 +10,7 @@
 #include "PointTimesMatrix.h"
 #include "ProgramIcon.h"
 #include "forms/Canvas.h"
-#include "forms/Controls.h"
+#include "forms/Panel.h"
 #include "forms/FormBuilder.h"
 #include "forms/Image.h"
 #include "numeric/Extended.h"

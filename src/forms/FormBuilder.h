@@ -5,7 +5,10 @@
 #include <type_traits>
 
 #include "Application.h"
-#include "Controls.h"
+#include "Button.h"
+#include "Panel.h"
+#include "StaticText.h"
+#include "TrackBar.h"
 #include "Design.h"
 #include "Image.h"
 #include "Timer.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "forms/Application.h"
-#include "forms/Controls.h"
+#include "forms/Button.h"
 #include "forms/FormBuilder.h"
 #include "forms/Form.h"
 
