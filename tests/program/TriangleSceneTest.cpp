@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "support/DesignPicture.h"
 #include "support/Pixels.h"
 
 using forms::clBlack;
@@ -30,18 +31,17 @@ struct Expected {
 
 Expected DesignSizePicture() {
     Expected e;
-    const PixelSet axisX = testpixels::Row(257, 0, 499), axisY = testpixels::Column(233, 1, 499);
+    using namespace designpicture;
+    const PixelSet axisX = testpixels::Row(kAxisRow, 0, 499), axisY = testpixels::Column(kAxisColumn, 1, 499);
     e.redLines.insert(axisX.begin(), axisX.end());
     e.redLines.insert(axisY.begin(), axisY.end());
-    const int columns[] = {33, 67, 100, 133, 167, 200, 233, 267, 300, 333, 367, 400, 433};
     for (int k = -6; k <= 6; ++k) {
-        const int column = columns[k + 6];
+        const int column = kTickColumns[k + 6];
         for (int row = 254; row <= 259; ++row) e.redLines.insert({column, row});
         e.boxes.push_back({column + 3, 262, std::to_string(k)});
     }
-    const int rows[] = {482, 450, 418, 386, 353, 321, 289, 257, 225, 193, 161, 129, 96, 64};
     for (int k = -7; k <= 6; ++k) {
-        const int row = rows[k + 7];
+        const int row = kTickRows[k + 7];
         for (int column = 230; column <= 235; ++column) e.redLines.insert({column, row});
         e.boxes.push_back({208, row - 15, std::to_string(k)});
     }
@@ -74,7 +74,7 @@ TEST_F(TriangleSceneTest, TheFirstPressDrawsAxesLabelsAndTriangleExactly) {
     EXPECT_EQ(picture.Pixel(233, 0), clWhite) << "the vertical axis leaves out its top end";
 
     std::vector<int> redInBox(e.boxes.size(), 0);
-    const Pixel corners[] = {{433, 193}, {300, 225}, {333, 129}};
+    const auto& corners = designpicture::kTriangle;
     PixelSet black;
     for (int y = 0; y < 500; ++y) {
         for (int x = 0; x < 500; ++x) {
