@@ -1,35 +1,26 @@
 #pragma once
-// A private Xvfb for one test or benchmark process: the first free display from a number
-// derived from the process id, 1024 x 768 at 24 bits, no TCP.
-#include <QCoreApplication>
+// A private Xvfb for one test or benchmark process, 1024 x 768 at 24 bits, no TCP. The
+// server picks a free display itself and reports it, so parallel tests never share one.
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QThread>
 
 class XvfbServer {
 public:
     static constexpr int kWidth = 1024, kHeight = 768;
 
     XvfbServer() {
-        for (int n = 90 + static_cast<int>(QCoreApplication::applicationPid() % 100); n < 400; ++n) {
-            const QString socket = QString("/tmp/.X11-unix/X%1").arg(n);
-            if (QFile::exists(socket) || QFile::exists(QString("/tmp/.X%1-lock").arg(n))) continue;
-            server_.start("Xvfb", {QString(":%1").arg(n), "-screen", "0",
-                                   QString("%1x%2x24").arg(kWidth).arg(kHeight), "-nolisten", "tcp"});
-            if (!server_.waitForStarted(5000)) continue;
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 10000 && server_.state() == QProcess::Running) {
-                if (QFile::exists(socket)) {
-                    display_ = QString(":%1").arg(n);
-                    return;
-                }
-                QThread::msleep(20);
-            }
-            server_.kill();
-            server_.waitForFinished();
+        // -displayfd 1: the display number is written to standard output once it is ready.
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(kWidth).arg(kHeight),
+                               "-nolisten", "tcp"});
+        if (!server_.waitForStarted(5000)) return;
+        QByteArray number;
+        QElapsedTimer clock;
+        clock.start();
+        while (!number.contains('\n') && clock.elapsed() < 20000 && server_.state() == QProcess::Running) {
+            server_.waitForReadyRead(200);
+            number += server_.readAllStandardOutput();
         }
+        if (number.contains('\n')) display_ = ":" + QString::fromLatin1(number.trimmed());
     }
     ~XvfbServer() {
         server_.terminate();
