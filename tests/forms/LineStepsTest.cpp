@@ -21,12 +21,10 @@ PixelSet Steps(int x0, int y0, int x1, int y1, int width, int height) {
 
 PixelSet Unclipped(int x0, int y0, int x1, int y1) { return Steps(x0, y0, x1, y1, 1 << 30, 1 << 30); }
 
-PixelSet Inside(const PixelSet& all, int x0, int y0, int width, int height) {
+PixelSet Inside(const PixelSet& all, int width, int height) {
     PixelSet set;
     for (auto [x, y] : all)
         if (x >= 0 && y >= 0 && x < width && y < height) set.insert({x, y});
-    (void)x0;
-    (void)y0;
     return set;
 }
 
@@ -47,7 +45,7 @@ TEST(LineSteps, ClippingKeepsTheVisiblePartOfTheSameLine) {
         {10, 10, 500, 37}, {49, 39, -200, -1}, {-1, -1, 50, 40}, {3, -400, 41, 300}, {60, 5, -60, 6},
     };
     for (const auto& l : lines) {
-        const PixelSet expected = Inside(Unclipped(l[0], l[1], l[2], l[3]), 0, 0, 50, 40);
+        const PixelSet expected = Inside(Unclipped(l[0], l[1], l[2], l[3]), 50, 40);
         EXPECT_EQ(Steps(l[0], l[1], l[2], l[3], 50, 40), expected) << l[0] << ',' << l[1] << " to " << l[2] << ',' << l[3];
     }
 }
