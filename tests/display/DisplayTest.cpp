@@ -4,6 +4,18 @@
 
 using namespace realdisplay;
 
+namespace {
+
+// "Triangle" has drawn: the axes and the triangle's corners are on the screen.
+bool SceneShown(const QImage& shot) {
+    if (shot.isNull()) return false;
+    for (const designpicture::Pixel& p : designpicture::kTriangle)
+        if (ImagePixel(shot, p.first, p.second) != Rgb(0, 0, 0)) return false;
+    return ImagePixel(shot, 90, designpicture::kAxisRow) == Rgb(255, 0, 0);
+}
+
+}  // namespace
+
 
 TEST_F(RealProgram, StartsWithBothWindowsSideBySideAndExitEndsWithStatusZero) {
     Start();
@@ -39,8 +51,7 @@ TEST_F(RealProgram, TriangleDrawsTheAxesAndTheTriangle) {
     using namespace designpicture;
     Start();
     Click(kTriangleButton);
-    QThread::msleep(500);
-    const QImage shot = Shot("triangle");
+    const QImage shot = ShotWhen(SceneShown, "triangle");
     ASSERT_FALSE(shot.isNull());
     SaveWindows(shot, "triangle");
     const QRgb red = Rgb(255, 0, 0), black = Rgb(0, 0, 0), white = Rgb(255, 255, 255);
@@ -67,16 +78,23 @@ TEST_F(RealProgram, MoviesEndsWithTheTwoFinalTriangles) {
     using namespace designpicture;
     Start();
     Click(kTriangleButton);
-    QThread::msleep(300);
-    const QImage before = Shot("before-movies");
+    const QImage before = ShotWhen(SceneShown, "before-movies");
     Click(kMoviesButton);
     // Up to a second to the first tick, then 182 ticks of 50 ms. Some 6 s in, the flip is
     // about half way.
     constexpr int kMidFlipMs = 5700;
     QThread::msleep(kMidFlipMs);
     SaveWindows(Shot("flip"), "flip");
-    QThread::msleep(1000 + 182 * 50 + 1500 - kMidFlipMs);
-    const QImage after = Shot("after-movies");
+    // The run takes some 10 s; a slow machine may take longer, so look until it is over.
+    const auto finished = [&](const QImage& shot) {
+        for (const Pixel& p : kFinalTriangles)
+            if (ImagePixel(shot, p.first, p.second) != (~ImagePixel(before, p.first, p.second) & 0xFFFFFF)) return false;
+        for (const Pixel& p : kTriangle)
+            if (ImagePixel(shot, p.first, p.second) != Rgb(255, 255, 255)) return false;
+        return true;
+    };
+    QThread::msleep(1000 + 182 * 50 + 500 - kMidFlipMs);
+    const QImage after = ShotWhen(finished, "after-movies", 30000);
     ASSERT_FALSE(after.isNull());
     for (const Pixel& p : kFinalTriangles)
         EXPECT_EQ(ImagePixel(after, p.first, p.second), ~ImagePixel(before, p.first, p.second) & 0xFFFFFF)

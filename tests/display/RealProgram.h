@@ -29,6 +29,9 @@ constexpr Button kExitButton{kPanelLeft + 7 + 36, kPanelTop + 72 + 13};
 
 inline QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
 
+// A pixel of the drawing window's image, read off a screenshot.
+inline QRgb ImagePixel(const QImage& shot, int x, int y) { return shot.pixel(kImageLeft + x, kImageTop + y) & 0xFFFFFF; }
+
 class RealProgram : public ::testing::Test {
 protected:
     XvfbServer x;
@@ -72,6 +75,18 @@ protected:
         EXPECT_EQ(Run(XTOOL_EXE, {"shot", path}), 0);
         return QImage(path);
     }
+    // Screenshots until one shows what is awaited, or the time is up; the last one taken.
+    template <class Awaited>
+    QImage ShotWhen(Awaited awaited, const char* name, int withinMs = 20000) const {
+        QElapsedTimer clock;
+        clock.start();
+        QImage shot = Shot(name);
+        while (!awaited(shot) && clock.elapsed() < withinMs) {
+            QThread::msleep(200);
+            shot = Shot(name);
+        }
+        return shot;
+    }
     // The exit status, or -1 if the program did not end by itself in time.
     int ExitStatus(int withinMs = 10000) {
         if (!program.waitForFinished(withinMs)) return -1;
@@ -83,7 +98,6 @@ protected:
             program.waitForFinished();
         }
     }
-    static QRgb ImagePixel(const QImage& shot, int x, int y) { return shot.pixel(kImageLeft + x, kImageTop + y) & 0xFFFFFF; }
     // Both windows, as the README shows them.
     static void SaveWindows(const QImage& shot, const char* name) {
         shot.copy(kPanelLeft, kImageTop - 1, kImageLeft + 500 - kPanelLeft, 502)

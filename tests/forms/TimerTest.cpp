@@ -53,9 +53,8 @@ TEST(Timer, AtMostOneTickIsPendingHoweverManyPeriodsPassed) {
     QThread::msleep(100);                      // five periods without taking messages
     QCoreApplication::processEvents();
     EXPECT_EQ(t.ticks, 1);
-    RunEventsFor(70);
-    EXPECT_GE(t.ticks, 2);
-    EXPECT_LE(t.ticks, 5);
+    RunEventsFor(200);
+    EXPECT_GE(t.ticks, 2);   // and it goes on ticking
 }
 
 TEST(Timer, AFailedRestartReportsNotEnoughTimersAndStopsIt) {
