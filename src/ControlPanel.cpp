@@ -2,13 +2,13 @@
 
 #include "Graph2d_2005.h"
 #include "ProgramIcon.h"
-#include "forms/Canvas.h"
 #include "forms/Button.h"
-#include "forms/StaticText.h"
-#include "forms/TrackBar.h"
+#include "forms/Canvas.h"
 #include "forms/FormBuilder.h"
 #include "forms/Image.h"
+#include "forms/StaticText.h"
 #include "forms/Timer.h"
+#include "forms/TrackBar.h"
 #include "numeric/Real6.h"
 
 using numeric::Extended;

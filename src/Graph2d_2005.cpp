@@ -10,9 +10,9 @@
 #include "PointTimesMatrix.h"
 #include "ProgramIcon.h"
 #include "forms/Canvas.h"
-#include "forms/Panel.h"
 #include "forms/FormBuilder.h"
 #include "forms/Image.h"
+#include "forms/Panel.h"
 #include "numeric/Extended.h"
 
 using numeric::Extended;
