@@ -2,6 +2,9 @@
 #include "RealProgram.h"
 #include "support/DesignPicture.h"
 
+#include <string>
+#include <vector>
+
 using namespace realdisplay;
 
 namespace {
@@ -12,6 +15,22 @@ bool SceneShown(const QImage& shot) {
     for (const designpicture::Pixel& p : designpicture::kTriangle)
         if (ImagePixel(shot, p.first, p.second) != Rgb(0, 0, 0)) return false;
     return ImagePixel(shot, 90, designpicture::kAxisRow) == Rgb(255, 0, 0);
+}
+
+// What differs from the picture a run leaves: the two final triangles stand inverted over
+// the scene at their corners, and the scene's own triangle is gone.
+std::vector<std::string> FinalPictureFaults(const QImage& shot, const QImage& scene) {
+    std::vector<std::string> faults;
+    if (shot.isNull()) return {"no screenshot"};
+    const auto at = [](const designpicture::Pixel& p) {
+        return std::to_string(p.first) + "," + std::to_string(p.second);
+    };
+    for (const designpicture::Pixel& p : designpicture::kFinalTriangles)
+        if (ImagePixel(shot, p.first, p.second) != (~ImagePixel(scene, p.first, p.second) & 0xFFFFFF))
+            faults.push_back("final corner not drawn at " + at(p));
+    for (const designpicture::Pixel& p : designpicture::kTriangle)
+        if (ImagePixel(shot, p.first, p.second) != Rgb(255, 255, 255)) faults.push_back("scene corner left at " + at(p));
+    return faults;
 }
 
 }  // namespace
@@ -86,20 +105,10 @@ TEST_F(RealProgram, MoviesEndsWithTheTwoFinalTriangles) {
     QThread::msleep(kMidFlipMs);
     SaveWindows(Shot("flip"), "flip");
     // The run takes some 10 s; a slow machine may take longer, so look until it is over.
-    const auto finished = [&](const QImage& shot) {
-        for (const Pixel& p : kFinalTriangles)
-            if (ImagePixel(shot, p.first, p.second) != (~ImagePixel(before, p.first, p.second) & 0xFFFFFF)) return false;
-        for (const Pixel& p : kTriangle)
-            if (ImagePixel(shot, p.first, p.second) != Rgb(255, 255, 255)) return false;
-        return true;
-    };
     QThread::msleep(1000 + 182 * 50 + 500 - kMidFlipMs);
-    const QImage after = ShotWhen(finished, "after-movies", 30000);
-    ASSERT_FALSE(after.isNull());
-    for (const Pixel& p : kFinalTriangles)
-        EXPECT_EQ(ImagePixel(after, p.first, p.second), ~ImagePixel(before, p.first, p.second) & 0xFFFFFF)
-            << p.first << ',' << p.second;
-    for (const Pixel& p : kTriangle) EXPECT_EQ(ImagePixel(after, p.first, p.second), Rgb(255, 255, 255));
+    const QImage after = ShotWhen([&](const QImage& shot) { return FinalPictureFaults(shot, before).empty(); },
+                                  "after-movies", 30000);
+    EXPECT_EQ(FinalPictureFaults(after, before), std::vector<std::string>{});
     Click(kExitButton);
     EXPECT_EQ(ExitStatus(), 0);
 }
