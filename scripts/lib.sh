@@ -24,8 +24,8 @@ missing_packages() {
 
 ensure_packages() {
   local missing
-  missing=$(missing_packages | tr '\n' ' ')
-  [ -z "${missing// /}" ] && return 0
+  missing=$(missing_packages | xargs)
+  [ -z "$missing" ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: $missing"
     export DEBIAN_FRONTEND=noninteractive
