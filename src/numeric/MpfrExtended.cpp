@@ -8,6 +8,7 @@
 
 static_assert(GMP_NUMB_BITS == 64, "one 64-bit limb holds the whole significand");
 static_assert(sizeof(mp_limb_t) == sizeof(std::uint64_t));
+static_assert(MPFR_ZERO_KIND == 2, "the header's default value is a positive zero of this kind");
 
 namespace numeric {
 namespace {
