@@ -6,8 +6,6 @@
 namespace forms {
 namespace {
 
-// 2 * i * d reaches 2^65 for lines across the whole 32-bit range.
-__extension__ typedef __int128 Wide;
 
 struct Axis {
     std::int64_t start;
@@ -16,10 +14,24 @@ struct Axis {
     std::int64_t size;     // visible extent
 };
 
-// Minor-axis offset of pixel i: the integer nearest to i * dminor / n, ties rounded down.
-std::int64_t MinorOffset(std::int64_t i, std::int64_t dminor, std::int64_t n) {
-    return static_cast<std::int64_t>((Wide{2} * i * dminor + n - 1) / (Wide{2} * n));
+// i * dminor / n as quotient and remainder. With i < n <= 2^32 - 1 and dminor <= n the
+// product stays below 2^64, so unsigned 64-bit arithmetic holds it exactly.
+struct Ratio {
+    std::uint64_t quotient, remainder;
+};
+
+Ratio Divide(std::int64_t i, std::int64_t dminor, std::int64_t n) {
+    const std::uint64_t product = static_cast<std::uint64_t>(i) * static_cast<std::uint64_t>(dminor);
+    return {product / static_cast<std::uint64_t>(n), product % static_cast<std::uint64_t>(n)};
 }
+
+// The integer nearest to i * dminor / n, a tie rounded down (towards the start).
+std::int64_t Rounded(const Ratio& r, std::int64_t n) {
+    return static_cast<std::int64_t>(r.quotient + (2 * r.remainder >= static_cast<std::uint64_t>(n) + 1 ? 1 : 0));
+}
+
+// Minor-axis offset of pixel i.
+std::int64_t MinorOffset(std::int64_t i, std::int64_t dminor, std::int64_t n) { return Rounded(Divide(i, dminor, n), n); }
 
 // The indices i in [lo, hi] for which start + step * i lies in [0, size).
 void ClipMajor(const Axis& a, std::int64_t& lo, std::int64_t& hi) {
@@ -79,20 +91,18 @@ void ForEachLinePixel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::in
     ClipMinor(minor, n, lo, hi);
     if (lo > hi) return;
 
-    // Walk the visible part incrementally: offset = numerator / (2n), with the remainder kept.
-    const std::int64_t twoN = 2 * n;
-    const Wide numerator = Wide{2} * lo * minor.length + n - 1;
-    std::int64_t offset = static_cast<std::int64_t>(numerator / twoN);
-    std::int64_t remainder = static_cast<std::int64_t>(numerator % twoN);
+    // Walk the visible part incrementally, keeping i * dminor / n as quotient and remainder.
+    Ratio ratio = Divide(lo, minor.length, n);
+    const std::uint64_t step = static_cast<std::uint64_t>(minor.length), limit = static_cast<std::uint64_t>(n);
     for (std::int64_t i = lo; i <= hi; ++i) {
         const std::int64_t a = major.start + major.step * i;
-        const std::int64_t b = minor.start + minor.step * offset;
+        const std::int64_t b = minor.start + minor.step * Rounded(ratio, n);
         if (xMajor) plot(static_cast<int>(a), static_cast<int>(b));
         else plot(static_cast<int>(b), static_cast<int>(a));
-        remainder += 2 * minor.length;
-        if (remainder >= twoN) {
-            remainder -= twoN;
-            ++offset;
+        ratio.remainder += step;   // dminor <= n: at most one carry
+        if (ratio.remainder >= limit) {
+            ratio.remainder -= limit;
+            ++ratio.quotient;
         }
     }
 }
