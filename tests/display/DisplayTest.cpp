@@ -33,6 +33,16 @@ std::vector<std::string> FinalPictureFaults(const QImage& shot, const QImage& sc
     return faults;
 }
 
+// Starts the program, presses "Triangle" and returns the screenshot that shows the scene.
+class SceneProgram : public RealProgram {
+protected:
+    QImage StartWithScene(const char* name) {
+        Start();
+        Click(kTriangleButton);
+        return ShotWhen(SceneShown, name);
+    }
+};
+
 }  // namespace
 
 
@@ -61,16 +71,14 @@ TEST_F(RealProgram, ClosingTheControlPanelFirstLeavesTheProgramRunning) {
     Start();
     CloseWindow("Control Panel");
     EXPECT_EQ(ExitStatus(1500), -1) << "the program ended with the control panel";
-    EXPECT_FALSE(WindowExists("Control Panel") && Run("xdotool", {"search", "--onlyvisible", "--name", "^Control Panel$"}) == 0);
+    EXPECT_NE(Run("xdotool", {"search", "--onlyvisible", "--name", "^Control Panel$"}), 0) << "the control panel still shows";
     CloseWindow("Movies");
     EXPECT_EQ(ExitStatus(), 0);
 }
 
-TEST_F(RealProgram, TriangleDrawsTheAxesAndTheTriangle) {
+TEST_F(SceneProgram, TriangleDrawsTheAxesAndTheTriangle) {
     using namespace designpicture;
-    Start();
-    Click(kTriangleButton);
-    const QImage shot = ShotWhen(SceneShown, "triangle");
+    const QImage shot = StartWithScene("triangle");
     ASSERT_FALSE(shot.isNull());
     SaveWindows(shot, "triangle");
     const QRgb red = Rgb(255, 0, 0), black = Rgb(0, 0, 0), white = Rgb(255, 255, 255);
@@ -93,11 +101,9 @@ TEST_F(RealProgram, TriangleDrawsTheAxesAndTheTriangle) {
     EXPECT_EQ(ExitStatus(), 0);
 }
 
-TEST_F(RealProgram, MoviesEndsWithTheTwoFinalTriangles) {
+TEST_F(SceneProgram, MoviesEndsWithTheTwoFinalTriangles) {
     using namespace designpicture;
-    Start();
-    Click(kTriangleButton);
-    const QImage before = ShotWhen(SceneShown, "before-movies");
+    const QImage before = StartWithScene("before-movies");
     Click(kMoviesButton);
     // Up to a second to the first tick, then 182 ticks of 50 ms. Some 6 s in, the flip is
     // about half way.
