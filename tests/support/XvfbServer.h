@@ -1,7 +1,10 @@
 #pragma once
 // A private Xvfb for one test or benchmark process, 1024 x 768 at 24 bits, no TCP. The
-// server picks a free display itself and reports it, so parallel tests never share one.
+// server picks a free display itself and reports it. Servers choosing at the same moment
+// can take each other's socket, so tests running in parallel start theirs one at a time.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
 
 class XvfbServer {
@@ -9,6 +12,9 @@ public:
     static constexpr int kWidth = 1024, kHeight = 768;
 
     XvfbServer() {
+        QLockFile starting(QDir::tempPath() + "/geomovies-xvfb-start.lock");
+        starting.setStaleLockTime(60000);
+        starting.lock();
         // -displayfd 1: the display number is written to standard output once it is ready.
         server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(kWidth).arg(kHeight),
                                "-nolisten", "tcp"});
