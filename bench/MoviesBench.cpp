@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include "forms/TrackBar.h"
 #include "forms/Image.h"
 #include "forms/Timer.h"
+#include "support/Offscreen.h"
 
 namespace {
 
@@ -93,13 +93,7 @@ void Drawing() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString dir = QDir::tempPath() + "/geomovies-bench";
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-    }
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     forms::Application.Initialize(argc, argv);
     forms::Application.CreateForm(Control_Panel);

@@ -1,21 +1,16 @@
 #include "FuzzProgram.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <cstdlib>
 
 #include "Graph2d_2005.h"
 #include "forms/Application.h"
 #include "forms/Image.h"
+#include "support/Offscreen.h"
 
 TDraw2D& FuzzDrawingWindow() {
     static TDraw2D* window = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        const QString runtime = QDir::tempPath() + "/geomovies-fuzz";
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        UseOffscreenPlatform();
         static int argc = 1;
         static char name[] = "fuzz";
         static char* argv[] = {name, nullptr};

@@ -1,17 +1,18 @@
-// Build step: writes the installed icons, the scalable SVG and the PNG sizes, from the one
-// description the program's windows use.
+// Build step: writes the installed icons, the scalable SVG and a PNG for each size the build
+// names, from the one description the program's windows use.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ProgramIcon.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icons <output folder>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: make_icons <output folder> <size>...\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(out.path());
     QFile svg(out.filePath("geomovies.svg"));
     if (!svg.open(QIODevice::WriteOnly) || svg.write(ProgramIconSvg().toUtf8()) < 0) return 1;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int i = 2; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
