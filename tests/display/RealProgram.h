@@ -61,7 +61,7 @@ protected:
         QElapsedTimer clock;
         clock.start();
         while (!(WindowExists("Movies") && WindowExists("Control Panel")) && clock.elapsed() < 20000) QThread::msleep(50);
-        ASSERT_TRUE(WindowExists("Movies"));
+        ASSERT_TRUE(WindowExists("Movies")) << x.Report().toStdString();
         ASSERT_TRUE(WindowExists("Control Panel"));
         QThread::msleep(400);   // the first paint
     }

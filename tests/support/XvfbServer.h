@@ -1,7 +1,12 @@
 #pragma once
 // A private Xvfb for one test or benchmark process, 1024 x 768 at 24 bits, no TCP. The
-// server picks a free display itself and reports it. Servers choosing at the same moment
-// can take each other's socket, so tests running in parallel start theirs one at a time.
+// server picks a free display itself and reports it; tests running in parallel start
+// theirs one at a time so that no two choose at the same moment.
+//
+// The server never resets: by default an X server resets whenever its last client leaves,
+// and a program connecting during that reset is turned away ("could not connect to
+// display"). Tests poll with short-lived xdotool clients while the program starts, so
+// without -noreset its start fails now and then.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLockFile>
@@ -17,7 +22,7 @@ public:
         starting.lock();
         // -displayfd 1: the display number is written to standard output once it is ready.
         server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(kWidth).arg(kHeight),
-                               "-nolisten", "tcp"});
+                               "-nolisten", "tcp", "-noreset"});
         if (!server_.waitForStarted(5000)) return;
         QByteArray number;
         QElapsedTimer clock;
@@ -34,6 +39,12 @@ public:
     }
     // Empty if no server could start.
     const QString& Display() const { return display_; }
+    // What the server said and whether it still runs: for a test's failure message.
+    QString Report() {
+        QString state = server_.state() == QProcess::Running ? "running" : "ended";
+        return QString("Xvfb %1 (pid %2) %3: %4").arg(display_).arg(server_.processId()).arg(state)
+            .arg(QString::fromLocal8Bit(server_.readAllStandardError()));
+    }
 
 private:
     QProcess server_;
