@@ -26,15 +26,21 @@ forms::TColor Inverted(forms::TColor c) { return ~c & 0xFFFFFF; }
 
 }  // namespace
 
-using MoviesTest = ProgramTest;
+class MoviesTest : public ProgramTest {
+protected:
+    // A whole run was shown: every wait made, the pen back in copy mode, no error.
+    void ExpectACompleteRun(const FastTicks& ticks) {
+        EXPECT_EQ(ticks.waits, kWaitsInARun);
+        EXPECT_EQ(Canvas().Pen.Mode, TPenMode::pmCopy);
+        EXPECT_TRUE(errors.empty());
+    }
+};
 
 TEST_F(MoviesTest, ARunMakes183WaitsAndEndsInCopyMode) {
     ClickTriangle();
     FastTicks ticks;
     ClickMovies();
-    EXPECT_EQ(ticks.waits, kWaitsInARun);
-    EXPECT_EQ(Canvas().Pen.Mode, TPenMode::pmCopy);
-    EXPECT_TRUE(errors.empty());
+    ExpectACompleteRun(ticks);
 }
 
 TEST_F(MoviesTest, APendingTickEndsTheWaitAtOnceExceptInTheScaling) {
@@ -157,9 +163,7 @@ TEST_F(MoviesTest, TriangleDuringAMovieRedrawsUnderTheNotXorPen) {
     };
     ClickMovies();
     EXPECT_EQ(axisPixel, clWhite);
-    EXPECT_EQ(ticks.waits, kWaitsInARun);
-    EXPECT_EQ(Canvas().Pen.Mode, TPenMode::pmCopy);
-    EXPECT_TRUE(errors.empty());
+    ExpectACompleteRun(ticks);
 }
 
 TEST_F(MoviesTest, ClosingTheDrawingWindowLetsTheRunFinishInTheVisibleWindow) {
