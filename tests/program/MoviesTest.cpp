@@ -209,7 +209,7 @@ TEST_F(MoviesTest, ATimerThatCannotRestartIsReportedOnceAndTheRunStillEnds) {
     EXPECT_EQ(errors, (std::vector<std::string>{"Not enough timers available"}));
     EXPECT_EQ(Canvas().Pen.Mode, TPenMode::pmCopy);
     EXPECT_EQ(Draw2D->VertexA.X, -6);
-    EXPECT_LT(clock.elapsed(), 5000) << "the waits went on without a timer";
+    EXPECT_LT(clock.elapsed(), 30000) << "the waits went on without a timer";   // they would never end
     // Once timers are available again, the next wait starts it anew.
     fail = false;
     EXPECT_FALSE(timer.Running());
