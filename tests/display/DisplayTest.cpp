@@ -43,20 +43,24 @@ protected:
     }
 };
 
+// Both windows painted: the panel's face fills the drawing window until there is a
+// picture, and the control panel stands to its left, the root window's background
+// between them.
+bool BothWindowsShown(const QImage& shot) {
+    if (shot.isNull()) return false;
+    const QRgb background = shot.pixel(kScreenWidth - 1, kScreenHeight - 1);
+    return shot.pixel(kImageLeft + 250, kImageTop + 250) != background &&
+           shot.pixel(kPanelLeft + 100, kPanelTop + 150) != background &&
+           shot.pixel(kPanelLeft + 217 + 3, kPanelTop + 100) == background &&
+           shot.pixel(kImageLeft + 501, kImageTop + 250) == background;
+}
+
 }  // namespace
 
 
 TEST_F(RealProgram, StartsWithBothWindowsSideBySideAndExitEndsWithStatusZero) {
     Start();
-    const QImage shot = Shot("startup");
-    ASSERT_FALSE(shot.isNull());
-    const QRgb background = shot.pixel(kScreenWidth - 1, kScreenHeight - 1);
-    // The panel's face fills the drawing window until there is a picture; the control
-    // panel stands to its left, the root window's background between them.
-    EXPECT_NE(shot.pixel(kImageLeft + 250, kImageTop + 250), background);
-    EXPECT_NE(shot.pixel(kPanelLeft + 100, kPanelTop + 150), background);
-    EXPECT_EQ(shot.pixel(kPanelLeft + 217 + 3, kPanelTop + 100), background);
-    EXPECT_EQ(shot.pixel(kImageLeft + 501, kImageTop + 250), background);
+    EXPECT_TRUE(BothWindowsShown(ShotWhen(BothWindowsShown, "startup")));
     Click(kExitButton);
     EXPECT_EQ(ExitStatus(), 0);
 }
@@ -71,7 +75,7 @@ TEST_F(RealProgram, ClosingTheControlPanelFirstLeavesTheProgramRunning) {
     Start();
     CloseWindow("Control Panel");
     EXPECT_EQ(ExitStatus(1500), -1) << "the program ended with the control panel";
-    EXPECT_NE(Run("xdotool", {"search", "--onlyvisible", "--name", "^Control Panel$"}), 0) << "the control panel still shows";
+    EXPECT_FALSE(WindowShows("Control Panel"));
     CloseWindow("Movies");
     EXPECT_EQ(ExitStatus(), 0);
 }

@@ -50,7 +50,10 @@ protected:
         if (!p.waitForFinished(20000)) return -1;
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
-    bool WindowExists(const char* title) const { return Run("xdotool", {"search", "--name", QString("^%1$").arg(title)}) == 0; }
+    // A window of that title is mapped: clicks and screenshots reach it.
+    bool WindowShows(const char* title) const {
+        return Run("xdotool", {"search", "--onlyvisible", "--name", QString("^%1$").arg(title)}) == 0;
+    }
 
     void Start() {
         ASSERT_FALSE(x.Display().isEmpty()) << "no Xvfb could start";
@@ -60,9 +63,9 @@ protected:
         ASSERT_TRUE(program.waitForStarted(10000));
         QElapsedTimer clock;
         clock.start();
-        while (!(WindowExists("Movies") && WindowExists("Control Panel")) && clock.elapsed() < 20000) QThread::msleep(50);
-        ASSERT_TRUE(WindowExists("Movies")) << x.Report().toStdString();
-        ASSERT_TRUE(WindowExists("Control Panel"));
+        while (!(WindowShows("Movies") && WindowShows("Control Panel")) && clock.elapsed() < 20000) QThread::msleep(50);
+        ASSERT_TRUE(WindowShows("Movies")) << x.Report().toStdString();
+        ASSERT_TRUE(WindowShows("Control Panel"));
         QThread::msleep(400);   // the first paint
     }
     void Click(Button b) const {

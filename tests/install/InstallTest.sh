@@ -30,14 +30,24 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "package depends on: $depends"
 grep -q "libqt6widgets6" <<<"$depends" || { echo "the package does not depend on Qt 6 Widgets"; exit 1; }
 
-# The installed program opens its windows and ends with status 0 on "Exit".
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
-  QT_QPA_PLATFORM=xcb "$0" & pid=$!
-  for _ in $(seq 200); do
-    xdotool search --name "^Control Panel$" >/dev/null 2>&1 && break
-    sleep 0.05
-  done
-  sleep 0.3
-  xdotool mousemove 81 191 click 1
-  wait $pid' "$stage/tree/usr/bin/geomovies"
+# The installed program opens its windows and ends with status 0 on "Exit". The X server
+# picks a free display itself, since other tests start theirs at the same time, and never
+# resets, so the program is not turned away while a probe's departure resets it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$stage/display" 2>"$stage/xvfb.log" &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$stage"' EXIT
+for _ in $(seq 200); do
+  [ -s "$stage/display" ] && break
+  sleep 0.05
+done
+[ -s "$stage/display" ] || { echo "Xvfb did not start:"; cat "$stage/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$stage/display")"
+QT_QPA_PLATFORM=xcb "$stage/tree/usr/bin/geomovies" & pid=$!
+for _ in $(seq 200); do
+  xdotool search --onlyvisible --name "^Control Panel$" >/dev/null 2>&1 && break
+  sleep 0.05
+done
+sleep 0.3
+xdotool mousemove 81 191 click 1
+wait $pid
 echo "installed program ended with status 0"
