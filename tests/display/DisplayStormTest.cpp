@@ -2,6 +2,7 @@
 // then "Exit": it must still be running before the click and end with status 0 after it.
 // GEOMOVIES_DISPLAY_STORM_SECONDS sets the length, GEOMOVIES_STORM_SEED replays a storm.
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "RealProgram.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int kMostMoviesClicks = 25;
 constexpr int kSliderLeft = kPanelLeft + 112, kSliderTop = kPanelTop + 20, kSliderWidth = 45, kSliderHeight = 111;
+
+// "Exit" is the storm's last click, never one of its random ones.
+bool OnExitButton(int x, int y) { return std::abs(x - kExitButton.x) <= 36 && std::abs(y - kExitButton.y) <= 13; }
 
 int EnvInt(const char* name, int fallback) {
     const QByteArray value = qgetenv(name);
@@ -53,12 +57,17 @@ TEST_F(DisplayStorm, RandomClicksDragsAndResizesThenExit) {
                        QString::number(uniform(1, 1000))};
         } else {
             // Anywhere on either window, the drawing included.
-            command = {"mousemove", QString::number(uniform(kPanelLeft, kImageLeft + 500)),
-                       QString::number(uniform(kPanelTop, kImageTop + 500)), "click", "1"};
+            int x, y;
+            do {
+                x = uniform(kPanelLeft, kImageLeft + 500);
+                y = uniform(kPanelTop, kImageTop + 500);
+            } while (OnExitButton(x, y));
+            command = {"mousemove", QString::number(x), QString::number(y), "click", "1"};
         }
         Run("xdotool", command);
         ++actions;
-        ASSERT_EQ(program.state(), QProcess::Running) << "the program ended during the storm, seed " << seed;
+        // The state follows the process only when asked to look; a zero wait looks without waiting.
+        ASSERT_FALSE(program.waitForFinished(0)) << "the program ended during the storm, seed " << seed;
     }
     std::printf("display storm: %d actions, %d Movies clicks\n", actions, moviesClicks);
     Click(kExitButton);
