@@ -41,8 +41,9 @@ public:
     const QString& Display() const { return display_; }
     // What the server said and whether it still runs: for a test's failure message.
     QString Report() {
-        QString state = server_.state() == QProcess::Running ? "running" : "ended";
-        return QString("Xvfb %1 (pid %2) %3: %4").arg(display_).arg(server_.processId()).arg(state)
+        const bool ended = server_.state() == QProcess::NotRunning || server_.waitForFinished(0);
+        const QString state = ended ? "ended" : "running";
+        return QString("Xvfb %1 %2: %3").arg(display_, state)
             .arg(QString::fromLocal8Bit(server_.readAllStandardError()));
     }
 
