@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/ScreenLayout.h"
 #include "support/XvfbServer.h"
 
 // Xlib last: its macros (Status, Bool, None, ...) clash with Qt's names.
@@ -53,7 +54,9 @@ Sample OneRun(Display* display, const QProcessEnvironment& env) {
     const double startupMs = clock.nsecsElapsed() / 1e6;
     // Past the first timer tick, then one "Triangle".
     QThread::msleep(1200);
-    QProcess::execute("xdotool", {"mousemove", "81", "126", "click", "1"});
+    using realdisplay::kTriangleButton;
+    QProcess::execute("xdotool", {"mousemove", QString::number(kTriangleButton.x), QString::number(kTriangleButton.y),
+                                  "click", "1"});
     QThread::msleep(300);
     const long peak = PeakResidentKilobytes(program.processId());
     program.kill();

@@ -198,8 +198,9 @@ void TDraw2D::DrawAxis(const TAxisLayout& layout, double Lower, double Upper, do
     const auto at = [&](std::int32_t a, TAxisOffset offset, std::int32_t c) {
         return layout.vertical ? QPoint(c + offset.across, a + offset.along) : QPoint(a + offset.along, c + offset.across);
     };
+    const Extended step(ticks.Step);
     for (std::int64_t k = ticks.First; k <= ticks.Last; ++k) {
-        const std::int32_t tick = along((Extended(k) * Extended(ticks.Step)).ToDouble());
+        const std::int32_t tick = along((Extended(k) * step).ToDouble());
         const QPoint from = at(tick, kTickStart, across), to = at(tick, kTickEnd, across);
         canvas.MoveTo(from.x(), from.y());
         canvas.LineTo(to.x(), to.y());

@@ -6,7 +6,6 @@
 namespace forms {
 namespace {
 
-
 struct Axis {
     std::int64_t start;
     std::int64_t step;     // +1 or -1 (or 0 on the minor axis of a straight line)

@@ -2,7 +2,6 @@
 // then "Exit": it must still be running before the click and end with status 0 after it.
 // GEOMOVIES_DISPLAY_STORM_SECONDS sets the length, GEOMOVIES_STORM_SEED replays a storm.
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "RealProgram.h"
@@ -13,9 +12,6 @@ namespace {
 
 constexpr int kMostMoviesClicks = 25;
 constexpr int kSliderLeft = kPanelLeft + 112, kSliderTop = kPanelTop + 20, kSliderWidth = 45, kSliderHeight = 111;
-
-// "Exit" is the storm's last click, never one of its random ones.
-bool OnExitButton(int x, int y) { return std::abs(x - kExitButton.x) <= 36 && std::abs(y - kExitButton.y) <= 13; }
 
 int EnvInt(const char* name, int fallback) {
     const QByteArray value = qgetenv(name);
@@ -56,12 +52,13 @@ TEST_F(DisplayStorm, RandomClicksDragsAndResizesThenExit) {
             command = {"search", "--name", "^Movies$", "windowsize", QString::number(uniform(1, 1400)),
                        QString::number(uniform(1, 1000))};
         } else {
-            // Anywhere on either window, the drawing included.
+            // Anywhere on either window, the drawing included, but never on "Exit": that is
+            // the storm's last click.
             int x, y;
             do {
                 x = uniform(kPanelLeft, kImageLeft + 500);
                 y = uniform(kPanelTop, kImageTop + 500);
-            } while (OnExitButton(x, y));
+            } while (kExitButton.Contains(x, y));
             command = {"mousemove", QString::number(x), QString::number(y), "click", "1"};
         }
         Run("xdotool", command);

@@ -12,20 +12,10 @@
 #include <QThread>
 #include <string>
 
+#include "support/ScreenLayout.h"
 #include "support/XvfbServer.h"
 
 namespace realdisplay {
-
-constexpr int kScreenWidth = XvfbServer::kWidth, kScreenHeight = XvfbServer::kHeight;
-// Without a window manager the client areas stand at the forms' design places.
-constexpr int kImageLeft = 263, kImageTop = 107, kPanelLeft = 38, kPanelTop = 106;
-
-struct Button {
-    int x, y;
-};
-constexpr Button kTriangleButton{kPanelLeft + 7 + 36, kPanelTop + 7 + 13};
-constexpr Button kMoviesButton{kPanelLeft + 7 + 36, kPanelTop + 39 + 13};
-constexpr Button kExitButton{kPanelLeft + 7 + 36, kPanelTop + 72 + 13};
 
 inline QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
 

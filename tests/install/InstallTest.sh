@@ -48,6 +48,6 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 sleep 0.3
-xdotool mousemove 81 191 click 1
+xdotool mousemove 81 191 click 1   # "Exit", as tests/support/ScreenLayout.h places it
 wait $pid
 echo "installed program ended with status 0"
