@@ -1,11 +1,49 @@
 // GeoMovies: a triangle in a labelled coordinate system, rotated, flipped and scaled frame
 // by frame at the pace of the speed slider.
-#include "ControlPanel.h"
-#include "forms/Application.h"
+#include <QCoreApplication>
+#include <cstdio>
 
-int main(int argc, char** argv) {
-    forms::Application.Initialize(argc, argv);
+#include "ControlPanel.h"
+#include "Graph2d_2005.h"
+#include "cli/CommandLine.h"
+#include "cli/DisplayCheck.h"
+#include "export/Export.h"
+#include "forms/Application.h"
+#include "menu/DrawingMenu.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int RunWindows(int& argc, char** argv) {
+    cli::InitializeWindowsOrExit(argc, argv);
     forms::Application.CreateForm(Control_Panel);
+    new TDrawingMenu(*Draw2D);
     forms::Application.Run();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("geomovies"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GEOMOVIES_VERSION));
+    const cli::TCommand command = cli::ParseCommandLine(cli::ArgumentsOf(argc, argv));
+    switch (command.action) {
+    case cli::TAction::ShowHelp:
+        std::fputs(qPrintable(command.helpText), stdout);
+        return 0;
+    case cli::TAction::ShowVersion:
+        std::printf("geomovies %s\n", GEOMOVIES_VERSION);
+        return 0;
+    case cli::TAction::UsageError:
+        std::fprintf(stderr, "geomovies: %s\n", qPrintable(command.problem));
+        return kUsageError;
+    case cli::TAction::ExportTriangle:
+    case cli::TAction::ExportMovies:
+        return exporting::RunExport(command, argc, argv);
+    case cli::TAction::RunWindows:
+        break;
+    }
+    return RunWindows(argc, argv);
 }

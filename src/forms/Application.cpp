@@ -59,6 +59,10 @@ void TApplication::Adopt(TForm* form, std::function<void()> clearReference) {
 void TApplication::Run() {
     if (mainForm_ && !mainForm_->Visible()) mainForm_->SetVisible(true);
     while (!terminated_) HandleMessage();
+    Shutdown();
+}
+
+void TApplication::Shutdown() {
     FreeForms();
     quitWatcher_.reset();
     ownQtApplication_.reset();

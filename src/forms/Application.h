@@ -37,6 +37,9 @@ public:
     // The main loop: dispatch messages, sleeping while there are none, until terminated;
     // then the forms are freed.
     void Run();
+    // Frees the forms and the Qt application this object made: what the end of Run does,
+    // for a program that never runs the loop.
+    void Shutdown();
     // Dispatches every message already waiting; never waits.
     void ProcessMessages();
     // Dispatches the next messages, waiting until at least one arrives.

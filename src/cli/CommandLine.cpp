@@ -1,0 +1,132 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <array>
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+constexpr int kLargestSide = 8000;
+constexpr int kSliderStepMs = 50;
+constexpr int kSlowestFrameTimeMs = 500;
+
+// The export options: each writes one file of one kind.
+struct TExportOption {
+    const char* name;
+    TAction action;
+    const char* suffix;
+    const char* description;
+};
+constexpr std::array kExportOptions{
+    TExportOption{"triangle", TAction::ExportTriangle, "png",
+                  "Draw \"Triangle\" and write the 500 x 500 picture to FILE.png, without a window."},
+    TExportOption{"movies", TAction::ExportMovies, "gif",
+                  "Play \"Triangle\" and \"Movies\" and write them to FILE.gif as an animated GIF, "
+                  "without a window and without waiting for the timer."},
+};
+
+std::optional<QSize> ParseSize(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,4})x([0-9]{1,4})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    const int width = match.captured(1).toInt(), height = match.captured(2).toInt();
+    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    return QSize(width, height);
+}
+
+std::optional<int> ParseFrameTime(const QString& text) {
+    bool ok = false;
+    const int ms = text.toInt(&ok);
+    if (!ok || ms < kSliderStepMs || ms > kSlowestFrameTimeMs || ms % kSliderStepMs != 0) return std::nullopt;
+    return ms;
+}
+
+TCommand Usage(const QString& problem) {
+    TCommand command;
+    command.action = TAction::UsageError;
+    command.problem = problem;
+    return command;
+}
+
+}  // namespace
+
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+TCommand ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.\n"
+                       "Without options it opens the control panel and the drawing window."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    for (const TExportOption& e : kExportOptions)
+        parser.addOption({QString::fromLatin1(e.name), QString::fromLatin1(e.description),
+                          QStringLiteral("FILE.") + QString::fromLatin1(e.suffix)});
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("Outer size of the drawing window for an export, from 1x1 to "
+                                                 "8000x8000 (default 508x527)."),
+                                  QStringLiteral("WxH"));
+    const QCommandLineOption frameTime(QStringLiteral("frame-time"),
+                                       QStringLiteral("The slider's pace for --movies: 50, 100, ... 500 ms a "
+                                                      "frame (default 50, the slider's \"max\")."),
+                                       QStringLiteral("MS"));
+    parser.addOption(size);
+    parser.addOption(frameTime);
+
+    if (!parser.parse(arguments)) return Usage(parser.errorText());
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        TCommand command;
+        command.action = TAction::ShowHelp;
+        // The parser knows the program's name only from an application object, which
+        // does not exist yet.
+        command.helpText = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("geomovies"));
+        return command;
+    }
+    if (parser.isSet(version)) {
+        TCommand command;
+        command.action = TAction::ShowVersion;
+        return command;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Usage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+
+    TCommand command;
+    for (const TExportOption& e : kExportOptions) {
+        const QString name = QString::fromLatin1(e.name);
+        if (!parser.isSet(name)) continue;
+        if (command.action != TAction::RunWindows)
+            return Usage(QStringLiteral("--triangle and --movies cannot be given together"));
+        command.action = e.action;
+        command.output = parser.value(name);
+        if (QFileInfo(command.output).suffix().compare(QString::fromLatin1(e.suffix), Qt::CaseInsensitive) != 0)
+            return Usage(QStringLiteral("--%1 writes a .%2 file, not '%3'").arg(name, e.suffix, command.output));
+    }
+    if (parser.isSet(size)) {
+        if (command.action == TAction::RunWindows)
+            return Usage(QStringLiteral("--size is for --triangle or --movies"));
+        const std::optional<QSize> parsed = ParseSize(parser.value(size));
+        if (!parsed)
+            return Usage(QStringLiteral("--size '%1' is not WxH with both from 1 to %2")
+                             .arg(parser.value(size))
+                             .arg(kLargestSide));
+        command.windowSize = *parsed;
+    }
+    if (parser.isSet(frameTime)) {
+        if (command.action != TAction::ExportMovies) return Usage(QStringLiteral("--frame-time is for --movies"));
+        const std::optional<int> parsed = ParseFrameTime(parser.value(frameTime));
+        if (!parsed)
+            return Usage(QStringLiteral("--frame-time '%1' is not one of 50, 100, ... 500").arg(parser.value(frameTime)));
+        command.frameTimeMs = *parsed;
+    }
+    return command;
+}
+
+}  // namespace cli

@@ -1,0 +1,37 @@
+#pragma once
+// What the command line asks for. It is read before the application object exists, so a
+// usage error never needs a display and never opens a window.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace cli {
+
+enum class TAction {
+    RunWindows,      // no export option: the program as it always was
+    ExportTriangle,  // --triangle FILE.png
+    ExportMovies,    // --movies FILE.gif
+    ShowHelp,
+    ShowVersion,
+    UsageError,
+};
+
+// The drawing window's outer size by design, and the slider's fastest pace.
+constexpr QSize kDesignWindowSize{508, 527};
+constexpr int kFastestFrameTimeMs = 50;
+
+struct TCommand {
+    TAction action = TAction::RunWindows;
+    QString output;                      // the file an export writes
+    QSize windowSize = kDesignWindowSize;  // outer size of the drawing window
+    int frameTimeMs = kFastestFrameTimeMs;
+    QString problem;                     // with UsageError: what is wrong, one line
+    QString helpText;                    // with ShowHelp
+};
+
+// arguments[0] is the program's name, as in argv.
+TCommand ParseCommandLine(const QStringList& arguments);
+
+QStringList ArgumentsOf(int argc, char** argv);
+
+}  // namespace cli

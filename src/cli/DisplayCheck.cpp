@@ -1,0 +1,59 @@
+#include "DisplayCheck.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "forms/Application.h"
+
+namespace cli {
+
+namespace {
+
+// A message handler is a plain function, so what it needs stands here, set only while the
+// application object starts.
+QtMessageHandler previousHandler = nullptr;
+// What the platform said while it started; shown only if it started after all.
+QStringList* platformMessages = nullptr;
+
+QString WhyNoDisplay() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "xcb")
+        return QStringLiteral("the platform '%1' could not start").arg(QString::fromLocal8Bit(platform));
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) return QStringLiteral("DISPLAY is not set");
+    return QStringLiteral("cannot connect to the display '%1'").arg(QString::fromLocal8Bit(display));
+}
+
+void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "geomovies: the windows need a display (%s); to export without one, use "
+                     "--triangle FILE.png or --movies FILE.gif\n",
+                     WhyNoDisplay().toLocal8Bit().constData());
+        std::_Exit(1);
+    }
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+        platformMessages->append(QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category), message));
+        return;
+    }
+    if (previousHandler) previousHandler(type, context, message);
+    else std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
+}  // namespace
+
+void InitializeWindowsOrExit(int& argc, char** argv) {
+    QStringList messages;
+    platformMessages = &messages;
+    previousHandler = qInstallMessageHandler(WhileStarting);
+    forms::Application.Initialize(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    platformMessages = nullptr;
+    for (const QString& message : messages) qWarning("%s", qUtf8Printable(message));
+}
+
+}  // namespace cli

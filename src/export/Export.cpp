@@ -1,0 +1,68 @@
+#include "Export.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "ControlPanel.h"
+#include "GifWriter.h"
+#include "HeadlessRun.h"
+#include "MovieRecording.h"
+#include "SaveFile.h"
+#include "forms/Application.h"
+#include "forms/Offscreen.h"
+
+namespace exporting {
+
+namespace {
+
+// Each export first records, then writes what it recorded; the write is skipped when the
+// scenes raised an error on the way.
+using TWrite = std::function<QString()>;
+
+TWrite RecordTriangle(const cli::TCommand& command, THeadlessRun& run) {
+    run.Triangle();
+    return [&run, path = command.output] { return SavePng(run.Picture().AsImage(), path); };
+}
+
+TWrite RecordMovies(const cli::TCommand& command, THeadlessRun& run) {
+    auto recording = std::make_shared<TMovieRecording>();
+    run.Triangle();
+    recording->Add(run.Picture(), kTriangleHoldMs);
+    run.Movies([&] { recording->Add(run.Picture(), command.frameTimeMs); });
+    recording->HoldLast(kFinalHoldMs);
+    return [recording, path = command.output] {
+        return WriteWholeFile(path, [&](QIODevice& device, QString& error) { return WriteGif(*recording, device, error); });
+    };
+}
+
+int Fail(const QString& problem) {
+    std::fprintf(stderr, "geomovies: %s\n", problem.toLocal8Bit().constData());
+    return 1;
+}
+
+}  // namespace
+
+int RunExport(const cli::TCommand& command, int& argc, char** argv) {
+    forms::UseOffscreenPlatform();
+    forms::Application.Initialize(argc, argv);
+    QString problem;
+    forms::Application.OnException = [&](const std::exception& e) {
+        if (problem.isEmpty()) problem = QString::fromLocal8Bit(e.what());
+    };
+    forms::Application.CreateForm(Control_Panel);
+    try {
+        THeadlessRun run(command.windowSize, command.frameTimeMs);
+        const TWrite write = command.action == cli::TAction::ExportTriangle ? RecordTriangle(command, run)
+                                                                           : RecordMovies(command, run);
+        if (problem.isEmpty()) problem = write();
+    } catch (const std::exception& e) {
+        problem = QString::fromLocal8Bit(e.what());
+    }
+    forms::Application.OnException = nullptr;
+    forms::Application.Shutdown();
+    return problem.isEmpty() ? 0 : Fail(problem);
+}
+
+}  // namespace exporting

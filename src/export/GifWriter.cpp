@@ -1,0 +1,95 @@
+#include "GifWriter.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace exporting {
+
+namespace {
+
+constexpr int kLongestDelayCs = 0xFFFF;
+constexpr unsigned char kLoopForever[] = {1, 0, 0};   // sub-block 1, loop count 0
+constexpr char kLoopApplication[] = "NETSCAPE2.0";
+
+int WriteToDevice(GifFileType* gif, const GifByteType* bytes, int length) {
+    auto* device = static_cast<QIODevice*>(gif->UserData);
+    return static_cast<int>(device->write(reinterpret_cast<const char*>(bytes), length));
+}
+
+struct CloseGif {
+    void operator()(GifFileType* gif) const {
+        int ignored = 0;
+        EGifCloseFile(gif, &ignored);
+    }
+};
+using GifHandle = std::unique_ptr<GifFileType, CloseGif>;
+
+struct FreeColorMap {
+    void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
+};
+
+// A GIF palette has a power of two entries; the unused ones repeat the first colour, so
+// the palette holds no colour that does not occur.
+std::unique_ptr<ColorMapObject, FreeColorMap> MakePalette(const std::vector<forms::TColor>& colours) {
+    int size = 2;
+    while (size < static_cast<int>(colours.size())) size *= 2;
+    std::vector<GifColorType> entries(size);
+    for (int i = 0; i < size; ++i) {
+        const forms::TColor c = colours.empty() ? 0 : colours[i < static_cast<int>(colours.size()) ? i : 0];
+        entries[i] = {forms::RedOf(c), forms::GreenOf(c), forms::BlueOf(c)};
+    }
+    return std::unique_ptr<ColorMapObject, FreeColorMap>(GifMakeMapObject(size, entries.data()));
+}
+
+int DelayCs(int ms) { return std::clamp((ms + 5) / 10, 0, kLongestDelayCs); }
+
+bool PutLoop(GifFileType* gif) {
+    return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+           EGifPutExtensionBlock(gif, sizeof kLoopApplication - 1, kLoopApplication) == GIF_OK &&
+           EGifPutExtensionBlock(gif, sizeof kLoopForever, kLoopForever) == GIF_OK &&
+           EGifPutExtensionTrailer(gif) == GIF_OK;
+}
+
+bool PutFrame(GifFileType* gif, const TRecordedFrame& frame) {
+    GraphicsControlBlock control{DISPOSE_DO_NOT, false, DelayCs(frame.durationMs), NO_TRANSPARENT_COLOR};
+    GifByteType extension[4];
+    const size_t length = EGifGCBToExtension(&control, extension);
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK) return false;
+    const QRect& r = frame.rect;
+    if (EGifPutImageDesc(gif, r.left(), r.top(), r.width(), r.height(), false, nullptr) != GIF_OK) return false;
+    std::vector<GifPixelType> row(r.width());
+    for (int y = 0; y < r.height(); ++y) {
+        const auto from = frame.indices.begin() + static_cast<std::ptrdiff_t>(y) * r.width();
+        std::copy(from, from + r.width(), row.begin());
+        if (EGifPutLine(gif, row.data(), r.width()) != GIF_OK) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteGif(const TMovieRecording& recording, QIODevice& device, QString& error) {
+    int code = 0;
+    GifHandle gif(EGifOpen(&device, WriteToDevice, &code));
+    const auto failed = [&](int reason) {
+        error = QString::fromLatin1(GifErrorString(reason));
+        return false;
+    };
+    if (!gif) return failed(code);
+    EGifSetGifVersion(gif.get(), true);
+    const auto palette = MakePalette(recording.Palette());
+    if (!palette) return failed(E_GIF_ERR_NOT_ENOUGH_MEM);
+    if (EGifPutScreenDesc(gif.get(), recording.Width(), recording.Height(), palette->BitsPerPixel, 0,
+                          palette.get()) != GIF_OK || !PutLoop(gif.get()))
+        return failed(gif->Error);
+    for (const TRecordedFrame& frame : recording.Frames())
+        if (!PutFrame(gif.get(), frame)) return failed(gif->Error);
+    GifFileType* raw = gif.release();
+    if (EGifCloseFile(raw, &code) != GIF_OK) return failed(code);
+    return true;
+}
+
+}  // namespace exporting

@@ -1,0 +1,147 @@
+#include "DrawingMenu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <utility>
+
+#include "ControlPanel.h"
+#include "Graph2d_2005.h"
+#include "export/SaveFile.h"
+#include "forms/Image.h"
+#include "forms/TrackBar.h"
+
+namespace {
+
+constexpr int kMillisecondsPerSliderStep = 50;
+// A recording that takes longer than this shows its progress.
+constexpr int kProgressAfterMs = 400;
+// When the window goes away during a recording, the file is let finish rather than cut.
+constexpr int kRecordingGraceMs = 30000;
+
+QString ProposedPath(const QString& name) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return QDir(folder).filePath(name);
+}
+
+// A save dialog that leaves the message loop to the program, so a movie plays on behind it.
+void AskWithDialog(QWidget& parent, const QString& title, const QString& proposed, const QString& filter,
+                   std::function<void(const QString&)> chosen) {
+    auto* dialog = new QFileDialog(&parent, title, proposed, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QFileInfo(proposed).suffix());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, std::move(chosen));
+    dialog->open();
+}
+
+QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QKeySequence& keys) {
+    QAction* action = menu.addAction(text);
+    action->setShortcut(keys);
+    window.addAction(action);   // the shortcut works while the window is active
+    return action;
+}
+
+}  // namespace
+
+TDrawingMenu::TDrawingMenu(TDraw2D& window)
+    : QObject(&window), window_(window), menu_(new QMenu(&window)),
+      copy_(AddEntry(*menu_, window, QStringLiteral("Copy Picture"), QKeySequence::Copy)),
+      save_(AddEntry(*menu_, window, QStringLiteral("Save Picture\u2026"), QKeySequence::Save)),
+      saveMovies_(AddEntry(*menu_, window, QStringLiteral("Save Movies as GIF\u2026"), {})) {
+    ChooseFile = AskWithDialog;
+    ShowError = [this](const QString& message) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("geomovies"), message, QMessageBox::Ok,
+                                    &window_);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    };
+    RecorderProgram = QCoreApplication::applicationFilePath();
+
+    connect(copy_, &QAction::triggered, this, &TDrawingMenu::Copy);
+    connect(save_, &QAction::triggered, this, &TDrawingMenu::Save);
+    connect(saveMovies_, &QAction::triggered, this, &TDrawingMenu::AskForMovies);
+    connect(menu_, &QMenu::aboutToShow, this, &TDrawingMenu::UpdateEntries);
+    window.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&window, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(window_.mapToGlobal(at)); });
+    connect(&recorder_, &QProcess::finished, this, [this] { Recorded(true); });
+    connect(&recorder_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) Recorded(false);
+    });
+}
+
+TDrawingMenu::~TDrawingMenu() {
+    if (Recording()) recorder_.waitForFinished(kRecordingGraceMs);
+}
+
+void TDrawingMenu::UpdateEntries() {
+    const bool havePicture = window_.Image1->Bitmap() != nullptr;
+    copy_->setEnabled(havePicture);
+    save_->setEnabled(havePicture);
+    saveMovies_->setEnabled(!Recording());
+}
+
+void TDrawingMenu::Copy() {
+    if (const forms::TBitmap* picture = window_.Image1->Bitmap())
+        QGuiApplication::clipboard()->setImage(picture->AsImage().copy());
+}
+
+void TDrawingMenu::Save() {
+    const forms::TBitmap* picture = window_.Image1->Bitmap();
+    if (!picture) return;
+    // The picture as it was when asked for, though a movie may go on behind the dialog.
+    const QImage shown = picture->AsImage().copy();
+    ChooseFile(window_, QStringLiteral("Save Picture"), ProposedPath(QStringLiteral("geomovies.png")),
+               QStringLiteral("PNG pictures (*.png)"), [this, shown](const QString& path) {
+                   const QString problem = exporting::SavePng(shown, path);
+                   if (!problem.isEmpty()) ShowError(problem);
+               });
+}
+
+void TDrawingMenu::AskForMovies() {
+    if (Recording()) return;
+    ChooseFile(window_, QStringLiteral("Save Movies as GIF"), ProposedPath(QStringLiteral("geomovies.gif")),
+               QStringLiteral("GIF animations (*.gif)"), [this](const QString& path) { Record(path); });
+}
+
+void TDrawingMenu::Record(const QString& path) {
+    if (Recording()) return;
+    recordingPath_ = QFileInfo(path).absoluteFilePath();
+    const int frameTimeMs = Control_Panel->TrackBar1->Position() * kMillisecondsPerSliderStep;
+    // The child has scenes of its own, so the window's picture and a playing movie are left
+    // alone; the path is absolute, so it can never be read as an option.
+    auto* progress = new QProgressDialog(QStringLiteral("Recording the movies\u2026"), QString(), 0, 0, &window_);
+    progress->setWindowTitle(QStringLiteral("geomovies"));
+    progress->setMinimumDuration(kProgressAfterMs);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    progressDone_ = [progress] { progress->close(); };
+    recorder_.setStandardOutputFile(QProcess::nullDevice());
+    recorder_.start(RecorderProgram, {QStringLiteral("--movies=") + recordingPath_,
+                                      QStringLiteral("--size=%1x%2").arg(window_.Width()).arg(window_.Height()),
+                                      QStringLiteral("--frame-time=%1").arg(frameTimeMs)});
+}
+
+void TDrawingMenu::Recorded(bool started) {
+    if (progressDone_) std::exchange(progressDone_, nullptr)();
+    const bool written = started && recorder_.exitStatus() == QProcess::NormalExit && recorder_.exitCode() == 0;
+    if (!written) {
+        // The recorder's own line, without its name: the box carries the name already.
+        QString reason = QString::fromLocal8Bit(recorder_.readAllStandardError()).trimmed();
+        reason.remove(QRegularExpression(QStringLiteral("^geomovies: ")));
+        if (reason.isEmpty())
+            reason = QStringLiteral("cannot record %1: %2").arg(recordingPath_, recorder_.errorString());
+        ShowError(reason);
+    }
+    if (OnRecorded) OnRecorded();
+}

@@ -1,0 +1,79 @@
+// The command line of the real executable: help, version, usage errors, and what it says
+// where there is no display.
+#include <gtest/gtest.h>
+
+#include "support/RunProgram.h"
+
+using testprogram::RunGeomovies;
+
+namespace {
+
+struct BadArguments {
+    QStringList arguments;
+    const char* saysWhat;   // a piece of the one line it prints
+};
+
+}  // namespace
+
+TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
+    const testprogram::TRun help = RunGeomovies({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: geomovies [options]")) << help.out.toStdString();
+    for (const char* option : {"--triangle <FILE.png>", "--movies <FILE.gif>", "--size <WxH>", "--frame-time <MS>"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+    const testprogram::TRun version = RunGeomovies({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QString("geomovies %1\n").arg(GEOMOVIES_VERSION));
+    EXPECT_TRUE(version.err.isEmpty());
+}
+
+TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
+    const BadArguments table[] = {
+        {{"--colour"}, "Unknown option 'colour'"},
+        {{"-x"}, "Unknown option 'x'"},
+        {{"picture.png"}, "unexpected argument 'picture.png'"},
+        {{"--triangle"}, "Missing value after '--triangle'"},
+        {{"--movies"}, "Missing value after '--movies'"},
+        {{"--triangle", "t.png", "--size"}, "Missing value after '--size'"},
+        {{"--movies", "m.gif", "--frame-time"}, "Missing value after '--frame-time'"},
+        {{"--triangle", "t.gif"}, "--triangle writes a .png file, not 't.gif'"},
+        {{"--triangle", "picture"}, "--triangle writes a .png file"},
+        {{"--movies", "m.png"}, "--movies writes a .gif file, not 'm.png'"},
+        {{"--triangle", "t.png", "--movies", "m.gif"}, "cannot be given together"},
+        {{"--triangle", "t.png", "--size", "500"}, "--size '500' is not WxH"},
+        {{"--triangle", "t.png", "--size", "0x500"}, "--size '0x500' is not WxH with both from 1 to 8000"},
+        {{"--triangle", "t.png", "--size", "8001x500"}, "--size '8001x500'"},
+        {{"--triangle", "t.png", "--size", "500x-5"}, "--size '500x-5'"},
+        {{"--triangle", "t.png", "--size", "500X500"}, "--size '500X500'"},
+        {{"--size", "500x500"}, "--size is for --triangle or --movies"},
+        {{"--movies", "m.gif", "--frame-time", "75"}, "--frame-time '75' is not one of 50, 100, ... 500"},
+        {{"--movies", "m.gif", "--frame-time", "550"}, "--frame-time '550'"},
+        {{"--movies", "m.gif", "--frame-time", "0"}, "--frame-time '0'"},
+        {{"--movies", "m.gif", "--frame-time", "fast"}, "--frame-time 'fast'"},
+        {{"--triangle", "t.png", "--frame-time", "100"}, "--frame-time is for --movies"},
+    };
+    for (const BadArguments& bad : table) {
+        SCOPED_TRACE(bad.arguments.join(' ').toStdString());
+        const testprogram::TRun run = RunGeomovies(bad.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.startsWith("geomovies: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(bad.saysWhat)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowsSayHowToExportAndEndWithStatusOne) {
+    const testprogram::TRun unset = RunGeomovies({});
+    EXPECT_EQ(unset.status, 1);
+    EXPECT_EQ(unset.err,
+              "geomovies: the windows need a display (DISPLAY is not set); to export without one, use "
+              "--triangle FILE.png or --movies FILE.gif\n");
+
+    QProcessEnvironment gone = testprogram::WithoutDisplay();
+    gone.insert("DISPLAY", ":987");
+    const testprogram::TRun unreachable = RunGeomovies({}, gone);
+    EXPECT_EQ(unreachable.status, 1);
+    EXPECT_TRUE(unreachable.err.contains("cannot connect to the display ':987'")) << unreachable.err.toStdString();
+    EXPECT_EQ(unreachable.err.count('\n'), 1) << unreachable.err.toStdString();
+}
