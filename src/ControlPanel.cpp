@@ -80,11 +80,23 @@ void TControl_Panel::Timer1Timer(TObject*) {
     TickFlag = true;
 }
 
+namespace {
+
+// A tick has been seen; whether it ends the wait. A held tick is taken back, so that the
+// wait needs a fresh one.
+bool TickEndsWait() {
+    if (Control_Panel->Pause.LetsTickEndWait(forms::Application.Terminated())) return true;
+    TickFlag = false;
+    return false;
+}
+
+}  // namespace
+
 void WaitTick() {
     TickFlag = false;
     // A tick that fell due while the frame was drawn ends the wait at once.
     forms::Application.ProcessMessages();
-    while (!TickFlag) {
+    while (!TickFlag || !TickEndsWait()) {
         // After a failed restart no tick would ever come: try once more, else stop waiting.
         if (!Control_Panel->Timer1->TryRestart()) return;
         forms::Application.HandleMessage();
@@ -117,6 +129,7 @@ void TControl_Panel::Construct_Of_Triangle(TObject*) {
 }
 
 void TControl_Panel::Movies(TObject*) {
+    const TMoviePause::TRun playing(Pause);
     TDraw2D& d = *Draw2D;
     TMatrix3 MovieMatrix;
 

@@ -3,6 +3,7 @@
 // slider, and the timer that paces the movies' frames.
 #include "forms/Design.h"
 #include "forms/Form.h"
+#include "pacing/MoviePause.h"
 
 namespace forms {
 class TButton;
@@ -32,6 +33,9 @@ public:
     void SetDrawCaption(TObject* Sender);
     void Timer1Timer(TObject* Sender);
 
+    // Holds the movies still while paused; the waits ask it at every tick.
+    TMoviePause Pause;
+
     void Create();
     static const forms::FormDesign<TControl_Panel>& Design();
 };
@@ -42,5 +46,6 @@ extern TControl_Panel* Control_Panel;
 extern bool TickFlag;
 
 // Handles window messages until the next timer tick, so that both windows stay responsive
-// and every button works while a movie plays. Between messages it sleeps.
+// and every button works while a movie plays. Between messages it sleeps. While the movies
+// are paused a tick ends the wait only as a step allows.
 void WaitTick();

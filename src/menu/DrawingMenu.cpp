@@ -16,6 +16,7 @@
 
 #include "ControlPanel.h"
 #include "Graph2d_2005.h"
+#include "PauseActions.h"
 #include "export/SaveFile.h"
 #include "forms/Image.h"
 #include "forms/TrackBar.h"
@@ -45,6 +46,14 @@ void AskWithDialog(QWidget& parent, const QString& title, const QString& propose
     dialog->open();
 }
 
+TPauseActions* AddPauseEntries(QMenu& menu, TDraw2D& window) {
+    auto* pause = new TPauseActions(window, *Control_Panel);
+    menu.addAction(&pause->PauseOrResume());
+    menu.addAction(&pause->NextFrame());
+    menu.addSeparator();
+    return pause;
+}
+
 QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QKeySequence& keys) {
     QAction* action = menu.addAction(text);
     action->setShortcut(keys);
@@ -56,6 +65,7 @@ QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QKeyS
 
 TDrawingMenu::TDrawingMenu(TDraw2D& window)
     : QObject(&window), window_(window), menu_(new QMenu(&window)),
+      pause_(AddPauseEntries(*menu_, window)),
       copy_(AddEntry(*menu_, window, QStringLiteral("Copy Picture"), QKeySequence::Copy)),
       save_(AddEntry(*menu_, window, QStringLiteral("Save Picture\u2026"), QKeySequence::Save)),
       saveMovies_(AddEntry(*menu_, window, QStringLiteral("Save Movies as GIF\u2026"), {})) {

@@ -1,6 +1,6 @@
 #pragma once
-// The drawing window's context menu and its shortcuts: copy the picture, save it as PNG,
-// and record a fresh run of the movies as an animated GIF. Nothing here changes what the
+// The drawing window's context menu and its shortcuts: pause and step the movies, copy
+// the picture, save it as PNG, and record a fresh run of the movies as an animated GIF. Nothing here changes what the
 // window shows or holds a playing movie up: dialogs and message boxes never run a loop of
 // their own, and the recording runs in a child process.
 #include <QObject>
@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class TDraw2D;
+class TPauseActions;
 
 class TDrawingMenu : public QObject {
 public:
@@ -28,6 +29,7 @@ public:
     QString RecorderProgram;
 
     QMenu& Menu() { return *menu_; }
+    TPauseActions& Pause() { return *pause_; }
     QAction& CopyPicture() { return *copy_; }
     QAction& SavePicture() { return *save_; }
     QAction& SaveMovies() { return *saveMovies_; }
@@ -45,6 +47,7 @@ private:
 
     TDraw2D& window_;
     QMenu* menu_;
+    TPauseActions* pause_;
     QAction* copy_;
     QAction* save_;
     QAction* saveMovies_;

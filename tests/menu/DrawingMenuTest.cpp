@@ -57,7 +57,8 @@ TEST_F(DrawingMenuTest, TheRightButtonOpensTheMenuWithItsEntries) {
     QTRY_VERIFY(menu->Menu().isVisible());
     QStringList entries;
     for (QAction* a : menu->Menu().actions()) entries << a->text();
-    EXPECT_EQ(entries, (QStringList{"Copy Picture", "Save Picture\u2026", "Save Movies as GIF\u2026"}));
+    EXPECT_EQ(entries, (QStringList{"Pause", "Next Frame", "", "Copy Picture", "Save Picture\u2026",
+                                    "Save Movies as GIF\u2026"}));
     EXPECT_EQ(menu->CopyPicture().shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(menu->SavePicture().shortcut(), QKeySequence("Ctrl+S"));
     // Until "Triangle" there is no picture to copy or save.

@@ -1,0 +1,45 @@
+#include "PauseActions.h"
+
+#include <QAction>
+
+#include "ControlPanel.h"
+#include "Graph2d_2005.h"
+
+namespace {
+
+constexpr const char* kCaption = "Movies";
+constexpr const char* kPausedCaption = "Movies (paused)";
+
+QAction* MakeAction(QWidget& window, const QString& text, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(text, &window);
+    action->setShortcuts(keys);
+    window.addAction(action);   // the keys work while that window is active
+    return action;
+}
+
+}  // namespace
+
+TPauseActions::TPauseActions(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
+    : QObject(&drawingWindow), window_(drawingWindow), panel_(&controlPanel),
+      pauseOrResume_(MakeAction(drawingWindow, QStringLiteral("Pause"), {Qt::Key_Space, Qt::Key_P})),
+      nextFrame_(MakeAction(drawingWindow, QStringLiteral("Next Frame"), {Qt::Key_Right, Qt::Key_N})),
+      panelPause_(MakeAction(controlPanel, QStringLiteral("Pause"), {Qt::Key_P})),
+      panelNext_(MakeAction(controlPanel, QStringLiteral("Next Frame"), {Qt::Key_N})) {
+    for (QAction* pause : {pauseOrResume_, panelPause_})
+        connect(pause, &QAction::triggered, this, [this] { panel_->Pause.Toggle(); });
+    for (QAction* next : {nextFrame_, panelNext_})
+        connect(next, &QAction::triggered, this, [this] { panel_->Pause.Step(); });
+    panel_->Pause.OnChange = [this] { Update(); };
+    Update();
+}
+
+TPauseActions::~TPauseActions() {
+    if (panel_) panel_->Pause.OnChange = nullptr;
+}
+
+void TPauseActions::Update() {
+    const TMoviePause& pause = panel_->Pause;
+    for (QAction* a : {pauseOrResume_, nextFrame_, panelPause_, panelNext_}) a->setEnabled(pause.Playing());
+    pauseOrResume_->setText(pause.Paused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    window_.SetCaption(pause.Paused() ? kPausedCaption : kCaption);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The keys and menu entries that pause, resume and step the movies: Space or P and the
+// Right arrow or N in the drawing window, P and N in the control panel too (its buttons
+// keep Space). They work only while a movie plays; while paused, the drawing window's
+// caption says so.
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class TDraw2D;
+class TControl_Panel;
+
+class TPauseActions : public QObject {
+public:
+    TPauseActions(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
+    ~TPauseActions() override;
+
+    QAction& PauseOrResume() { return *pauseOrResume_; }
+    QAction& NextFrame() { return *nextFrame_; }
+
+private:
+    void Update();
+
+    TDraw2D& window_;
+    QPointer<TControl_Panel> panel_;   // the forms are freed one after the other
+    QAction* pauseOrResume_;
+    QAction* nextFrame_;
+    QAction* panelPause_;
+    QAction* panelNext_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// Holding a movie still: while paused, a timer tick ends no wait, so the picture stands;
+// a step lets exactly one wait end at the next tick. The timer itself keeps ticking at its
+// interval, so resuming or stepping carries on with the next tick, never at once.
+#include <functional>
+
+class TMoviePause {
+public:
+    // Counts one run of "Movies" for as long as it lives; runs nest.
+    class TRun {
+    public:
+        explicit TRun(TMoviePause& pause);
+        ~TRun();
+        TRun(const TRun&) = delete;
+        TRun& operator=(const TRun&) = delete;
+
+    private:
+        TMoviePause& pause_;
+    };
+
+    bool Playing() const { return runs_ > 0; }
+    bool Paused() const { return paused_; }
+    // Pause or resume; nothing happens while no movie plays.
+    void Toggle();
+    // While paused: one more wait ends, at the next tick.
+    void Step();
+    // Asked by a wait at each tick it sees: whether that tick ends the wait. A program
+    // that is ending is never held, so that the run can finish.
+    bool LetsTickEndWait(bool programEnding);
+    // How many waits the ticks have ended since the program started.
+    long WaitsEnded() const { return waitsEnded_; }
+
+    // Runs after every change of Playing or Paused.
+    std::function<void()> OnChange;
+
+private:
+    void Set(bool paused);
+
+    int runs_ = 0;
+    bool paused_ = false;
+    int steps_ = 0;
+    long waitsEnded_ = 0;
+};
