@@ -123,3 +123,40 @@ TEST_F(SceneProgram, MoviesEndsWithTheTwoFinalTriangles) {
     EXPECT_EQ(ExitStatus(), 0);
 }
 
+
+namespace {
+
+QImage Picture(const QImage& shot) { return shot.copy(kImageLeft, kImageTop, 500, 500); }
+
+}  // namespace
+
+TEST_F(SceneProgram, SpacePausesNStepsOnePictureAndSpaceResumesToTheFinalPicture) {
+    const QImage before = StartWithScene("before-pause");
+    Click(kMoviesButton);
+    QThread::msleep(2000);   // the first tick, then a score of rotation frames
+    ASSERT_EQ(Run("xdotool", {"search", "--onlyvisible", "--name", "^Movies$", "windowfocus", "--sync"}), 0);
+    ASSERT_EQ(Run("xdotool", {"key", "space"}), 0);
+    QElapsedTimer clock;
+    clock.start();
+    while (!WindowShows("Movies (paused)") && clock.elapsed() < 10000) QThread::msleep(50);
+    ASSERT_TRUE(WindowShows("Movies (paused)"));
+    QThread::msleep(300);   // a frame drawn just before the pause reaches the screen
+    const QImage paused = Picture(Shot("paused"));
+    QThread::msleep(1000);  // twenty ticks at the slider's "max"
+    EXPECT_EQ(Picture(Shot("still-paused")), paused) << "the picture moved while paused";
+
+    ASSERT_EQ(Run("xdotool", {"key", "n"}), 0);
+    const QImage stepped =
+        Picture(ShotWhen([&](const QImage& shot) { return Picture(shot) != paused; }, "stepped", 5000));
+    EXPECT_NE(stepped, paused) << "N showed no next picture";
+    QThread::msleep(600);
+    EXPECT_EQ(Picture(Shot("stepped-still")), stepped) << "more than one picture after one step";
+
+    ASSERT_EQ(Run("xdotool", {"key", "space"}), 0);
+    const QImage after = ShotWhen([&](const QImage& shot) { return FinalPictureFaults(shot, before).empty(); },
+                                  "after-pause", 30000);
+    EXPECT_EQ(FinalPictureFaults(after, before), std::vector<std::string>{});
+    EXPECT_TRUE(WindowShows("Movies"));
+    Click(kExitButton);
+    EXPECT_EQ(ExitStatus(), 0);
+}

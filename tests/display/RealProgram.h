@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <string>
 
@@ -42,7 +43,8 @@ protected:
     }
     // A window of that title is mapped: clicks and screenshots reach it.
     bool WindowShows(const char* title) const {
-        return Run("xdotool", {"search", "--onlyvisible", "--name", QString("^%1$").arg(title)}) == 0;
+        const QString exactly = QString("^%1$").arg(QRegularExpression::escape(title));
+        return Run("xdotool", {"search", "--onlyvisible", "--name", exactly}) == 0;
     }
 
     void Start() {

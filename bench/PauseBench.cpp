@@ -1,0 +1,74 @@
+// The real executable on an X server: its share of one core over 5 s while idle with no
+// movie, and over 5 s with a movie paused. Goal: paused no more than idle plus 0.1
+// percentage points. It prints figures and fails on no machine speed.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+
+#include "ProcessCpu.h"
+#include "support/ScreenLayout.h"
+#include "support/XvfbServer.h"
+
+namespace {
+
+constexpr int kMeasureMs = 5000;
+constexpr double kGoalPoints = 0.1;
+
+double SharePercent(qint64 pid) {
+    const double before = ProcessCpuSeconds(pid);
+    QThread::msleep(kMeasureMs);
+    return 100.0 * (ProcessCpuSeconds(pid) - before) / (kMeasureMs / 1000.0);
+}
+
+int Xdotool(const QStringList& arguments) {
+    QProcess tool;
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.start("xdotool", arguments);
+    tool.waitForFinished();
+    return tool.exitCode();
+}
+
+void Click(realdisplay::Button b) { Xdotool({"mousemove", QString::number(b.x), QString::number(b.y), "click", "1"}); }
+
+bool WindowShows(const QString& exactly) { return Xdotool({"search", "--onlyvisible", "--name", exactly}) == 0; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    XvfbServer server;
+    if (server.Display().isEmpty()) {
+        std::fprintf(stderr, "bench_pause: no X server\n");
+        return 1;
+    }
+    qputenv("DISPLAY", server.Display().toLocal8Bit());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(GEOMOVIES_EXE, {});
+    program.waitForStarted();
+    for (int i = 0; i < 200 && !WindowShows("^Movies$"); ++i) QThread::msleep(50);
+    QThread::msleep(1500);   // past the start and the first tick
+
+    const double idle = SharePercent(program.processId());
+    Click(realdisplay::kTriangleButton);
+    Click(realdisplay::kMoviesButton);
+    QThread::msleep(1500);
+    Xdotool({"key", "p"});   // the control panel is the active window
+    for (int i = 0; i < 100 && !WindowShows("^Movies \\(paused\\)$"); ++i) QThread::msleep(20);
+    if (!WindowShows("^Movies \\(paused\\)$")) {
+        std::fprintf(stderr, "bench_pause: the movie did not pause\n");
+        return 1;
+    }
+    QThread::msleep(200);
+    const double paused = SharePercent(program.processId());
+    std::printf("share of one core over %d s: idle with no movie %.3f %%, paused %.3f %% "
+                "(goal: paused <= idle + %.1f points; difference %+.3f)\n",
+                kMeasureMs / 1000, idle, paused, kGoalPoints, paused - idle);
+    program.kill();
+    program.waitForFinished();
+    return 0;
+}
