@@ -1,6 +1,7 @@
 #include "Graph2d_2005.h"
 
 #include <QPoint>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -225,6 +226,8 @@ void TDraw2D::RasterLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t R, std::ui
 
     // Writing needs the picture; asking for the canvas brings it into being.
     forms::TBitmap& bitmap = Canvas().Bitmap();
+    const forms::TBitmap::TWriting writing(
+        bitmap, QRect(QPoint(P1.X, std::min(P1.Y, P2.Y)), QPoint(P2.X, std::max(P1.Y, P2.Y))));
     std::int32_t fetchedRow = -1;
     const auto put = [&](std::int32_t x, std::int32_t y) {
         if (y != fetchedRow) {

@@ -8,7 +8,7 @@ TBitmap::TBitmap(int width, int height, TColor fill)
     : width_(width), height_(height), rowBytes_((width * 3 + 3) & ~3),
       bytes_(static_cast<std::size_t>(rowBytes_) * height) {
     for (int y = 0; y < height_; ++y) {
-        std::uint8_t* row = ScanLine(y);
+        std::uint8_t* row = Row(y);
         for (int x = 0; x < width_; ++x) {
             row[3 * x] = BlueOf(fill);
             row[3 * x + 1] = GreenOf(fill);
@@ -18,13 +18,25 @@ TBitmap::TBitmap(int width, int height, TColor fill)
 }
 
 std::uint8_t* TBitmap::ScanLine(int y) {
+    std::uint8_t* row = Row(y);
+    if (y < writing_.top() || y > writing_.bottom()) written_ |= QRect(0, y, width_, 1);
+    return row;
+}
+
+const std::uint8_t* TBitmap::ScanLine(int y) const {
     if (y < 0 || y >= height_) throw std::out_of_range("Scan line index out of range");
     return bytes_.data() + static_cast<std::size_t>(rowBytes_) * y;
 }
 
-const std::uint8_t* TBitmap::ScanLine(int y) const {
-    return const_cast<TBitmap*>(this)->ScanLine(y);
+TBitmap::TWriting::TWriting(TBitmap& bitmap, const QRect& box) : bitmap_(bitmap), outer_(bitmap.writing_) {
+    const QRect inside = box & QRect(0, 0, bitmap.width_, bitmap.height_);
+    bitmap_.writing_ = inside;
+    bitmap_.written_ |= inside;
 }
+
+TBitmap::TWriting::~TWriting() { bitmap_.writing_ = outer_; }
+
+QRect TBitmap::TakeWritten() { return std::exchange(written_, QRect()); }
 
 TColor TBitmap::Pixel(int x, int y) const {
     const std::uint8_t* p = ScanLine(y) + 3 * x;
@@ -33,6 +45,18 @@ TColor TBitmap::Pixel(int x, int y) const {
 
 QImage TBitmap::AsImage() const {
     return QImage(bytes_.data(), width_, height_, rowBytes_, QImage::Format_BGR888);
+}
+
+
+QImage TBitmap::Converted(const QRect& part) const {
+    const QRect r = part & QRect(0, 0, width_, height_);
+    QImage image(r.size(), QImage::Format_RGB32);
+    for (int y = 0; y < r.height(); ++y) {
+        const std::uint8_t* from = ScanLine(r.top() + y) + 3 * r.left();
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < r.width(); ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
+    }
+    return image;
 }
 
 }  // namespace forms

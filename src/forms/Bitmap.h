@@ -2,7 +2,9 @@
 // A 24-bit picture: rows of blue-green-red bytes, row 0 at the top. Canvas operations and
 // writes through ScanLine act on the same bytes, in the order they are issued.
 #include <QImage>
+#include <QRect>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Color.h"
@@ -17,21 +19,45 @@ public:
     int Height() const { return height_; }
     int RowBytes() const { return rowBytes_; }
 
-    // The address of row y; out-of-range rows are an error, never a stray pointer.
+    // The address of row y; out-of-range rows are an error, never a stray pointer. A row
+    // handed out for writing is taken as written whole, unless a TWriting names the part
+    // of it being written; either way it reaches the screen with the next repaint.
     std::uint8_t* ScanLine(int y);
     const std::uint8_t* ScanLine(int y) const;
+
+    // While it lives, writes through ScanLine stay inside the given rectangle.
+    class TWriting {
+    public:
+        TWriting(TBitmap& bitmap, const QRect& box);
+        ~TWriting();
+        TWriting(const TWriting&) = delete;
+        TWriting& operator=(const TWriting&) = delete;
+
+    private:
+        TBitmap& bitmap_;
+        QRect outer_;
+    };
+    // What was written through rows since the last call: the next repaint must cover it.
+    QRect TakeWritten();
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     TColor Pixel(int x, int y) const;
 
-    // A view of the same bytes for painting; valid while the bitmap lives.
+    // A view of the same bytes; valid while the bitmap lives.
     QImage AsImage() const;
+    // A copy of part of the picture in the screen's own 32-bit format, ready to paint.
+    QImage Converted(const QRect& part) const;
 
 private:
+    friend class TCanvas;   // it reports what it draws itself
+    std::uint8_t* Row(int y) { return const_cast<std::uint8_t*>(std::as_const(*this).ScanLine(y)); }
+
     int width_;
     int height_;
     int rowBytes_;
     std::vector<std::uint8_t> bytes_;
+    QRect written_;   // rows written through ScanLine, not yet repainted
+    QRect writing_;   // what the current TWriting allows; empty: none
 };
 
 }  // namespace forms

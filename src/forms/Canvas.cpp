@@ -6,11 +6,13 @@
 
 #include "LineSteps.h"
 
+#include <algorithm>
+
 namespace forms {
 
 void TCanvas::Plot(int x, int y, TColor color, TPenMode mode) {
     if (!bitmap_.Contains(x, y)) return;
-    std::uint8_t* p = bitmap_.ScanLine(y) + 3 * x;
+    std::uint8_t* p = bitmap_.Row(y) + 3 * x;
     const std::uint8_t bgr[3] = {BlueOf(color), GreenOf(color), RedOf(color)};
     for (int i = 0; i < 3; ++i)
         p[i] = mode == TPenMode::pmCopy ? bgr[i] : static_cast<std::uint8_t>(~(bgr[i] ^ p[i]));
@@ -26,8 +28,9 @@ void TCanvas::LineTo(int x, int y) {
     const TPenMode mode = Pen.Mode;
     ForEachLinePixel(penX_, penY_, x, y, bitmap_.Width(), bitmap_.Height(),
                      [&](int px, int py) { Plot(px, py, color, mode); });
+    const QRect ends = Box(penX_, penY_, x, y);
     MoveTo(x, y);
-    Changed();
+    Changed(ends);
 }
 
 void TCanvas::FillRect(int left, int top, int width, int height, TColor color) {
@@ -70,11 +73,19 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
                 if (qAlpha(row[gx]) >= 128) Plot(x + gx, y + gy, Font.Color, TPenMode::pmCopy);
         }
     }
-    Changed();
+    Changed(Box(x, y, std::int64_t{x} + width - 1, std::int64_t{y} + height - 1));
 }
 
-void TCanvas::Changed() {
-    if (onChange_) onChange_();
+// The rectangle between two corners, held within one pixel of the picture: its corners
+// may lie anywhere in the 32-bit range, where Qt's rectangle arithmetic would overflow.
+QRect TCanvas::Box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const {
+    const auto inX = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, bitmap_.Width())); };
+    const auto inY = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, bitmap_.Height())); };
+    return QRect(QPoint(inX(std::min(x0, x1)), inY(std::min(y0, y1))), QPoint(inX(std::max(x0, x1)), inY(std::max(y0, y1))));
+}
+
+void TCanvas::Changed(const QRect& touched) {
+    if (onChange_) onChange_(touched & QRect(0, 0, bitmap_.Width(), bitmap_.Height()));
 }
 
 }  // namespace forms

@@ -2,6 +2,8 @@
 // Drawing on a TBitmap: lines with the pen, opaque text with the font. Every pixel a line
 // touches goes through Plot, the one place that applies the pen mode.
 #include <QFont>
+#include <QRect>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -32,19 +34,22 @@ public:
     int PenY() const { return penY_; }
     TBitmap& Bitmap() { return bitmap_; }
 
-    // Called after every operation that drew, so that the picture's owner can repaint.
-    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+    // Called after every operation that drew, with the rectangle it may have changed, so
+    // that the picture's owner can repaint that part.
+    using TOnChange = std::function<void(const QRect& touched)>;
+    void SetOnChange(TOnChange onChange) { onChange_ = std::move(onChange); }
 
 private:
     void Plot(int x, int y, TColor color, TPenMode mode);
     void FillRect(int left, int top, int width, int height, TColor color);
     const QFont& QtFont();
-    void Changed();
+    void Changed(const QRect& touched);
+    QRect Box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;
 
     TBitmap& bitmap_;
     int penX_ = 0;
     int penY_ = 0;
-    std::function<void()> onChange_;
+    TOnChange onChange_;
     // The Qt font of the last (name, height) asked for; looking it up costs more than a label.
     std::string cachedName_;
     int cachedHeight_ = 0;

@@ -1,10 +1,12 @@
 #include "Image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace forms {
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {
+TImage::TImage(QWidget* parent)
+    : QWidget(parent), painting_(!qEnvironmentVariableIsSet("GEOMOVIES_BENCH_NO_REPAINT")) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -12,17 +14,26 @@ TCanvas& TImage::Canvas() {
     if (!canvas_) {
         bitmap_ = std::make_unique<TBitmap>(width(), height(), clWhite);
         canvas_ = std::make_unique<TCanvas>(*bitmap_);
-        canvas_->SetOnChange([this] { update(); });
+        canvas_->SetOnChange([this](const QRect& touched) { Changed(touched); });
         if (AutoSize) resize(bitmap_->Width(), bitmap_->Height());
+        // From now on the picture covers the whole image: nothing under it needs painting.
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
         update();
     }
     return *canvas_;
 }
 
-void TImage::paintEvent(QPaintEvent*) {
-    if (!bitmap_) return;
+void TImage::Changed(const QRect& touched) {
+    if (!painting_) return;
+    // Rows written since the last drawing reach the screen with this repaint.
+    const QRect due = touched | bitmap_->TakeWritten();
+    if (!due.isEmpty()) update(due);
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    if (!bitmap_ || !painting_) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, bitmap_->AsImage());
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), bitmap_->Converted(r));
 }
 
 }  // namespace forms

@@ -1,6 +1,9 @@
 #pragma once
 // Shows a picture pixel for pixel at its top-left corner. The picture, a white 24-bit
-// bitmap of the image's size, comes into being at the first request for the canvas.
+// bitmap of the image's size, comes into being at the first request for the canvas. A
+// drawing repaints only what it touched, together with the rows written since the last
+// one, and a repaint converts only the pixels it covers: the screen always shows what a
+// repaint of the whole picture would.
 #include <QWidget>
 #include <memory>
 
@@ -25,6 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Changed(const QRect& touched);
+
+    // Off only in the benchmark that measures the program's cost without its repaints.
+    const bool painting_;
     std::unique_ptr<TBitmap> bitmap_;
     std::unique_ptr<TCanvas> canvas_;
 };

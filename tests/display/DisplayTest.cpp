@@ -1,6 +1,12 @@
 // Start-up, the three endings, "Triangle" and "Movies" of the real executable on Xvfb.
 #include "RealProgram.h"
 #include "support/DesignPicture.h"
+#include "support/RunProgram.h"
+
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <set>
 
 #include <string>
 #include <vector>
@@ -157,6 +163,44 @@ TEST_F(SceneProgram, SpacePausesNStepsOnePictureAndSpaceResumesToTheFinalPicture
                                   "after-pause", 30000);
     EXPECT_EQ(FinalPictureFaults(after, before), std::vector<std::string>{});
     EXPECT_TRUE(WindowShows("Movies"));
+    Click(kExitButton);
+    EXPECT_EQ(ExitStatus(), 0);
+}
+
+TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
+    // What the program holds at every wait of a run: the same run recorded headless.
+    const QTemporaryDir dir;
+    const QString recording = dir.filePath("run.gif");
+    ASSERT_EQ(testprogram::RunGeomovies({"--movies", recording, "--frame-time", "500"}).status, 0);
+    std::vector<QImage> held;
+    QImageReader reader(recording, "gif");
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+        held.push_back(frame.convertToFormat(QImage::Format_RGB32));
+    ASSERT_GT(held.size(), 100u);
+
+    StartWithScene("slow-start");
+    // The slider to its bottom end, "min": a frame every 500 ms.
+    Click({kPanelLeft + 112 + 15, kPanelTop + 20 + 100});
+    ASSERT_EQ(Run("xdotool", {"key", "End"}), 0);
+    Click(kMoviesButton);
+    const auto heldIndex = [&](const QImage& shot) {
+        const QImage shown = Picture(shot).convertToFormat(QImage::Format_RGB32);
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (held[i] == shown) return static_cast<int>(i);
+        return -1;
+    };
+    std::vector<int> seen;
+    for (int i = 0; i < 6; ++i) {
+        QThread::msleep(700);
+        // A screenshot taken while a repaint is being sent may catch it half way: the next
+        // one, a moment later, does not.
+        const QImage shot = ShotWhen([&](const QImage& s) { return heldIndex(s) >= 0; },
+                                     qPrintable(QString("slow-%1").arg(i)), 300);
+        seen.push_back(heldIndex(shot));
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), -1), 0) << "a screenshot showed no picture the program held";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GE(std::set<int>(seen.begin(), seen.end()).size(), 5u);
     Click(kExitButton);
     EXPECT_EQ(ExitStatus(), 0);
 }

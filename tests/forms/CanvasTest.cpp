@@ -20,7 +20,7 @@ struct Surface {
     TBitmap bitmap{500, 500, clWhite};
     TCanvas canvas{bitmap};
     int changes = 0;
-    Surface() { canvas.SetOnChange([this] { ++changes; }); }
+    Surface() { canvas.SetOnChange([this](const QRect&) { ++changes; }); }
     void Line(int x0, int y0, int x1, int y1) {
         canvas.MoveTo(x0, y0);
         canvas.LineTo(x1, y1);

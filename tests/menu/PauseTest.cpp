@@ -207,7 +207,7 @@ TEST_F(PauseDeathTest, ExitWhilePausedEndsAtOnceWithStatusZero) {
                 if (n == 20) Pause().Toggle();
                 if (n != 30) return;
                 Soon([] {
-                    Canvas().SetOnChange([] { std::_Exit(3); });
+                    Canvas().SetOnChange([](const QRect&) { std::_Exit(3); });
                     ClickExit();
                 });
             };

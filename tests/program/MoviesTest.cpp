@@ -48,7 +48,7 @@ TEST_F(MoviesTest, APendingTickEndsTheWaitAtOnceExceptInTheScaling) {
     FastTicks ticks;
     // Every drawing makes a tick fall due before the wait that follows it begins.
     bool pending = false;
-    Canvas().SetOnChange([&] {
+    Canvas().SetOnChange([&](const QRect&) {
         Draw2D->Image1->update();
         if (pending) return;
         pending = true;
@@ -246,7 +246,7 @@ TEST_F(MoviesDeathTest, ExitDuringAMovieEndsAtOnceWithStatusZero) {
                 if (n != 20) return;
                 Soon([] {
                     // Any frame drawn after the click would end the process otherwise.
-                    Canvas().SetOnChange([] { std::_Exit(3); });
+                    Canvas().SetOnChange([](const QRect&) { std::_Exit(3); });
                     ClickExit();
                 });
             };

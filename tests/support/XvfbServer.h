@@ -39,6 +39,7 @@ public:
     }
     // Empty if no server could start.
     const QString& Display() const { return display_; }
+    qint64 Pid() const { return server_.processId(); }
     // What the server said and whether it still runs: for a test's failure message.
     QString Report() {
         const bool ended = server_.state() == QProcess::NotRunning || server_.waitForFinished(0);

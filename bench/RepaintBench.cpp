@@ -1,0 +1,76 @@
+// One "Movies" run at "max" of the real executable on an X server, from the click to the
+// last frame: the program's share of one core, the X server's share over the same time,
+// and the program's share with its repainting switched off, the floor. Goal: the program
+// under 0.7 %. It prints figures and fails on no machine speed.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
+
+#include "ProcessCpu.h"
+#include "support/ScreenLayout.h"
+#include "support/XvfbServer.h"
+
+namespace {
+
+// 183 waits of 50 ms, the first one ending at the next tick of a timer already at pace.
+constexpr int kRunMs = 183 * 50;
+constexpr double kGoalPercent = 0.7;
+
+int Xdotool(const QStringList& arguments) {
+    QProcess tool;
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.start("xdotool", arguments);
+    tool.waitForFinished();
+    return tool.exitCode();
+}
+
+void Click(realdisplay::Button b) { Xdotool({"mousemove", QString::number(b.x), QString::number(b.y), "click", "1"}); }
+
+struct Shares {
+    double program, server;
+};
+
+Shares OneRun(const XvfbServer& server, bool repaint) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", server.Display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    if (!repaint) env.insert("GEOMOVIES_BENCH_NO_REPAINT", "1");
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(GEOMOVIES_EXE, {});
+    program.waitForStarted();
+    for (int i = 0; i < 200 && Xdotool({"search", "--onlyvisible", "--name", "^Movies$"}) != 0; ++i) QThread::msleep(50);
+    QThread::msleep(1500);   // past the start and the first tick: the timer runs at "max"
+    Click(realdisplay::kTriangleButton);
+    QThread::msleep(300);
+    const double programBefore = ProcessCpuSeconds(program.processId());
+    const double serverBefore = ProcessCpuSeconds(server.Pid());
+    Click(realdisplay::kMoviesButton);
+    QThread::msleep(kRunMs);
+    const double seconds = kRunMs / 1000.0;
+    const Shares shares{100 * (ProcessCpuSeconds(program.processId()) - programBefore) / seconds,
+                        100 * (ProcessCpuSeconds(server.Pid()) - serverBefore) / seconds};
+    program.kill();
+    program.waitForFinished();
+    return shares;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    XvfbServer server;
+    if (server.Display().isEmpty()) {
+        std::fprintf(stderr, "bench_repaint: no X server\n");
+        return 1;
+    }
+    qputenv("DISPLAY", server.Display().toLocal8Bit());
+    const Shares shown = OneRun(server, true);
+    const Shares floor = OneRun(server, false);
+    std::printf("one \"Movies\" run at \"max\", %.2f s, share of one core:\n", kRunMs / 1000.0);
+    std::printf("  program          %.2f %%   (goal < %.1f %%)\n", shown.program, kGoalPercent);
+    std::printf("  X server         %.2f %%\n", shown.server);
+    std::printf("  program, no repaint (the floor)  %.2f %%   X server %.2f %%\n", floor.program, floor.server);
+    return 0;
+}
