@@ -2,8 +2,13 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace forms {
+
+namespace {
+constexpr int kRowsPerBand = 32;
+}  // namespace
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent), painting_(!qEnvironmentVariableIsSet("GEOMOVIES_BENCH_NO_REPAINT")) {
@@ -33,7 +38,12 @@ void TImage::Changed(const QRect& touched) {
 void TImage::paintEvent(QPaintEvent* event) {
     if (!bitmap_ || !painting_) return;
     QPainter painter(this);
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), bitmap_->Converted(r));
+    // In bands of rows, so that a whole repaint needs no second picture's worth of memory.
+    for (const QRect& r : event->region())
+        for (int top = r.top(); top <= r.bottom(); top += kRowsPerBand) {
+            const QRect band(r.left(), top, r.width(), std::min(kRowsPerBand, r.bottom() + 1 - top));
+            painter.drawImage(band.topLeft(), bitmap_->Converted(band));
+        }
 }
 
 }  // namespace forms
