@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core
   xvfb xauth xdotool
   desktop-file-utils dpkg-dev file valgrind
+  help2man lintian appstream man-db
   clang libclang-rt-14-dev
 )
 

@@ -1,6 +1,6 @@
 // GeoMovies: a triangle in a labelled coordinate system, rotated, flipped and scaled frame
 // by frame at the pace of the speed slider.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "ControlPanel.h"
@@ -9,13 +9,16 @@
 #include "cli/DisplayCheck.h"
 #include "export/Export.h"
 #include "forms/Application.h"
+#include "forms/Zoom.h"
 #include "menu/DrawingMenu.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 
-int RunWindows(int& argc, char** argv) {
+int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
+    forms::UseZoom(command.zoom);
+    QGuiApplication::setDesktopFileName(QStringLiteral(GEOMOVIES_APP_ID));
     cli::InitializeWindowsOrExit(argc, argv);
     forms::Application.CreateForm(Control_Panel);
     new TDrawingMenu(*Draw2D);
@@ -45,5 +48,5 @@ int main(int argc, char** argv) {
     case cli::TAction::RunWindows:
         break;
     }
-    return RunWindows(argc, argv);
+    return RunWindows(command, argc, argv);
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "forms/Zoom.h"
+
 namespace cli {
 
 namespace {
@@ -65,7 +67,10 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(
         QStringLiteral("A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.\n"
                        "Without options it opens the control panel and the drawing window."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // The program's own help option: Qt's adds a --help-all for Qt's options, which the
+    // program does not take.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     for (const TExportOption& e : kExportOptions)
         parser.addOption({QString::fromLatin1(e.name), QString::fromLatin1(e.description),
@@ -78,11 +83,16 @@ TCommand ParseCommandLine(const QStringList& arguments) {
                                        QStringLiteral("The slider's pace for --movies: 50, 100, ... 500 ms a "
                                                       "frame (default 50, the slider's \"max\")."),
                                        QStringLiteral("MS"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("Show both windows N times larger, for a projector: 1 to 4. Every "
+                                                 "picture pixel becomes an N x N block."),
+                                  QStringLiteral("N"));
     parser.addOption(size);
     parser.addOption(frameTime);
+    parser.addOption(zoom);
 
     if (!parser.parse(arguments)) return Usage(parser.errorText());
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help)) {
         TCommand command;
         command.action = TAction::ShowHelp;
         // The parser knows the program's name only from an application object, which
@@ -125,6 +135,14 @@ TCommand ParseCommandLine(const QStringList& arguments) {
         if (!parsed)
             return Usage(QStringLiteral("--frame-time '%1' is not one of 50, 100, ... 500").arg(parser.value(frameTime)));
         command.frameTimeMs = *parsed;
+    }
+    if (parser.isSet(zoom)) {
+        if (command.action != TAction::RunWindows) return Usage(QStringLiteral("--zoom is for the windows, not for an export"));
+        bool ok = false;
+        const int factor = parser.value(zoom).toInt(&ok);
+        if (!ok || factor < 1 || factor > forms::kLargestZoom)
+            return Usage(QStringLiteral("--zoom '%1' is not one of 1, 2, 3, 4").arg(parser.value(zoom)));
+        command.zoom = factor;
     }
     return command;
 }

@@ -25,6 +25,7 @@ struct TCommand {
     QString output;                      // the file an export writes
     QSize windowSize = kDesignWindowSize;  // outer size of the drawing window
     int frameTimeMs = kFastestFrameTimeMs;
+    int zoom = 1;                        // the windows this many times larger
     QString problem;                     // with UsageError: what is wrong, one line
     QString helpText;                    // with ShowHelp
 };

@@ -44,8 +44,10 @@ TApplication::~TApplication() {
 void TApplication::Initialize(int& argc, char** argv) {
     if (!QApplication::instance()) ownQtApplication_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // Lets desktops match the windows with the installed entry of the same name, and its icon.
-    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+    // Lets desktops match the windows with the installed entry, and its icon; a program that
+    // names its entry otherwise says so before.
+    if (QGuiApplication::desktopFileName().isEmpty())
+        QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     if (!quitWatcher_) {
         quitWatcher_ = std::make_unique<QuitWatcher>(*this);
         qApp->installEventFilter(quitWatcher_.get());

@@ -19,7 +19,8 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     const testprogram::TRun help = RunGeomovies({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: geomovies [options]")) << help.out.toStdString();
-    for (const char* option : {"--triangle <FILE.png>", "--movies <FILE.gif>", "--size <WxH>", "--frame-time <MS>"})
+    for (const char* option :
+         {"--triangle <FILE.png>", "--movies <FILE.gif>", "--size <WxH>", "--frame-time <MS>", "--zoom <N>"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const testprogram::TRun version = RunGeomovies({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -51,6 +52,11 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
         {{"--movies", "m.gif", "--frame-time", "0"}, "--frame-time '0'"},
         {{"--movies", "m.gif", "--frame-time", "fast"}, "--frame-time 'fast'"},
         {{"--triangle", "t.png", "--frame-time", "100"}, "--frame-time is for --movies"},
+        {{"--zoom"}, "Missing value after '--zoom'"},
+        {{"--zoom", "0"}, "--zoom '0' is not one of 1, 2, 3, 4"},
+        {{"--zoom", "5"}, "--zoom '5'"},
+        {{"--zoom", "big"}, "--zoom 'big'"},
+        {{"--triangle", "t.png", "--zoom", "2"}, "--zoom is for the windows, not for an export"},
     };
     for (const BadArguments& bad : table) {
         SCOPED_TRACE(bad.arguments.join(' ').toStdString());

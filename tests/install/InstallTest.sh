@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# The install tree, the desktop entry, the Debian package, and the installed program
-# started on an X server and ended with "Exit".
+# The install tree, the desktop entry, the software-centre metadata, the manual page, the
+# Debian package checked by lintian with its license, and the installed program started on
+# an X server and ended with "Exit".
 set -euo pipefail
 build="$1"
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
+id=io.github.geomovies.GeoMovies
 expected=(
   usr/bin/geomovies
-  usr/share/applications/geomovies.desktop
+  usr/share/applications/$id.desktop
+  usr/share/metainfo/$id.metainfo.xml
+  usr/share/man/man1/geomovies.1.gz
+  usr/share/doc/geomovies/changelog.gz
+  usr/share/doc/geomovies/copyright
   usr/share/icons/hicolor/scalable/apps/geomovies.svg
 )
 for size in 16 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/geomovies.png"); done
@@ -18,8 +24,15 @@ for f in "${expected[@]}"; do
   [ -f "$stage/tree/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 [ -x "$stage/tree/usr/bin/geomovies" ] || { echo "the installed program is not executable"; exit 1; }
-desktop-file-validate "$stage/tree/usr/share/applications/geomovies.desktop"
+desktop-file-validate "$stage/tree/usr/share/applications/$id.desktop"
 grep -q "<svg" "$stage/tree/usr/share/icons/hicolor/scalable/apps/geomovies.svg"
+# No errors and no warnings; pedantic remarks (upper case in the id) are allowed.
+appstreamcli validate --no-net --explain "$stage/tree/usr/share/metainfo/$id.metainfo.xml" >"$stage/appstream" ||
+  { cat "$stage/appstream"; echo "the metainfo does not validate"; exit 1; }
+if grep -qE '^(E|W):' "$stage/appstream"; then cat "$stage/appstream"; echo "the metainfo has warnings"; exit 1; fi
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$stage/tree/usr/share/metainfo/$id.metainfo.xml"
+man -l "$stage/tree/usr/share/man/man1/geomovies.1.gz" 2>/dev/null | grep -q -- "--movies" ||
+  { echo "the manual page does not render the options"; exit 1; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$stage/package" >/dev/null
 deb=$(ls "$stage"/package/*.deb)
@@ -29,6 +42,13 @@ diff -u "$stage/wanted" "$stage/listed" || { echo "the package holds other files
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package depends on: $depends"
 grep -q "libqt6widgets6" <<<"$depends" || { echo "the package does not depend on Qt 6 Widgets"; exit 1; }
+# lintian refuses nothing, and the package carries the license in machine-readable form.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$stage/lintian" 2>&1 ||
+  { cat "$stage/lintian"; echo "lintian refuses the package"; exit 1; }
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/geomovies/copyright >"$stage/copyright"
+grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$stage/copyright"
+grep -q "^Copyright: 2026 The GeoMovies developers" "$stage/copyright"
+grep -q "^License: Expat" "$stage/copyright" || { echo "the package carries no MIT license"; exit 1; }
 
 # The installed program opens its windows and ends with status 0 on "Exit". The X server
 # picks a free display itself, since other tests start theirs at the same time, and never
