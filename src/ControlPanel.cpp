@@ -135,10 +135,11 @@ void TControl_Panel::Movies(TObject*) {
 
     // Every frame erases the shown triangle by drawing it again under the not-xor pen,
     // computes the new one from the base triangle, draws it and waits for the next tick.
-    const auto frame = [&] {
+    const auto frame = [&](TMovie movie, int k, double parameter) {
         d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
         d.TransformTriangle(d.VertexA, d.VertexB, d.VertexC, MovieMatrix, d.ShownA, d.ShownB, d.ShownC);
         d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
+        if (OnFrame) OnFrame({movie, k, parameter, MovieMatrix, {d.ShownA, d.ShownB, d.ShownC}});
     };
     const auto showBase = [&] {
         d.ShownA = d.VertexA;
@@ -150,10 +151,11 @@ void TControl_Panel::Movies(TObject*) {
         TReal6 angle;
         showBase();
         const Extended limit = FourPi();
+        int k = 0;
         do {
             angle = TReal6(angle.ToExtended() + kRotationStep.ToExtended());
             d.RotationMatrix(angle.ToDouble(), MovieMatrix);
-            frame();
+            frame(TMovie::Rotation, ++k, angle.ToDouble());
             WaitTick();
         } while (angle.ToExtended() <= limit);
         d.DirectTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
@@ -164,10 +166,11 @@ void TControl_Panel::Movies(TObject*) {
         d.StretchVec.Y = 0;
         d.StretchVec.W = 1;
         showBase();
+        int k = 0;
         do {
             d.StretchVec.X = (Extended(d.StretchVec.X) - kFactorStep.ToExtended()).ToDouble();
             d.StretchMatrix(d.StretchVec, MovieMatrix);
-            frame();
+            frame(TMovie::Flip, ++k, d.StretchVec.X);
             WaitTick();
         } while (Extended(d.StretchVec.X) > Extended(-1.0));
         d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
@@ -176,10 +179,11 @@ void TControl_Panel::Movies(TObject*) {
     const auto ScaleMovie = [&] {
         TReal6 factor = kOne;
         showBase();
+        int k = 0;
         do {
             factor = TReal6(factor.ToExtended() - kFactorStep.ToExtended());
             d.ScaleMatrix(factor.ToDouble(), MovieMatrix);
-            frame();
+            frame(TMovie::Scaling, ++k, factor.ToDouble());
             forms::Application.ProcessMessages();
             WaitTick();
         } while (factor.ToExtended() > Extended(-1.0));

@@ -2,6 +2,7 @@
 // The control panel: the buttons that start the scenes and end the program, the speed
 // slider, and the timer that paces the movies' frames.
 #include "forms/Design.h"
+#include "MovieFrame.h"
 #include "forms/Form.h"
 #include "pacing/MoviePause.h"
 
@@ -35,6 +36,8 @@ public:
 
     // Holds the movies still while paused; the waits ask it at every tick.
     TMoviePause Pause;
+    // Told of every frame the movies draw, right after the drawing and before its wait.
+    TFrameObserver OnFrame;
 
     void Create();
     static const forms::FormDesign<TControl_Panel>& Design();

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         return kUsageError;
     case cli::TAction::ExportTriangle:
     case cli::TAction::ExportMovies:
+    case cli::TAction::ExportNumbers:
         return exporting::RunExport(command, argc, argv);
     case cli::TAction::RunWindows:
         break;

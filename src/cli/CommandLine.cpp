@@ -29,6 +29,9 @@ constexpr std::array kExportOptions{
     TExportOption{"movies", TAction::ExportMovies, "gif",
                   "Play \"Triangle\" and \"Movies\" and write them to FILE.gif as an animated GIF, "
                   "without a window and without waiting for the timer."},
+    TExportOption{"numbers", TAction::ExportNumbers, "csv",
+                  "Play \"Triangle\" and \"Movies\" and write every frame's movie, parameter, matrix and "
+                  "corners to FILE.csv, without a window and without waiting for the timer."},
 };
 
 std::optional<QSize> ParseSize(const QString& text) {
@@ -113,7 +116,7 @@ TCommand ParseCommandLine(const QStringList& arguments) {
         const QString name = QString::fromLatin1(e.name);
         if (!parser.isSet(name)) continue;
         if (command.action != TAction::RunWindows)
-            return Usage(QStringLiteral("--triangle and --movies cannot be given together"));
+            return Usage(QStringLiteral("only one of --triangle, --movies and --numbers can be given"));
         command.action = e.action;
         command.output = parser.value(name);
         if (QFileInfo(command.output).suffix().compare(QString::fromLatin1(e.suffix), Qt::CaseInsensitive) != 0)
@@ -121,7 +124,7 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(size)) {
         if (command.action == TAction::RunWindows)
-            return Usage(QStringLiteral("--size is for --triangle or --movies"));
+            return Usage(QStringLiteral("--size is for --triangle, --movies or --numbers"));
         const std::optional<QSize> parsed = ParseSize(parser.value(size));
         if (!parsed)
             return Usage(QStringLiteral("--size '%1' is not WxH with both from 1 to %2")

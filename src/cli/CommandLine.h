@@ -11,6 +11,7 @@ enum class TAction {
     RunWindows,      // no export option: the program as it always was
     ExportTriangle,  // --triangle FILE.png
     ExportMovies,    // --movies FILE.gif
+    ExportNumbers,   // --numbers FILE.csv
     ShowHelp,
     ShowVersion,
     UsageError,

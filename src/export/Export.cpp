@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "ControlPanel.h"
+#include "Graph2d_2005.h"
+#include "numbers/NumbersTable.h"
 #include "GifWriter.h"
 #include "HeadlessRun.h"
 #include "MovieRecording.h"
@@ -37,6 +39,34 @@ TWrite RecordMovies(const cli::TCommand& command, THeadlessRun& run) {
     };
 }
 
+TWrite RecordNumbers(const cli::TCommand& command, THeadlessRun& run) {
+    auto table = std::make_shared<std::string>(numbers::CsvHeader());
+    run.Triangle();
+    Control_Panel->OnFrame = [table](const TMovieFrame& frame) {
+        *table += numbers::CsvRow(frame, numbers::PixelsOf(frame, *Draw2D));
+    };
+    run.Movies([] {});
+    Control_Panel->OnFrame = nullptr;
+    return [table, path = command.output] {
+        return WriteWholeFile(path, [&](QIODevice& device, QString& error) {
+            if (device.write(table->data(), static_cast<qint64>(table->size())) == static_cast<qint64>(table->size()))
+                return true;
+            error = device.errorString();
+            return false;
+        });
+    };
+}
+
+using TRecord = TWrite (*)(const cli::TCommand&, THeadlessRun&);
+
+TRecord RecordFor(cli::TAction action) {
+    switch (action) {
+    case cli::TAction::ExportTriangle: return RecordTriangle;
+    case cli::TAction::ExportMovies: return RecordMovies;
+    default: return RecordNumbers;
+    }
+}
+
 int Fail(const QString& problem) {
     std::fprintf(stderr, "geomovies: %s\n", problem.toLocal8Bit().constData());
     return 1;
@@ -54,8 +84,7 @@ int RunExport(const cli::TCommand& command, int& argc, char** argv) {
     forms::Application.CreateForm(Control_Panel);
     try {
         THeadlessRun run(command.windowSize, command.frameTimeMs);
-        const TWrite write = command.action == cli::TAction::ExportTriangle ? RecordTriangle(command, run)
-                                                                           : RecordMovies(command, run);
+        const TWrite write = RecordFor(command.action)(command, run);
         if (problem.isEmpty()) problem = write();
     } catch (const std::exception& e) {
         problem = QString::fromLocal8Bit(e.what());

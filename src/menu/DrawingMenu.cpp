@@ -18,6 +18,7 @@
 #include "Graph2d_2005.h"
 #include "PauseActions.h"
 #include "export/SaveFile.h"
+#include "numbers/NumbersWindow.h"
 #include "forms/Image.h"
 #include "forms/TrackBar.h"
 
@@ -68,7 +69,10 @@ TDrawingMenu::TDrawingMenu(TDraw2D& window)
       pause_(AddPauseEntries(*menu_, window)),
       copy_(AddEntry(*menu_, window, QStringLiteral("Copy Picture"), QKeySequence::Copy)),
       save_(AddEntry(*menu_, window, QStringLiteral("Save Picture\u2026"), QKeySequence::Save)),
-      saveMovies_(AddEntry(*menu_, window, QStringLiteral("Save Movies as GIF\u2026"), {})) {
+      saveMovies_(AddEntry(*menu_, window, QStringLiteral("Save Movies as GIF\u2026"), {})),
+      numbers_(new TNumbersWindow(window, *Control_Panel)) {
+    menu_->addSeparator();
+    menu_->addAction(&numbers_->ShowAction());
     ChooseFile = AskWithDialog;
     ShowError = [this](const QString& message) {
         auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("geomovies"), message, QMessageBox::Ok,

@@ -1,8 +1,9 @@
 #pragma once
 // The drawing window's context menu and its shortcuts: pause and step the movies, copy
-// the picture, save it as PNG, and record a fresh run of the movies as an animated GIF. Nothing here changes what the
-// window shows or holds a playing movie up: dialogs and message boxes never run a loop of
-// their own, and the recording runs in a child process.
+// the picture, save it as PNG, record a fresh run of the movies as an animated GIF, and
+// show the numbers. Nothing here changes what the window shows or holds a playing movie
+// up: dialogs and message boxes never run a loop of their own, and the recording runs in
+// a child process.
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -13,6 +14,7 @@ class QMenu;
 class QWidget;
 class TDraw2D;
 class TPauseActions;
+class TNumbersWindow;
 
 class TDrawingMenu : public QObject {
 public:
@@ -30,6 +32,7 @@ public:
 
     QMenu& Menu() { return *menu_; }
     TPauseActions& Pause() { return *pause_; }
+    TNumbersWindow& Numbers() { return *numbers_; }
     QAction& CopyPicture() { return *copy_; }
     QAction& SavePicture() { return *save_; }
     QAction& SaveMovies() { return *saveMovies_; }
@@ -51,6 +54,7 @@ private:
     QAction* copy_;
     QAction* save_;
     QAction* saveMovies_;
+    TNumbersWindow* numbers_;
     QProcess recorder_;
     QString recordingPath_;
     std::function<void()> progressDone_;

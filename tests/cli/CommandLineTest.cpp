@@ -20,7 +20,8 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: geomovies [options]")) << help.out.toStdString();
     for (const char* option :
-         {"--triangle <FILE.png>", "--movies <FILE.gif>", "--size <WxH>", "--frame-time <MS>", "--zoom <N>"})
+         {"--triangle <FILE.png>", "--movies <FILE.gif>", "--numbers <FILE.csv>", "--size <WxH>", "--frame-time <MS>",
+          "--zoom <N>"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const testprogram::TRun version = RunGeomovies({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -40,13 +41,16 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
         {{"--triangle", "t.gif"}, "--triangle writes a .png file, not 't.gif'"},
         {{"--triangle", "picture"}, "--triangle writes a .png file"},
         {{"--movies", "m.png"}, "--movies writes a .gif file, not 'm.png'"},
-        {{"--triangle", "t.png", "--movies", "m.gif"}, "cannot be given together"},
+        {{"--triangle", "t.png", "--movies", "m.gif"}, "only one of --triangle, --movies and --numbers"},
+        {{"--movies", "m.gif", "--numbers", "n.csv"}, "only one of --triangle, --movies and --numbers"},
+        {{"--numbers", "n.txt"}, "--numbers writes a .csv file, not 'n.txt'"},
+        {{"--numbers", "n.csv", "--frame-time", "100"}, "--frame-time is for --movies"},
         {{"--triangle", "t.png", "--size", "500"}, "--size '500' is not WxH"},
         {{"--triangle", "t.png", "--size", "0x500"}, "--size '0x500' is not WxH with both from 1 to 8000"},
         {{"--triangle", "t.png", "--size", "8001x500"}, "--size '8001x500'"},
         {{"--triangle", "t.png", "--size", "500x-5"}, "--size '500x-5'"},
         {{"--triangle", "t.png", "--size", "500X500"}, "--size '500X500'"},
-        {{"--size", "500x500"}, "--size is for --triangle or --movies"},
+        {{"--size", "500x500"}, "--size is for --triangle, --movies or --numbers"},
         {{"--movies", "m.gif", "--frame-time", "75"}, "--frame-time '75' is not one of 50, 100, ... 500"},
         {{"--movies", "m.gif", "--frame-time", "550"}, "--frame-time '550'"},
         {{"--movies", "m.gif", "--frame-time", "0"}, "--frame-time '0'"},

@@ -93,6 +93,7 @@ TEST_F(ExportTest, AWriteThatFailsGivesStatusOneTheReasonAndNoFile) {
     const Case cases[] = {
         {{"--triangle", Path("missing/t.png")}, Path("missing/t.png"), "No such file or directory"},
         {{"--movies", Path("missing/m.gif")}, Path("missing/m.gif"), "No such file or directory"},
+        {{"--numbers", Path("missing/n.csv")}, Path("missing/n.csv"), "No such file or directory"},
         {{"--triangle", Path("folder.png")}, Path("folder.png"), "directory"},
         {{"--movies", Path("folder.gif")}, Path("folder.gif"), "directory"},
     };
@@ -109,13 +110,13 @@ TEST_F(ExportTest, AWriteThatFailsGivesStatusOneTheReasonAndNoFile) {
 
 TEST_F(ExportTest, AFailedWriteKeepsTheExistingFileByteForByte) {
     const QByteArray old(600, 'x');
-    for (const QString& name : {QString("kept.png"), QString("kept.gif")}) {
+    for (const QString& name : {QString("kept.png"), QString("kept.gif"), QString("kept.csv")}) {
         SCOPED_TRACE(name.toStdString());
         QFile file(Path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(old);
         file.close();
-        const QString option = name.endsWith("png") ? "--triangle" : "--movies";
+        const QString option = name.endsWith("png") ? "--triangle" : name.endsWith("gif") ? "--movies" : "--numbers";
         const testprogram::TRun run = RunGeomovies({option, Path(name)}, testprogram::WithoutDisplay(), SmallDisk);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "geomovies: cannot write " + Path(name) + ": File too large\n");
@@ -123,7 +124,7 @@ TEST_F(ExportTest, AFailedWriteKeepsTheExistingFileByteForByte) {
         EXPECT_EQ(file.readAll(), old);
         file.close();
     }
-    EXPECT_EQ(Entries(dir.path()), (QStringList{"kept.gif", "kept.png"}));
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"kept.csv", "kept.gif", "kept.png"}));
 }
 
 TEST_F(ExportTest, TheTrianglePngHoldsThePictureOfTheWindowOfThatSize) {

@@ -58,7 +58,7 @@ TEST_F(DrawingMenuTest, TheRightButtonOpensTheMenuWithItsEntries) {
     QStringList entries;
     for (QAction* a : menu->Menu().actions()) entries << a->text();
     EXPECT_EQ(entries, (QStringList{"Pause", "Next Frame", "", "Copy Picture", "Save Picture\u2026",
-                                    "Save Movies as GIF\u2026"}));
+                                    "Save Movies as GIF\u2026", "", "Show Numbers"}));
     EXPECT_EQ(menu->CopyPicture().shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(menu->SavePicture().shortcut(), QKeySequence("Ctrl+S"));
     // Until "Triangle" there is no picture to copy or save.

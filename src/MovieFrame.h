@@ -1,0 +1,24 @@
+#pragma once
+// What a frame of the movies shows, as the program computed it: which movie, which frame,
+// the parameter the frame's matrix was built from, that matrix, and the triangle it drew.
+#include <array>
+#include <functional>
+
+#include "Geometry.h"
+
+enum class TMovie { Rotation, Flip, Scaling };
+
+// Frames per movie: what the arithmetic of each movie's parameter gives.
+constexpr std::array kFramesOfMovie{100, 41, 40};
+constexpr int kFramesInARun = kFramesOfMovie[0] + kFramesOfMovie[1] + kFramesOfMovie[2];
+
+struct TMovieFrame {
+    TMovie movie;
+    int frame;          // counted from 1 within its movie
+    double parameter;   // the angle in radians, the flip's x stretch or the scale factor
+    TMatrix3 matrix;
+    std::array<THomPoint, 3> shown;
+    int Frames() const { return kFramesOfMovie[static_cast<int>(movie)]; }
+};
+
+using TFrameObserver = std::function<void(const TMovieFrame&)>;

@@ -1,0 +1,51 @@
+#pragma once
+// The "Numbers" window: the numbers behind the picture. During a movie: which movie and
+// frame, the parameter, the frame's matrix and where the corners went, in the world and on
+// the picture; otherwise the base triangle's corners. It is told of each frame as it is
+// drawn and only stores it; the text is made when the window paints, so a frame's wait is
+// never held up. Hidden at start, it stands beside the other two windows, or below them
+// where the screen is too narrow; closing it only hides it.
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "Geometry.h"
+#include "MovieFrame.h"
+
+class QAction;
+class TDraw2D;
+class TControl_Panel;
+
+class TNumbersWindow : public QWidget {
+public:
+    // A window of its own, freed with the drawing window. M shows or hides it in either
+    // window; ShowAction is that entry for a menu.
+    TNumbersWindow(TDraw2D& drawing, TControl_Panel& panel);
+    ~TNumbersWindow() override;
+
+    QAction& ShowAction() { return *show_; }
+    // What the window shows now, line by line.
+    QStringList Lines() const;
+    // Takes in a frame as the movies draw it.
+    void Frame(const TMovieFrame& frame);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void Toggle();
+    void PlaceBesideTheOthers();
+    QStringList FrameLines() const;
+    QStringList BaseTriangleLines() const;
+
+    TDraw2D& drawing_;
+    QPointer<TControl_Panel> panel_;
+    QAction* show_;
+    std::optional<TMovieFrame> frame_;
+    std::array<TPixelPoint, 3> pixels_{};
+    bool placed_ = false;
+};
