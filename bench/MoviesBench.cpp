@@ -21,6 +21,7 @@
 #include "forms/TrackBar.h"
 #include "forms/Image.h"
 #include "forms/Timer.h"
+#include "numbers/NumbersWindow.h"
 #include "support/Offscreen.h"
 
 namespace {
@@ -88,6 +89,22 @@ void Drawing() {
     canvas.Pen.Mode = forms::TPenMode::pmCopy;
     std::printf("drawing: one frame (erase, transform, draw) %.2f us (goal < 50 us); one DirectTriangle %.2f us\n",
                 frame, direct);
+
+    // The "Numbers" window told of a frame, shown: what the movie's frame pays for it. Its
+    // painting comes later, from the message loop; it is timed apart.
+    TNumbersWindow& numbers = *new TNumbersWindow(d, *Control_Panel);
+    numbers.show();
+    QApplication::processEvents();
+    const TMoviePause::TRun playing(Control_Panel->Pause);
+    TMovieFrame shown{TMovie::Rotation, 1, 0.1256637061435412761, m, {d.ShownA, d.ShownB, d.ShownC}};
+    const double told = MicrosecondsEach(20000, [&](int i) {
+        shown.frame = 1 + i % 100;
+        numbers.Frame(shown);
+    });
+    const double painted = MicrosecondsEach(500, [&](int) { numbers.repaint(); });
+    std::printf("numbers window: told of a frame %.2f us (goal at most the frame's own %.2f us); "
+                "its repaint %.1f us, from the message loop\n",
+                told, frame, painted);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // One "Movies" run at "max" of the real executable on an X server, from the click to the
 // last frame: the program's share of one core, the X server's share over the same time,
-// and the program's share with its repainting switched off, the floor. Goal: the program
-// under 0.7 %. It prints figures and fails on no machine speed.
+// the program's share with its repainting switched off, the floor, and its share with the
+// "Numbers" window shown. Goal: the program under 0.7 %. It prints figures and fails on no machine speed.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
@@ -31,7 +31,10 @@ struct Shares {
     double program, server;
 };
 
-Shares OneRun(const XvfbServer& server, bool repaint) {
+enum class Kind { Shown, NoRepaint, WithNumbers };
+
+Shares OneRun(const XvfbServer& server, Kind kind) {
+    const bool repaint = kind != Kind::NoRepaint;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", server.Display());
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -43,6 +46,7 @@ Shares OneRun(const XvfbServer& server, bool repaint) {
     for (int i = 0; i < 200 && Xdotool({"search", "--onlyvisible", "--name", "^Movies$"}) != 0; ++i) QThread::msleep(50);
     QThread::msleep(1500);   // past the start and the first tick: the timer runs at "max"
     Click(realdisplay::kTriangleButton);
+    if (kind == Kind::WithNumbers) Xdotool({"key", "m"});   // the control panel is active
     QThread::msleep(300);
     const double programBefore = ProcessCpuSeconds(program.processId());
     const double serverBefore = ProcessCpuSeconds(server.Pid());
@@ -60,17 +64,21 @@ Shares OneRun(const XvfbServer& server, bool repaint) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    XvfbServer server;
+    // Wide enough for the "Numbers" window beside the other two.
+    XvfbServer server(1700, XvfbServer::kHeight);
     if (server.Display().isEmpty()) {
         std::fprintf(stderr, "bench_repaint: no X server\n");
         return 1;
     }
     qputenv("DISPLAY", server.Display().toLocal8Bit());
-    const Shares shown = OneRun(server, true);
-    const Shares floor = OneRun(server, false);
+    const Shares shown = OneRun(server, Kind::Shown);
+    const Shares floor = OneRun(server, Kind::NoRepaint);
+    const Shares numbers = OneRun(server, Kind::WithNumbers);
     std::printf("one \"Movies\" run at \"max\", %.2f s, share of one core:\n", kRunMs / 1000.0);
     std::printf("  program          %.2f %%   (goal < %.1f %%)\n", shown.program, kGoalPercent);
     std::printf("  X server         %.2f %%\n", shown.server);
     std::printf("  program, no repaint (the floor)  %.2f %%   X server %.2f %%\n", floor.program, floor.server);
+    std::printf("  program with the \"Numbers\" window shown  %.2f %%   X server %.2f %%\n", numbers.program,
+                numbers.server);
     return 0;
 }

@@ -23,6 +23,11 @@ constexpr int kMostLines = 11;
 constexpr std::array kCorners{"A", "B", "C"};
 
 QString Field(const std::string& text, int width) { return QString::fromStdString(text).leftJustified(width); }
+// A number with room for its sign, so that the digits of a column line up.
+std::string Signed(double value) {
+    const std::string text = Shortest(value);
+    return text.front() == '-' ? text : " " + text;
+}
 QString Field(const char* text, int width) { return QString::fromLatin1(text).leftJustified(width); }
 
 QString NumbersLine(const char* label, std::initializer_list<std::string> values) {
@@ -32,11 +37,11 @@ QString NumbersLine(const char* label, std::initializer_list<std::string> values
 }
 
 QString CornerHeader() {
-    return Field("corner", kLabel) + Field("x", kColumn) + Field("y", kColumn) + QStringLiteral("column  row");
+    return Field("corner", kLabel) + Field(" x", kColumn) + Field(" y", kColumn) + QStringLiteral("column  row");
 }
 
 QString CornerLine(int i, const THomPoint& p, TPixelPoint pixel) {
-    return Field(kCorners[i], kLabel) + Field(Shortest(p.X), kColumn) + Field(Shortest(p.Y), kColumn) +
+    return Field(kCorners[i], kLabel) + Field(Signed(p.X), kColumn) + Field(Signed(p.Y), kColumn) +
            QStringLiteral("%1 %2").arg(pixel.X, 6).arg(pixel.Y, 4);
 }
 
@@ -44,12 +49,12 @@ QString CornerLine(int i, const THomPoint& p, TPixelPoint pixel) {
 QStringList ParameterLines(const TMovieFrame& frame) {
     switch (frame.movie) {
     case TMovie::Rotation:
-        return {NumbersLine("angle", {Shortest(frame.parameter) + " rad"}),
-                NumbersLine("", {Shortest(frame.parameter * (180.0 / std::numbers::pi)) + " degrees"})};
+        return {NumbersLine("angle", {Signed(frame.parameter) + " rad"}),
+                NumbersLine("", {Signed(frame.parameter * (180.0 / std::numbers::pi)) + " degrees"})};
     case TMovie::Flip:
-        return {NumbersLine("x stretch", {Shortest(frame.parameter)})};
+        return {NumbersLine("x stretch", {Signed(frame.parameter)})};
     case TMovie::Scaling:
-        return {NumbersLine("factor", {Shortest(frame.parameter)})};
+        return {NumbersLine("factor", {Signed(frame.parameter)})};
     }
     return {};
 }
@@ -121,9 +126,9 @@ QStringList TNumbersWindow::FrameLines() const {
                       QStringLiteral("frame %1 of %2").arg(f.frame, 3).arg(f.Frames())};
     lines += ParameterLines(f);
     const TMatrix3& m = f.matrix;
-    lines << NumbersLine("matrix", {Shortest(m(1, 1)), Shortest(m(1, 2)), Shortest(m(1, 3))})
-          << NumbersLine(" ", {Shortest(m(2, 1)), Shortest(m(2, 2)), Shortest(m(2, 3))})
-          << NumbersLine(" ", {Shortest(m(3, 1)), Shortest(m(3, 2)), Shortest(m(3, 3))}) << CornerHeader();
+    lines << NumbersLine("matrix", {Signed(m(1, 1)), Signed(m(1, 2)), Signed(m(1, 3))})
+          << NumbersLine(" ", {Signed(m(2, 1)), Signed(m(2, 2)), Signed(m(2, 3))})
+          << NumbersLine(" ", {Signed(m(3, 1)), Signed(m(3, 2)), Signed(m(3, 3))}) << CornerHeader();
     for (int i = 0; i < 3; ++i) lines << CornerLine(i, f.shown[i], pixels_[i]);
     return lines;
 }

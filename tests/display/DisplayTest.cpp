@@ -42,6 +42,7 @@ std::vector<std::string> FinalPictureFaults(const QImage& shot, const QImage& sc
 // Starts the program, presses "Triangle" and returns the screenshot that shows the scene.
 class SceneProgram : public RealProgram {
 protected:
+    using RealProgram::RealProgram;
     QImage StartWithScene(const char* name) {
         Start();
         Click(kTriangleButton);
@@ -201,6 +202,46 @@ TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
     EXPECT_EQ(std::count(seen.begin(), seen.end(), -1), 0) << "a screenshot showed no picture the program held";
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_GE(std::set<int>(seen.begin(), seen.end()).size(), 5u);
+    Click(kExitButton);
+    EXPECT_EQ(ExitStatus(), 0);
+}
+
+namespace {
+
+// A screen wide enough for the "Numbers" window beside the other two.
+class WideScreenProgram : public SceneProgram {
+protected:
+    static constexpr int kWide = 1700;
+    WideScreenProgram() : SceneProgram(kWide, kScreenHeight) {}
+};
+
+}  // namespace
+
+TEST_F(WideScreenProgram, MShowsTheNumbersBesideTheOthersAndTheyFollowTheFrames) {
+    StartWithScene("numbers-scene");
+    ASSERT_EQ(Run("xdotool", {"key", "m"}), 0);   // the control panel is the active window
+    QElapsedTimer clock;
+    clock.start();
+    while (!WindowShows("Numbers") && clock.elapsed() < 10000) QThread::msleep(50);
+    ASSERT_TRUE(WindowShows("Numbers"));
+    // Beside the drawing window: its outer right edge is column 263 + 508 = 771 at most.
+    const QRect beside(kImageLeft + 508, kImageTop - 30, kWide - kImageLeft - 508, 300);
+    const auto numbersArea = [&](const QImage& shot) { return shot.copy(beside); };
+    const QImage before = Shot("numbers-before");
+    const QRgb background = before.pixel(kWide - 1, kScreenHeight - 1);
+    int drawn = 0;
+    for (int y = beside.top(); y <= beside.bottom(); ++y)
+        for (int x = beside.left(); x <= beside.right(); ++x) drawn += before.pixel(x, y) != background;
+    EXPECT_GT(drawn, 10000) << "no window beside the drawing window";
+
+    Click(kMoviesButton);
+    QThread::msleep(2000);
+    const QImage early = Shot("numbers-early");
+    QThread::msleep(700);
+    const QImage later = Shot("numbers-later");
+    SaveReadmePicture(later, QRect(kImageLeft + 500, kImageTop, 600, 190), "numbers");
+    EXPECT_NE(numbersArea(early), numbersArea(later)) << "the numbers stood still during the run";
+    EXPECT_NE(numbersArea(early), numbersArea(before));
     Click(kExitButton);
     EXPECT_EQ(ExitStatus(), 0);
 }

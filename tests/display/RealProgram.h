@@ -25,6 +25,9 @@ inline QRgb ImagePixel(const QImage& shot, int x, int y) { return shot.pixel(kIm
 
 class RealProgram : public ::testing::Test {
 protected:
+    explicit RealProgram(int screenWidth = kScreenWidth, int screenHeight = kScreenHeight)
+        : x(screenWidth, screenHeight) {}
+
     XvfbServer x;
     QProcess program;
 
@@ -92,6 +95,10 @@ protected:
             program.kill();
             program.waitForFinished();
         }
+    }
+    // A part of the screen, as the README shows it.
+    static void SaveReadmePicture(const QImage& shot, const QRect& part, const char* name) {
+        shot.copy(part).save(QString(SHOTS_DIR) + "/readme-" + name + ".png");
     }
     // Both windows, as the README shows them.
     static void SaveWindows(const QImage& shot, const char* name) {

@@ -185,7 +185,7 @@ TEST_F(NumbersWindowTest, ItShowsTheBaseTriangleOrNothingWhenNoMoviePlays) {
     ClickTriangle();
     const QStringList lines = numbers->Lines();
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_TRUE(lines[2].startsWith("A         6   ")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("A          6   ")) << lines[2].toStdString();
     const QString pixel = QString("%1 %2").arg(Draw2D->ScreenX(6), 6).arg(Draw2D->ScreenY(2), 4);
     EXPECT_TRUE(lines[2].endsWith(pixel)) << lines[2].toStdString();
 }

@@ -16,12 +16,12 @@ class XvfbServer {
 public:
     static constexpr int kWidth = 1024, kHeight = 768;
 
-    XvfbServer() {
+    explicit XvfbServer(int width = kWidth, int height = kHeight) {
         QLockFile starting(QDir::tempPath() + "/geomovies-xvfb-start.lock");
         starting.setStaleLockTime(60000);
         starting.lock();
         // -displayfd 1: the display number is written to standard output once it is ready.
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(kWidth).arg(kHeight),
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height),
                                "-nolisten", "tcp", "-noreset"});
         if (!server_.waitForStarted(5000)) return;
         QByteArray number;
