@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ProcessCpu.h"
-#include "support/ScreenLayout.h"
+#include "Xdotool.h"
 #include "support/XvfbServer.h"
 
 namespace {
@@ -22,17 +22,7 @@ double SharePercent(qint64 pid) {
     return 100.0 * (ProcessCpuSeconds(pid) - before) / (kMeasureMs / 1000.0);
 }
 
-int Xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.setStandardOutputFile(QProcess::nullDevice());
-    tool.start("xdotool", arguments);
-    tool.waitForFinished();
-    return tool.exitCode();
-}
 
-void Click(realdisplay::Button b) { Xdotool({"mousemove", QString::number(b.x), QString::number(b.y), "click", "1"}); }
-
-bool WindowShows(const QString& exactly) { return Xdotool({"search", "--onlyvisible", "--name", exactly}) == 0; }
 
 }  // namespace
 

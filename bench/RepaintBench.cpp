@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "ProcessCpu.h"
-#include "support/ScreenLayout.h"
+#include "Xdotool.h"
 #include "support/XvfbServer.h"
 
 namespace {
@@ -17,15 +17,7 @@ namespace {
 constexpr int kRunMs = 183 * 50;
 constexpr double kGoalPercent = 0.7;
 
-int Xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.setStandardOutputFile(QProcess::nullDevice());
-    tool.start("xdotool", arguments);
-    tool.waitForFinished();
-    return tool.exitCode();
-}
 
-void Click(realdisplay::Button b) { Xdotool({"mousemove", QString::number(b.x), QString::number(b.y), "click", "1"}); }
 
 struct Shares {
     double program, server;
@@ -43,7 +35,7 @@ Shares OneRun(const XvfbServer& server, Kind kind) {
     program.setProcessEnvironment(env);
     program.start(GEOMOVIES_EXE, {});
     program.waitForStarted();
-    for (int i = 0; i < 200 && Xdotool({"search", "--onlyvisible", "--name", "^Movies$"}) != 0; ++i) QThread::msleep(50);
+    for (int i = 0; i < 200 && !WindowShows("^Movies$"); ++i) QThread::msleep(50);
     QThread::msleep(1500);   // past the start and the first tick: the timer runs at "max"
     Click(realdisplay::kTriangleButton);
     if (kind == Kind::WithNumbers) Xdotool({"key", "m"});   // the control panel is active
