@@ -22,8 +22,6 @@ double SharePercent(qint64 pid) {
     return 100.0 * (ProcessCpuSeconds(pid) - before) / (kMeasureMs / 1000.0);
 }
 
-
-
 }  // namespace
 
 int main(int argc, char** argv) {
