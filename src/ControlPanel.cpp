@@ -19,8 +19,6 @@ bool TickFlag = false;
 
 namespace {
 
-constexpr int kMillisecondsPerSliderStep = 50;
-
 // 4 pi / 100 and 0.05 as the 6-byte real holds them: the first a little below its exact
 // value, the second a little above.
 constexpr TReal6 kRotationStep = TReal6::FromBytes({0x7E, 0xB9, 0x90, 0xFC, 0xAD, 0x00});

@@ -13,6 +13,9 @@ class TTrackBar;
 class TTimer;
 }  // namespace forms
 
+// The frame interval is the slider's position times this: 50 ms at "max", 500 ms at "min".
+constexpr int kMillisecondsPerSliderStep = 50;
+
 class TControl_Panel : public forms::TForm {
 public:
     using TObject = forms::TObject;

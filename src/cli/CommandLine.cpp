@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "ControlPanel.h"
 #include "forms/Zoom.h"
 
 namespace cli {
@@ -13,7 +14,6 @@ namespace cli {
 namespace {
 
 constexpr int kLargestSide = 8000;
-constexpr int kSliderStepMs = 50;
 constexpr int kSlowestFrameTimeMs = 500;
 
 // The export options: each writes one file of one kind.
@@ -46,7 +46,7 @@ std::optional<QSize> ParseSize(const QString& text) {
 std::optional<int> ParseFrameTime(const QString& text) {
     bool ok = false;
     const int ms = text.toInt(&ok);
-    if (!ok || ms < kSliderStepMs || ms > kSlowestFrameTimeMs || ms % kSliderStepMs != 0) return std::nullopt;
+    if (!ok || ms < kMillisecondsPerSliderStep || ms > kSlowestFrameTimeMs || ms % kMillisecondsPerSliderStep != 0) return std::nullopt;
     return ms;
 }
 

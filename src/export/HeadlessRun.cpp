@@ -10,8 +10,6 @@ namespace exporting {
 
 namespace {
 
-constexpr int kMillisecondsPerSliderStep = 50;
-
 // A timer of zero milliseconds fires at every pass of the message loop.
 int ImmediateTicks(QObject& owner, int) { return owner.startTimer(0); }
 

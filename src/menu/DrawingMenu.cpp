@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kMillisecondsPerSliderStep = 50;
 // A recording that takes longer than this shows its progress.
 constexpr int kProgressAfterMs = 400;
 // When the window goes away during a recording, the file is let finish rather than cut.
