@@ -13,7 +13,6 @@ namespace cli {
 
 namespace {
 
-constexpr int kLargestSide = 8000;
 constexpr int kSlowestFrameTimeMs = 500;
 
 // The export options: each writes one file of one kind.
@@ -39,7 +38,7 @@ std::optional<QSize> ParseSize(const QString& text) {
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) return std::nullopt;
     const int width = match.captured(1).toInt(), height = match.captured(2).toInt();
-    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    if (width < 1 || height < 1 || width > kLargestExportSide || height > kLargestExportSide) return std::nullopt;
     return QSize(width, height);
 }
 
@@ -129,7 +128,7 @@ TCommand ParseCommandLine(const QStringList& arguments) {
         if (!parsed)
             return Usage(QStringLiteral("--size '%1' is not WxH with both from 1 to %2")
                              .arg(parser.value(size))
-                             .arg(kLargestSide));
+                             .arg(kLargestExportSide));
         command.windowSize = *parsed;
     }
     if (parser.isSet(frameTime)) {

@@ -20,6 +20,8 @@ enum class TAction {
 // The drawing window's outer size by design, and the slider's fastest pace.
 constexpr QSize kDesignWindowSize{508, 527};
 constexpr int kFastestFrameTimeMs = 50;
+// The largest side --size takes, in pixels.
+constexpr int kLargestExportSide = 8000;
 
 struct TCommand {
     TAction action = TAction::RunWindows;

@@ -9,12 +9,15 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <utility>
 
 #include "ControlPanel.h"
+#include "cli/CommandLine.h"
 #include "Graph2d_2005.h"
 #include "PauseActions.h"
 #include "export/SaveFile.h"
@@ -28,6 +31,9 @@ namespace {
 constexpr int kProgressAfterMs = 400;
 // When the window goes away during a recording, the file is let finish rather than cut.
 constexpr int kRecordingGraceMs = 30000;
+
+// The command line takes sides up to 8000 pixels; a window could be stretched beyond.
+int Side(int pixels) { return std::clamp(pixels, 1, cli::kLargestExportSide); }
 
 QString ProposedPath(const QString& name) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -138,10 +144,13 @@ void TDrawingMenu::Record(const QString& path) {
     progress->setWindowTitle(QStringLiteral("geomovies"));
     progress->setMinimumDuration(kProgressAfterMs);
     progress->setAttribute(Qt::WA_DeleteOnClose);
-    progressDone_ = [progress] { progress->close(); };
+    // The user may close it first, which frees it.
+    progressDone_ = [progress = QPointer<QProgressDialog>(progress)] {
+        if (progress) progress->close();
+    };
     recorder_.setStandardOutputFile(QProcess::nullDevice());
     recorder_.start(RecorderProgram, {QStringLiteral("--movies=") + recordingPath_,
-                                      QStringLiteral("--size=%1x%2").arg(window_.Width()).arg(window_.Height()),
+                                      QStringLiteral("--size=%1x%2").arg(Side(window_.Width())).arg(Side(window_.Height())),
                                       QStringLiteral("--frame-time=%1").arg(frameTimeMs)});
 }
 
@@ -156,5 +165,4 @@ void TDrawingMenu::Recorded(bool started) {
             reason = QStringLiteral("cannot record %1: %2").arg(recordingPath_, recorder_.errorString());
         ShowError(reason);
     }
-    if (OnRecorded) OnRecorded();
 }

@@ -37,8 +37,6 @@ public:
     QAction& SavePicture() { return *save_; }
     QAction& SaveMovies() { return *saveMovies_; }
     bool Recording() const { return recorder_.state() != QProcess::NotRunning; }
-    // Runs once a recording has ended, written or failed.
-    std::function<void()> OnRecorded;
 
 private:
     void Copy();
