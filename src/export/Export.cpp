@@ -6,14 +6,14 @@
 #include <stdexcept>
 
 #include "ControlPanel.h"
-#include "Graph2d_2005.h"
-#include "numbers/NumbersTable.h"
 #include "GifWriter.h"
+#include "Graph2d_2005.h"
 #include "HeadlessRun.h"
 #include "MovieRecording.h"
 #include "SaveFile.h"
 #include "forms/Application.h"
 #include "forms/Offscreen.h"
+#include "numbers/NumbersTable.h"
 
 namespace exporting {
 
