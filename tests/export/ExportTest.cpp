@@ -7,6 +7,10 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include <gif_lib.h>
+
+#include <set>
+
 #include "program/ProgramFixture.h"
 #include "support/RunProgram.h"
 
@@ -167,4 +171,54 @@ TEST_F(ExportTest, TheMoviesGifShowsEveryWaitsPictureForItsTimeAndLoops) {
         EXPECT_EQ(decoded.back().ms % 10, 0);
         EXPECT_GE(decoded.back().ms, kFinalHoldMs);
     }
+}
+
+namespace {
+
+// The rectangle in which two pictures differ; empty if they are equal.
+QRect Changed(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+TEST_F(ExportTest, TheGifHoldsExactlyTheColoursThatOccurAndEachFrameOnlyWhatChanged) {
+    const QString path = Path("movies.gif");
+    ASSERT_EQ(RunGeomovies({"--movies", path}).status, 0);
+    int loopCount = 0;
+    const std::vector<Shown> decoded = Decode(path, &loopCount);
+
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
+    ASSERT_NE(gif, nullptr) << GifErrorString(error);
+    ASSERT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
+    ASSERT_EQ(static_cast<std::size_t>(gif->ImageCount), decoded.size());
+
+    std::set<QRgb> palette, used;
+    for (int i = 0; i < gif->SColorMap->ColorCount; ++i) {
+        const GifColorType& c = gif->SColorMap->Colors[i];
+        palette.insert(qRgb(c.Red, c.Green, c.Blue));
+    }
+    for (const Shown& frame : decoded)
+        for (int y = 0; y < frame.picture.height(); ++y)
+            for (int x = 0; x < frame.picture.width(); ++x) used.insert(frame.picture.pixel(x, y));
+    EXPECT_EQ(palette, used);
+
+    for (int i = 0; i < gif->ImageCount; ++i) {
+        SCOPED_TRACE(i);
+        const GifImageDesc& d = gif->SavedImages[i].ImageDesc;
+        const QRect stored(d.Left, d.Top, d.Width, d.Height);
+        const QRect expected = i == 0 ? QRect(0, 0, 500, 500) : Changed(decoded[i - 1].picture, decoded[i].picture);
+        EXPECT_EQ(stored, expected);
+        EXPECT_EQ(d.ColorMap, nullptr) << "one palette for all frames";
+        GraphicsControlBlock control{};
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
+        EXPECT_EQ(control.DisposalMode, DISPOSE_DO_NOT);
+        EXPECT_EQ(control.TransparentColor, NO_TRANSPARENT_COLOR);
+    }
+    DGifCloseFile(gif, &error);
 }
