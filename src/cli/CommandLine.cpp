@@ -129,7 +129,7 @@ TCommand ParseCommandLine(const QStringList& arguments) {
             return Usage(QStringLiteral("--size '%1' is not WxH with both from 1 to %2")
                              .arg(parser.value(size))
                              .arg(kLargestExportSide));
-        command.windowSize = *parsed;
+        command.windowSize = parsed;
     }
     if (parser.isSet(frameTime)) {
         if (command.action != TAction::ExportMovies) return Usage(QStringLiteral("--frame-time is for --movies"));

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace cli {
 
@@ -17,8 +18,7 @@ enum class TAction {
     UsageError,
 };
 
-// The drawing window's outer size by design, and the slider's fastest pace.
-constexpr QSize kDesignWindowSize{508, 527};
+// The slider's fastest pace.
 constexpr int kFastestFrameTimeMs = 50;
 // The largest side --size takes, in pixels.
 constexpr int kLargestExportSide = 8000;
@@ -26,7 +26,7 @@ constexpr int kLargestExportSide = 8000;
 struct TCommand {
     TAction action = TAction::RunWindows;
     QString output;                      // the file an export writes
-    QSize windowSize = kDesignWindowSize;  // outer size of the drawing window
+    std::optional<QSize> windowSize;     // outer size of the drawing window; none: as designed
     int frameTimeMs = kFastestFrameTimeMs;
     int zoom = 1;                        // the windows this many times larger
     QString problem;                     // with UsageError: what is wrong, one line

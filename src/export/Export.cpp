@@ -47,14 +47,7 @@ TWrite RecordNumbers(const cli::TCommand& command, THeadlessRun& run) {
     };
     run.Movies([] {});
     Control_Panel->OnFrame = nullptr;
-    return [table, path = command.output] {
-        return WriteWholeFile(path, [&](QIODevice& device, QString& error) {
-            if (device.write(table->data(), static_cast<qint64>(table->size())) == static_cast<qint64>(table->size()))
-                return true;
-            error = device.errorString();
-            return false;
-        });
-    };
+    return [table, path = command.output] { return WriteBytes(path, QByteArray::fromStdString(*table)); };
 }
 
 using TRecord = TWrite (*)(const cli::TCommand&, THeadlessRun&);

@@ -15,10 +15,10 @@ int ImmediateTicks(QObject& owner, int) { return owner.startTimer(0); }
 
 }  // namespace
 
-THeadlessRun::THeadlessRun(QSize windowSize, int frameTimeMs) {
+THeadlessRun::THeadlessRun(std::optional<QSize> windowSize, int frameTimeMs) {
     Draw2D->SetVisible(false);
     Control_Panel->SetVisible(false);
-    Draw2D->SetBounds(Draw2D->Left(), Draw2D->Top(), windowSize.width(), windowSize.height());
+    if (windowSize) Draw2D->SetBounds(Draw2D->Left(), Draw2D->Top(), windowSize->width(), windowSize->height());
     Control_Panel->TrackBar1->SetPosition(frameTimeMs / kMillisecondsPerSliderStep);
 
     forms::TTimer& timer = *Control_Panel->Timer1;

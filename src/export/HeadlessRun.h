@@ -5,6 +5,7 @@
 // whole run of "Movies" takes only the time its drawing takes.
 #include <QSize>
 #include <functional>
+#include <optional>
 
 #include "forms/Bitmap.h"
 
@@ -12,8 +13,9 @@ namespace exporting {
 
 class THeadlessRun {
 public:
-    // Needs the program's forms to exist; leaves them as they are but for the above.
-    THeadlessRun(QSize windowSize, int frameTimeMs);
+    // Needs the program's forms to exist; leaves them as they are but for the above. Without
+    // a size the drawing window keeps its design's.
+    THeadlessRun(std::optional<QSize> windowSize, int frameTimeMs);
 
     void Triangle();
     // onWait runs at every wait of the run, with the picture as the wait found it.

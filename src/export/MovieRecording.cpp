@@ -38,7 +38,7 @@ QRect TMovieRecording::ChangedRect(const forms::TBitmap& picture) const {
 }
 
 std::uint8_t TMovieRecording::IndexOf(forms::TColor colour) {
-    // A picture holds a handful of colours, and neighbouring pixels mostly share one.
+    // A picture holds a handful of colours: a look along the palette is enough.
     const auto found = std::find(palette_.begin(), palette_.end(), colour);
     if (found != palette_.end()) return static_cast<std::uint8_t>(found - palette_.begin());
     if (palette_.size() == kMostColours) throw TooManyColours();
@@ -63,6 +63,7 @@ void TMovieRecording::Add(const forms::TBitmap& picture, int ms) {
         return;
     }
     TRecordedFrame frame{rect, {}, ms};
+    // Neighbouring pixels mostly share a colour, so the last one's index is kept at hand.
     frame.indices.reserve(static_cast<std::size_t>(rect.width()) * rect.height());
     forms::TColor previous = 0;
     std::uint8_t previousIndex = 0;

@@ -24,7 +24,10 @@ QString WriteWholeFile(const QString& path, const std::function<bool(QIODevice&,
     buffer.open(QIODevice::WriteOnly);
     QString error;
     if (!write(buffer, error)) return CannotWrite(path, error);
+    return WriteBytes(path, bytes);
+}
 
+QString WriteBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return CannotWrite(path, file.errorString());
     // Qt's commit does not look at a failure of its own last flush, so flush first. Qt

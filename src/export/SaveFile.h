@@ -14,6 +14,9 @@ namespace exporting {
 // the path and the reason.
 QString WriteWholeFile(const QString& path, const std::function<bool(QIODevice&, QString& error)>& write);
 
+// The bytes as the file's whole content.
+QString WriteBytes(const QString& path, const QByteArray& bytes);
+
 QString SavePng(const QImage& picture, const QString& path);
 
 }  // namespace exporting

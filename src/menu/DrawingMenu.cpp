@@ -17,13 +17,14 @@
 #include <utility>
 
 #include "ControlPanel.h"
-#include "cli/CommandLine.h"
 #include "Graph2d_2005.h"
 #include "PauseActions.h"
+#include "cli/CommandLine.h"
 #include "export/SaveFile.h"
-#include "numbers/NumbersWindow.h"
 #include "forms/Image.h"
 #include "forms/TrackBar.h"
+#include "forms/WindowAction.h"
+#include "numbers/NumbersWindow.h"
 
 namespace {
 
@@ -60,10 +61,9 @@ TPauseActions* AddPauseEntries(QMenu& menu, TDraw2D& window) {
     return pause;
 }
 
-QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QKeySequence& keys) {
-    QAction* action = menu.addAction(text);
-    action->setShortcut(keys);
-    window.addAction(action);   // the shortcut works while the window is active
+QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QList<QKeySequence>& keys = {}) {
+    QAction* action = forms::AddWindowAction(window, text, keys);
+    menu.addAction(action);
     return action;
 }
 
@@ -72,9 +72,10 @@ QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QKeyS
 TDrawingMenu::TDrawingMenu(TDraw2D& window)
     : QObject(&window), window_(window), menu_(new QMenu(&window)),
       pause_(AddPauseEntries(*menu_, window)),
-      copy_(AddEntry(*menu_, window, QStringLiteral("Copy Picture"), QKeySequence::Copy)),
-      save_(AddEntry(*menu_, window, QStringLiteral("Save Picture\u2026"), QKeySequence::Save)),
-      saveMovies_(AddEntry(*menu_, window, QStringLiteral("Save Movies as GIF\u2026"), {})),
+      copy_(AddEntry(*menu_, window, QStringLiteral("Copy Picture"), QKeySequence::keyBindings(QKeySequence::Copy))),
+      save_(AddEntry(*menu_, window, QStringLiteral("Save Picture\u2026"),
+                     QKeySequence::keyBindings(QKeySequence::Save))),
+      saveMovies_(AddEntry(*menu_, window, QStringLiteral("Save Movies as GIF\u2026"))),
       numbers_(new TNumbersWindow(window, *Control_Panel)) {
     menu_->addSeparator();
     menu_->addAction(&numbers_->ShowAction());

@@ -4,27 +4,16 @@
 
 #include "ControlPanel.h"
 #include "Graph2d_2005.h"
+#include "forms/WindowAction.h"
 
-namespace {
-
-constexpr const char* kCaption = "Movies";
-constexpr const char* kPausedCaption = "Movies (paused)";
-
-QAction* MakeAction(QWidget& window, const QString& text, const QList<QKeySequence>& keys) {
-    auto* action = new QAction(text, &window);
-    action->setShortcuts(keys);
-    window.addAction(action);   // the keys work while that window is active
-    return action;
-}
-
-}  // namespace
+using forms::AddWindowAction;
 
 TPauseActions::TPauseActions(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
-    : QObject(&drawingWindow), window_(drawingWindow), panel_(&controlPanel),
-      pauseOrResume_(MakeAction(drawingWindow, QStringLiteral("Pause"), {Qt::Key_Space, Qt::Key_P})),
-      nextFrame_(MakeAction(drawingWindow, QStringLiteral("Next Frame"), {Qt::Key_Right, Qt::Key_N})),
-      panelPause_(MakeAction(controlPanel, QStringLiteral("Pause"), {Qt::Key_P})),
-      panelNext_(MakeAction(controlPanel, QStringLiteral("Next Frame"), {Qt::Key_N})) {
+    : QObject(&drawingWindow), window_(drawingWindow), panel_(&controlPanel), caption_(drawingWindow.Caption()),
+      pauseOrResume_(AddWindowAction(drawingWindow, QStringLiteral("Pause"), {Qt::Key_Space, Qt::Key_P})),
+      nextFrame_(AddWindowAction(drawingWindow, QStringLiteral("Next Frame"), {Qt::Key_Right, Qt::Key_N})),
+      panelPause_(AddWindowAction(controlPanel, QStringLiteral("Pause"), {Qt::Key_P})),
+      panelNext_(AddWindowAction(controlPanel, QStringLiteral("Next Frame"), {Qt::Key_N})) {
     for (QAction* pause : {pauseOrResume_, panelPause_})
         connect(pause, &QAction::triggered, this, [this] { panel_->Pause.Toggle(); });
     for (QAction* next : {nextFrame_, panelNext_})
@@ -41,5 +30,5 @@ void TPauseActions::Update() {
     const TMoviePause& pause = panel_->Pause;
     for (QAction* a : {pauseOrResume_, nextFrame_, panelPause_, panelNext_}) a->setEnabled(pause.Playing());
     pauseOrResume_->setText(pause.Paused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
-    window_.SetCaption(pause.Paused() ? kPausedCaption : kCaption);
+    window_.SetCaption(pause.Paused() ? caption_ + " (paused)" : caption_);
 }

@@ -2,9 +2,10 @@
 // The keys and menu entries that pause, resume and step the movies: Space or P and the
 // Right arrow or N in the drawing window, P and N in the control panel too (its buttons
 // keep Space). They work only while a movie plays; while paused, the drawing window's
-// caption says so.
+// caption says so. Made once the drawing window has its caption.
 #include <QObject>
 #include <QPointer>
+#include <string>
 
 class QAction;
 class TDraw2D;
@@ -23,6 +24,7 @@ private:
 
     TDraw2D& window_;
     QPointer<TControl_Panel> panel_;   // the forms are freed one after the other
+    const std::string caption_;        // the drawing window's, which a pause adds to
     QAction* pauseOrResume_;
     QAction* nextFrame_;
     QAction* panelPause_;

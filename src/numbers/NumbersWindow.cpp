@@ -12,6 +12,7 @@
 #include "NumbersTable.h"
 #include "forms/Button.h"
 #include "forms/Image.h"
+#include "forms/WindowAction.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ QStringList ParameterLines(const TMovieFrame& frame) {
     return {};
 }
 
-QAction* ToggleKey(QWidget& window, const QString& text) {
-    auto* action = new QAction(text, &window);
-    action->setShortcut(Qt::Key_M);
-    window.addAction(action);
-    return action;
-}
+QAction* ToggleKey(QWidget& window, const QString& text) { return forms::AddWindowAction(window, text, {Qt::Key_M}); }
 
 }  // namespace
 
