@@ -199,20 +199,8 @@ TEST_F(PauseTest, ClosingTheDrawingWindowWhilePausedLetsTheRunFinish) {
 using PauseDeathTest = PauseTest;
 
 TEST_F(PauseDeathTest, ExitWhilePausedEndsAtOnceWithStatusZero) {
-    EXPECT_EXIT(
-        {
-            ClickTriangle();
-            FastTicks ticks;
-            ticks.OnWait = [&](int n) {
-                if (n == 20) Pause().Toggle();
-                if (n != 30) return;
-                Soon([] {
-                    Canvas().SetOnChange([](const QRect&) { std::_Exit(3); });
-                    ClickExit();
-                });
-            };
-            ClickMovies();
-            std::_Exit(4);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(ExitAtWait(30, [this](int n) {
+                    if (n == 20) Pause().Toggle();
+                }),
+                ::testing::ExitedWithCode(0), "");
 }

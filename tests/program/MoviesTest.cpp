@@ -238,20 +238,5 @@ TEST_F(MoviesTest, OneRunAtTheRealPace) {
 using MoviesDeathTest = ProgramTest;
 
 TEST_F(MoviesDeathTest, ExitDuringAMovieEndsAtOnceWithStatusZero) {
-    EXPECT_EXIT(
-        {
-            ClickTriangle();
-            FastTicks ticks;
-            ticks.OnWait = [](int n) {
-                if (n != 20) return;
-                Soon([] {
-                    // Any frame drawn after the click would end the process otherwise.
-                    Canvas().SetOnChange([](const QRect&) { std::_Exit(3); });
-                    ClickExit();
-                });
-            };
-            ClickMovies();
-            std::_Exit(4);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(ExitAtWait(20), ::testing::ExitedWithCode(0), "");
 }

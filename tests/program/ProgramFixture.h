@@ -39,6 +39,11 @@ protected:
     static void ClickMovies() { Click(Control_Panel->Button2); }
     static void ClickExit() { Click(Control_Panel->Button3); }
     static forms::TBitmap& Picture() { return *Draw2D->Image1->Bitmap(); }
+
+    // "Triangle", then "Movies" with "Exit" clicked at the given wait; atEveryWait runs at
+    // each wait before. Any frame drawn after the click ends the process with status 3, a
+    // run that returns with status 4: only "Exit" itself gives 0.
+    static void ExitAtWait(int exitAt, std::function<void(int)> atEveryWait = nullptr);
     static forms::TCanvas& Canvas() { return Draw2D->Image1->Canvas(); }
 };
 
@@ -69,3 +74,18 @@ private:
 
 // Runs an action from the message loop soon, as a click of the user would arrive.
 inline void Soon(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+
+inline void ProgramTest::ExitAtWait(int exitAt, std::function<void(int)> atEveryWait) {
+    ClickTriangle();
+    FastTicks ticks;
+    ticks.OnWait = [&](int n) {
+        if (atEveryWait) atEveryWait(n);
+        if (n != exitAt) return;
+        Soon([] {
+            Canvas().SetOnChange([](const QRect&) { std::_Exit(3); });
+            ClickExit();
+        });
+    };
+    ClickMovies();
+    std::_Exit(4);
+}
