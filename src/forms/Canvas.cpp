@@ -10,6 +10,10 @@
 
 namespace forms {
 
+namespace {
+constexpr int kPixelsPerPiece = 8;
+}  // namespace
+
 void TCanvas::Plot(int x, int y, TColor color, TPenMode mode) {
     if (!bitmap_.Contains(x, y)) return;
     std::uint8_t* p = bitmap_.Row(y) + 3 * x;
@@ -26,11 +30,22 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
     const TColor color = Pen.Color;
     const TPenMode mode = Pen.Mode;
-    ForEachLinePixel(penX_, penY_, x, y, bitmap_.Width(), bitmap_.Height(),
-                     [&](int px, int py) { Plot(px, py, color, mode); });
-    const QRect ends = Box(penX_, penY_, x, y);
+    // A slanting line is told in short pieces: its bounding box would be mostly untouched.
+    // The pixels of a line move steadily away from its start, so a piece's first and last
+    // pixels span it.
+    int inPiece = 0, firstX = 0, firstY = 0, lastX = 0, lastY = 0;
+    ForEachLinePixel(penX_, penY_, x, y, bitmap_.Width(), bitmap_.Height(), [&](int px, int py) {
+        Plot(px, py, color, mode);
+        if (inPiece++ == 0) firstX = px, firstY = py;
+        lastX = px, lastY = py;
+        if (inPiece == kPixelsPerPiece) {
+            Changed(Box(firstX, firstY, lastX, lastY));
+            inPiece = 0;
+        }
+    });
     MoveTo(x, y);
-    Changed(ends);
+    // Told even when empty: rows written since the last drawing go with it.
+    Changed(inPiece > 0 ? Box(firstX, firstY, lastX, lastY) : QRect());
 }
 
 void TCanvas::FillRect(int left, int top, int width, int height, TColor color) {

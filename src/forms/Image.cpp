@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include <QAbstractEventDispatcher>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -8,11 +9,26 @@ namespace forms {
 
 namespace {
 constexpr int kRowsPerBand = 32;
+
+bool DirectPaintingWanted() {
+    // Benchmark-only: the same program painting through Qt's backing store, for comparison.
+    return TDirectPainter::PlatformAllows() && !qEnvironmentVariableIsSet("GEOMOVIES_BENCH_QT_REPAINT");
+}
 }  // namespace
 
 TImage::TImage(QWidget* parent)
-    : QWidget(parent), painting_(!qEnvironmentVariableIsSet("GEOMOVIES_BENCH_NO_REPAINT")) {
+    : QWidget(parent), painting_(!qEnvironmentVariableIsSet("GEOMOVIES_BENCH_NO_REPAINT")),
+      direct_(painting_ && DirectPaintingWanted()) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (!direct_) return;
+    // A window of its own that Qt paints nothing into: exposures come to paintEvent.
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { PutChanges(); });
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { PutChanges(); });
 }
 
 TCanvas& TImage::Canvas() {
@@ -20,6 +36,7 @@ TCanvas& TImage::Canvas() {
         bitmap_ = std::make_unique<TBitmap>(width(), height(), clWhite);
         canvas_ = std::make_unique<TCanvas>(*bitmap_);
         canvas_->SetOnChange([this](const QRect& touched) { Changed(touched); });
+        changes_ = std::make_unique<TDirtyTiles>(bitmap_->Width(), bitmap_->Height());
         if (AutoSize) resize(bitmap_->Width(), bitmap_->Height());
         // From now on the picture covers the whole image: nothing under it needs painting.
         setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -30,20 +47,63 @@ TCanvas& TImage::Canvas() {
 
 void TImage::Changed(const QRect& touched) {
     if (!painting_) return;
-    // Rows written since the last drawing reach the screen with this repaint.
+    // Rows written since the last drawing reach the screen with this one.
     const QRect due = touched | bitmap_->TakeWritten();
-    if (!due.isEmpty()) update(due);
+    if (due.isEmpty()) return;
+    if (direct_)
+        changes_->Add(due);
+    else
+        update(due);
 }
 
+// Whenever the program is about to wait, for events or for a tick, what changed goes out;
+// asking Qt for a repaint instead would cost a round of its event machinery every frame.
+void TImage::PutChanges() {
+    if (!direct_ || !changes_ || changes_->Empty()) return;
+    // A hidden window gets the whole picture when it shows again.
+    if (!isVisible()) return changes_->Take([](const QRect&) {});
+    PaintDirectly(QRegion());
+}
+
+QPaintEngine* TImage::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }
+
 void TImage::paintEvent(QPaintEvent* event) {
-    if (!bitmap_ || !painting_) return;
+    if (!painting_) return;
+    if (direct_)
+        PaintDirectly(event->region());
+    else
+        PaintThroughQt(event->region());
+}
+
+void TImage::PaintThroughQt(const QRegion& region) {
+    if (!bitmap_) return;
     QPainter painter(this);
     // In bands of rows, so that a whole repaint needs no second picture's worth of memory.
-    for (const QRect& r : event->region())
+    for (const QRect& r : region)
         for (int top = r.top(); top <= r.bottom(); top += kRowsPerBand) {
             const QRect band(r.left(), top, r.width(), std::min(kRowsPerBand, r.bottom() + 1 - top));
             painter.drawImage(band.topLeft(), bitmap_->Converted(band));
         }
+}
+
+void TImage::PaintDirectly(const QRegion& region) {
+    if (!directPainter_) directPainter_ = TDirectPainter::For(*this);
+    if (!directPainter_) return PaintThroughQtFromNowOn();
+    parts_.assign(region.begin(), region.end());
+    if (changes_) changes_->Take([this](const QRect& part) { parts_.push_back(part); });
+    // Before the picture exists, what lies under the image shows, as it would through Qt.
+    const QWidget* under = parentWidget();
+    const QColor shown = under ? under->palette().color(under->backgroundRole()) : QColor(Qt::white);
+    directPainter_->Paint(bitmap_.get(), parts_, rect(), RGB(shown.red(), shown.green(), shown.blue()));
+}
+
+// Where the window cannot take the picture's pixels as they are.
+void TImage::PaintThroughQtFromNowOn() {
+    direct_ = false;
+    if (changes_) changes_->Take([](const QRect&) {});
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    update();
 }
 
 }  // namespace forms

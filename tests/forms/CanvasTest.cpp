@@ -2,6 +2,9 @@
 // and row writes mixed with canvas lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "forms/Canvas.h"
 #include "support/Pixels.h"
 
@@ -19,8 +22,8 @@ namespace {
 struct Surface {
     TBitmap bitmap{500, 500, clWhite};
     TCanvas canvas{bitmap};
-    int changes = 0;
-    Surface() { canvas.SetOnChange([this](const QRect&) { ++changes; }); }
+    std::vector<QRect> changes;
+    Surface() { canvas.SetOnChange([this](const QRect& r) { changes.push_back(r); }); }
     void Line(int x0, int y0, int x1, int y1) {
         canvas.MoveTo(x0, y0);
         canvas.LineTo(x1, y1);
@@ -51,7 +54,26 @@ TEST(Canvas, CopyLinesLeaveOutTheirEndAndClipAtTheEdges) {
     back.Line(500, 10, 0, 10);
     EXPECT_EQ(testpixels::WithColor(back.bitmap, clBlack), testpixels::Row(10, 1, 499));
     EXPECT_EQ(back.canvas.PenX(), 0);
-    EXPECT_EQ(s.changes, 1);
+}
+
+// What a line tells covers every pixel it changed, yet a slanting line tells far less than
+// its bounding box: a repaint of it stays small.
+TEST(Canvas, LinesTellPiecesThatCoverEveryPixelTheyChange) {
+    struct Case {
+        int x0, y0, x1, y1;
+    };
+    for (const Case c : {Case{0, 10, 500, 10}, Case{20, 20, 420, 420}, Case{480, 5, 30, 300}, Case{7, 490, 7, -40},
+                         Case{-100, 250, 250, 600}}) {
+        Surface s;
+        s.Line(c.x0, c.y0, c.x1, c.y1);
+        const testpixels::PixelSet drawn = testpixels::NotWhite(s.bitmap);
+        long told = 0;
+        for (const QRect& r : s.changes) told += long(r.width()) * r.height();
+        for (const auto& [x, y] : drawn)
+            EXPECT_TRUE(std::any_of(s.changes.begin(), s.changes.end(), [&](const QRect& r) { return r.contains(x, y); }))
+                << x << "," << y << " of " << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
+        EXPECT_LE(told, 8 * long(drawn.size())) << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
+    }
 }
 
 TEST(Canvas, NotXorInvertsThroughThePenAndRestoresWhenDrawnTwice) {

@@ -1,0 +1,132 @@
+#include "DirectPainter.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace forms {
+
+namespace {
+
+constexpr int kRowsPerRequest = 32;
+constexpr std::size_t kRequestHeaderBytes = 24;
+
+struct TPixelMasks {
+    std::uint32_t red, green, blue;
+};
+constexpr TPixelMasks kOurMasks{0xff0000, 0x00ff00, 0x0000ff};
+
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// 24-bit pixels stored in 32-bit words, lowest byte first: exactly blue, green, red, pad.
+bool SetupStoresOurPixels(const xcb_setup_t* setup) {
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == 24) return f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
+    return false;
+}
+
+bool VisualTakesOurPixels(const xcb_setup_t* setup, xcb_visualid_t visual) {
+    for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
+        for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d))
+            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == visual)
+                    return d.data->depth == 24 && v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+                           v.data->red_mask == kOurMasks.red && v.data->green_mask == kOurMasks.green &&
+                           v.data->blue_mask == kOurMasks.blue;
+    return false;
+}
+
+bool WindowTakesOurPixels(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (!SetupStoresOurPixels(setup)) return false;
+    const auto cookie = xcb_get_window_attributes(connection, window);
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(connection, cookie, nullptr);
+    if (!attributes) return false;
+    const bool fits = VisualTakesOurPixels(setup, attributes->visual);
+    std::free(attributes);
+    return fits;
+}
+
+std::uint32_t PixelOf(TColor c) { return RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c); }
+
+// Blue, green, red bytes into words that hold them in their low three bytes; four pixels
+// at a time from three words.
+void ToScreenPixels(const std::uint8_t* from, int count, std::uint32_t* to) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4, from += 12) {
+        std::uint32_t w[3];
+        std::memcpy(w, from, sizeof w);
+        to[x] = w[0] & 0xffffff;
+        to[x + 1] = w[0] >> 24 | (w[1] & 0xffff) << 8;
+        to[x + 2] = w[1] >> 16 | (w[2] & 0xff) << 16;
+        to[x + 3] = w[2] >> 8;
+    }
+    for (; x < count; ++x, from += 3) to[x] = std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
+}
+
+}  // namespace
+
+bool TDirectPainter::PlatformAllows() { return X11Connection() != nullptr; }
+
+std::unique_ptr<TDirectPainter> TDirectPainter::For(QWidget& widget) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || widget.devicePixelRatioF() != 1.0) return nullptr;
+    const auto window = static_cast<xcb_window_t>(widget.winId());
+    if (!WindowTakesOurPixels(connection, window)) return nullptr;
+    return std::unique_ptr<TDirectPainter>(new TDirectPainter(connection, window));
+}
+
+TDirectPainter::TDirectPainter(xcb_connection_t* connection, std::uint32_t window)
+    : connection_(connection), window_(window), gc_(xcb_generate_id(connection)),
+      maxRequestBytes_(std::size_t{4} * xcb_get_maximum_request_length(connection)) {
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+}
+
+TDirectPainter::~TDirectPainter() {
+    // At the end of the program the connection may be gone before the image.
+    if (X11Connection() != connection_) return;
+    xcb_free_gc(connection_, gc_);
+    xcb_flush(connection_);
+}
+
+void TDirectPainter::Paint(const TBitmap* bitmap, const std::vector<QRect>& parts, const QRect& window,
+                           TColor background) {
+    const std::uint32_t fill = PixelOf(background);
+    for (const QRect& part : parts)
+        if (const QRect r = part & window; !r.isEmpty()) Put(bitmap, r, fill);
+    xcb_flush(connection_);
+}
+
+// In bands that fit one request even without big requests.
+void TDirectPainter::Put(const TBitmap* bitmap, const QRect& part, std::uint32_t background) {
+    const std::size_t rowBytes = sizeof(std::uint32_t) * part.width();
+    const int fitting = static_cast<int>((maxRequestBytes_ - kRequestHeaderBytes) / rowBytes);
+    const int rows = std::clamp(fitting, 1, kRowsPerRequest);
+    for (int top = part.top(); top <= part.bottom(); top += rows) {
+        const QRect band(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top));
+        pixels_.resize(static_cast<std::size_t>(band.width()) * band.height());
+        ConvertInto(bitmap, band, background, pixels_.data());
+        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, band.width(), band.height(),
+                      band.left(), band.top(), 0, 24, static_cast<std::uint32_t>(pixels_.size() * sizeof(std::uint32_t)),
+                      reinterpret_cast<const std::uint8_t*>(pixels_.data()));
+    }
+}
+
+// The part's pixels, row after row, into to; where the bitmap does not reach, the background.
+void TDirectPainter::ConvertInto(const TBitmap* bitmap, const QRect& part, std::uint32_t background,
+                                 std::uint32_t* to) {
+    const QRect held = bitmap ? part & QRect(0, 0, bitmap->Width(), bitmap->Height()) : QRect();
+    const std::size_t size = static_cast<std::size_t>(part.width()) * part.height();
+    if (held != part) std::fill(to, to + size, background);
+    for (int y = held.top(); y <= held.bottom(); ++y)
+        ToScreenPixels(bitmap->ScanLine(y) + 3 * held.left(), held.width(),
+                       to + static_cast<std::size_t>(y - part.top()) * part.width() + (held.left() - part.left()));
+}
+
+}  // namespace forms

@@ -1,0 +1,47 @@
+#pragma once
+// Puts parts of a picture straight into the image's own X11 window, bypassing Qt's backing
+// store. Through the backing store every frame costs a round trip to the X server and a
+// wake-up of Qt's X event thread, several times what drawing the frame costs; here a frame
+// costs one or two writes of a few small requests. Used only where the window takes the
+// bitmap's pixels as they are (a 24-bit true-colour visual, 32-bit little-endian pixels,
+// one device pixel per pixel); everywhere else the image paints through Qt.
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Bitmap.h"
+#include "Color.h"
+
+struct xcb_connection_t;
+
+namespace forms {
+
+class TDirectPainter {
+public:
+    // Whether the platform can take direct painting at all; the window decides the rest.
+    static bool PlatformAllows();
+    // Null where the widget's native window does not take the bitmap's pixels as they are.
+    static std::unique_ptr<TDirectPainter> For(QWidget& widget);
+    ~TDirectPainter();
+    TDirectPainter(const TDirectPainter&) = delete;
+    TDirectPainter& operator=(const TDirectPainter&) = delete;
+
+    // Puts the parts' pixels that lie within the window's rectangle; where the bitmap (which
+    // may be null) does not reach, the background colour shows.
+    void Paint(const TBitmap* bitmap, const std::vector<QRect>& parts, const QRect& window, TColor background);
+
+private:
+    TDirectPainter(xcb_connection_t* connection, std::uint32_t window);
+    void Put(const TBitmap* bitmap, const QRect& part, std::uint32_t background);
+    static void ConvertInto(const TBitmap* bitmap, const QRect& part, std::uint32_t background, std::uint32_t* to);
+
+    xcb_connection_t* connection_;
+    std::uint32_t window_;
+    std::uint32_t gc_;
+    std::size_t maxRequestBytes_;
+    std::vector<std::uint32_t> pixels_;   // one band, reused from request to request
+};
+
+}  // namespace forms

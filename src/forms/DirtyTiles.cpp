@@ -1,0 +1,62 @@
+#include "DirtyTiles.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace forms {
+
+namespace {
+int TilesFor(int pixels) { return (pixels + TDirtyTiles::kTileSize - 1) / TDirtyTiles::kTileSize; }
+}  // namespace
+
+TDirtyTiles::TDirtyTiles(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), columns_(TilesFor(width_)), rows_(TilesFor(height_)),
+      wordsPerRow_((columns_ + kTilesPerWord - 1) / kTilesPerWord),
+      bits_(static_cast<std::size_t>(wordsPerRow_) * rows_) {}
+
+void TDirtyTiles::Add(const QRect& changed) {
+    const QRect inside = changed & QRect(0, 0, width_, height_);
+    if (inside.isEmpty()) return;
+    const int left = inside.left() / kTileSize, right = inside.right() / kTileSize;
+    for (int row = inside.top() / kTileSize; row <= inside.bottom() / kTileSize; ++row) {
+        TWord* words = bits_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
+        for (int column = left; column <= right; ++column)
+            words[column / kTilesPerWord] |= TWord{1} << (column % kTilesPerWord);
+    }
+    empty_ = false;
+}
+
+void TDirtyTiles::Take(const std::function<void(const QRect&)>& part) {
+    if (empty_) return;
+    const QRect picture(0, 0, width_, height_);
+    const auto tell = [&](int row, int first, int last) {
+        part(QRect(first * kTileSize, row * kTileSize, (last - first + 1) * kTileSize, kTileSize) & picture);
+    };
+    for (int row = 0; row < rows_; ++row) {
+        TWord* words = bits_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
+        int open = -1;   // first tile of a run still going on at the end of the last word
+        for (int w = 0; w < wordsPerRow_; ++w) {
+            TWord bits = std::exchange(words[w], TWord{0});
+            int at = 0;   // bits below this position of the word are done
+            while (at < kTilesPerWord) {
+                const TWord rest = bits >> at;
+                if (open < 0) {
+                    if (rest == 0) break;
+                    at += std::countr_zero(rest);
+                    open = w * kTilesPerWord + at;
+                }
+                const int ones = std::countr_one(bits >> at);
+                at += ones;
+                if (at < kTilesPerWord || ones == 0) {
+                    tell(row, open, w * kTilesPerWord + at - 1);
+                    open = -1;
+                }
+            }
+        }
+        if (open >= 0) tell(row, open, columns_ - 1);
+    }
+    empty_ = true;
+}
+
+}  // namespace forms
