@@ -1,7 +1,8 @@
 // One "Movies" run at "max" of the real executable on an X server, from the click to the
 // last frame: the program's share of one core, the X server's share over the same time,
-// the program's share with its repainting switched off, the floor, and its share with the
-// "Numbers" window shown. Goal: the program under 0.7 %. It prints figures and fails on no machine speed.
+// the program's share with its repainting switched off, the floor, its share when it paints
+// through Qt's backing store as on other platforms, and its share with the "Numbers" window
+// shown. Goal: the program under 0.7 %. It prints figures and fails on no machine speed.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
@@ -23,7 +24,7 @@ struct Shares {
     double program, server;
 };
 
-enum class Kind { Shown, NoRepaint, WithNumbers };
+enum class Kind { Shown, NoRepaint, ThroughQt, WithNumbers };
 
 Shares OneRun(const XvfbServer& server, Kind kind) {
     const bool repaint = kind != Kind::NoRepaint;
@@ -31,6 +32,7 @@ Shares OneRun(const XvfbServer& server, Kind kind) {
     env.insert("DISPLAY", server.Display());
     env.insert("QT_QPA_PLATFORM", "xcb");
     if (!repaint) env.insert("GEOMOVIES_BENCH_NO_REPAINT", "1");
+    if (kind == Kind::ThroughQt) env.insert("GEOMOVIES_BENCH_QT_REPAINT", "1");
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(GEOMOVIES_EXE, {});
@@ -65,11 +67,14 @@ int main(int argc, char** argv) {
     qputenv("DISPLAY", server.Display().toLocal8Bit());
     const Shares shown = OneRun(server, Kind::Shown);
     const Shares floor = OneRun(server, Kind::NoRepaint);
+    const Shares throughQt = OneRun(server, Kind::ThroughQt);
     const Shares numbers = OneRun(server, Kind::WithNumbers);
     std::printf("one \"Movies\" run at \"max\", %.2f s, share of one core:\n", kRunMs / 1000.0);
     std::printf("  program          %.2f %%   (goal < %.1f %%)\n", shown.program, kGoalPercent);
     std::printf("  X server         %.2f %%\n", shown.server);
     std::printf("  program, no repaint (the floor)  %.2f %%   X server %.2f %%\n", floor.program, floor.server);
+    std::printf("  program painting through Qt's backing store  %.2f %%   X server %.2f %%\n", throughQt.program,
+                throughQt.server);
     std::printf("  program with the \"Numbers\" window shown  %.2f %%   X server %.2f %%\n", numbers.program,
                 numbers.server);
     return 0;

@@ -20,15 +20,16 @@ TImage::TImage(QWidget* parent)
     : QWidget(parent), painting_(!qEnvironmentVariableIsSet("GEOMOVIES_BENCH_NO_REPAINT")),
       direct_(painting_ && DirectPaintingWanted()) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (!painting_) return;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { PutChanges(); });
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { PutChanges(); });
     if (!direct_) return;
     // A window of its own that Qt paints nothing into: exposures come to paintEvent.
     setAttribute(Qt::WA_DontCreateNativeAncestors);
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);
     setAttribute(Qt::WA_NoSystemBackground);
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { PutChanges(); });
-    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { PutChanges(); });
 }
 
 TCanvas& TImage::Canvas() {
@@ -49,20 +50,18 @@ void TImage::Changed(const QRect& touched) {
     if (!painting_) return;
     // Rows written since the last drawing reach the screen with this one.
     const QRect due = touched | bitmap_->TakeWritten();
-    if (due.isEmpty()) return;
-    if (direct_)
-        changes_->Add(due);
-    else
-        update(due);
+    if (!due.isEmpty()) changes_->Add(due);
 }
 
-// Whenever the program is about to wait, for events or for a tick, what changed goes out;
-// asking Qt for a repaint instead would cost a round of its event machinery every frame.
+// Whenever the program is about to wait, for events or for a tick, what changed goes out:
+// a frame's changes together, as a few rectangles. On X11 they go straight to the window;
+// asking Qt for a repaint would cost a round of its event machinery every frame.
 void TImage::PutChanges() {
-    if (!direct_ || !changes_ || changes_->Empty()) return;
+    if (!changes_ || changes_->Empty()) return;
     // A hidden window gets the whole picture when it shows again.
     if (!isVisible()) return changes_->Take([](const QRect&) {});
-    PaintDirectly(QRegion());
+    if (direct_) return PaintDirectly(QRegion());
+    changes_->Take([this](const QRect& part) { update(part); });
 }
 
 QPaintEngine* TImage::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }
@@ -100,7 +99,7 @@ void TImage::PaintDirectly(const QRegion& region) {
 // Where the window cannot take the picture's pixels as they are.
 void TImage::PaintThroughQtFromNowOn() {
     direct_ = false;
-    if (changes_) changes_->Take([](const QRect&) {});
+    if (changes_) changes_->Take([](const QRect&) {});   // the whole picture follows
     setAttribute(Qt::WA_PaintOnScreen, false);
     setAttribute(Qt::WA_NoSystemBackground, false);
     update();

@@ -1,13 +1,13 @@
 #pragma once
 // Shows a picture pixel for pixel at its top-left corner. The picture, a white 24-bit
-// bitmap of the image's size, comes into being at the first request for the canvas. A
-// drawing repaints only what it touched, together with the rows written since the last
-// one, and a repaint converts only the pixels it covers: the screen always shows what a
-// repaint of the whole picture would.
+// bitmap of the image's size, comes into being at the first request for the canvas. What
+// a drawing touched, together with the rows written since the last one, is repainted just
+// before the program next waits, and a repaint converts only the pixels it covers: the
+// screen always shows what a repaint of the whole picture would.
 //
-// On X11 the image has a window of its own and puts what changed into it directly, just
-// before the program next waits; Qt's backing store would cost a round trip to the X
-// server at every frame. Elsewhere it asks Qt to repaint what changed.
+// On X11 the image has a window of its own and puts what changed into it directly; Qt's
+// backing store would cost a round trip to the X server at every frame. Elsewhere it asks
+// Qt to repaint what changed.
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -48,7 +48,7 @@ private:
     std::unique_ptr<TDirectPainter> directPainter_;   // made at the first direct repaint
     std::unique_ptr<TBitmap> bitmap_;
     std::unique_ptr<TCanvas> canvas_;
-    std::unique_ptr<TDirtyTiles> changes_;   // what the direct painting has still to put
+    std::unique_ptr<TDirtyTiles> changes_;   // what is still to be put on the screen
     std::vector<QRect> parts_;               // reused from frame to frame
 };
 

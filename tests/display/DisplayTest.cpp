@@ -206,6 +206,64 @@ TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
     EXPECT_EQ(ExitStatus(), 0);
 }
 
+// The picture goes into the drawing window's own X window, past Qt: what another window
+// covered comes back when it moves away, during a run too.
+TEST_F(SceneProgram, AWindowMovedOverThePictureAndAwayLeavesItAsItWas) {
+    const QImage before = StartWithScene("expose-before");
+    QProcess search;
+    search.setProcessEnvironment(Environment());
+    search.start("xdotool", {"search", "--onlyvisible", "--name", "^Control Panel$"});
+    ASSERT_TRUE(search.waitForFinished(20000));
+    const QString panel = QString::fromLatin1(search.readAllStandardOutput()).split('\n').first().trimmed();
+    ASSERT_FALSE(panel.isEmpty());
+    const auto moveTo = [&](int left, int top) {
+        ASSERT_EQ(Run("xdotool", {"windowmove", panel, QString::number(left), QString::number(top)}), 0);
+    };
+    moveTo(kImageLeft + 100, kImageTop + 100);
+    const QImage covered = ShotWhen([&](const QImage& s) { return Picture(s) != Picture(before); }, "expose-covered");
+    EXPECT_NE(Picture(covered), Picture(before));
+    moveTo(kPanelLeft, kPanelTop);
+    const QImage after = ShotWhen([&](const QImage& s) { return Picture(s) == Picture(before); }, "expose-after");
+    EXPECT_EQ(Picture(after), Picture(before));
+
+    // The same while the movies run, at their slowest: the picture shown is one of a run's.
+    Click({kPanelLeft + 112 + 15, kPanelTop + 20 + 100});
+    ASSERT_EQ(Run("xdotool", {"key", "End"}), 0);
+    Click(kMoviesButton);
+    QThread::msleep(1500);
+    moveTo(kImageLeft + 100, kImageTop + 100);
+    QThread::msleep(300);
+    moveTo(kPanelLeft, kPanelTop);
+    QThread::msleep(300);
+    // Where the panel stood, the picture holds the scene's white, the axes' red or a
+    // triangle's black or inverted colours: nothing of the panel's face is left behind.
+    const QImage during = Shot("expose-during");
+    const QRgb face = covered.pixel(kImageLeft + 150, kImageTop + 150) & 0xFFFFFF;
+    int faceLeft = 0;
+    for (int y = 100; y < 400; ++y)
+        for (int x = 100; x < 330; ++x) faceLeft += ImagePixel(during, x, y) == face;
+    EXPECT_EQ(faceLeft, 0);
+    Click(kExitButton);
+    EXPECT_EQ(ExitStatus(), 0);
+}
+
+namespace {
+
+// A 16-bit screen, whose pixels the picture's do not match: the image paints through Qt.
+class SixteenBitProgram : public SceneProgram {
+protected:
+    SixteenBitProgram() : SceneProgram(kScreenWidth, kScreenHeight, 16) {}
+};
+
+}  // namespace
+
+TEST_F(SixteenBitProgram, TriangleShowsTheSceneThroughQt) {
+    const QImage shot = StartWithScene("sixteen-bit");
+    EXPECT_TRUE(SceneShown(shot));
+    Click(kExitButton);
+    EXPECT_EQ(ExitStatus(), 0);
+}
+
 namespace {
 
 // A screen wide enough for the "Numbers" window beside the other two.

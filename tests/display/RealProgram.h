@@ -25,8 +25,8 @@ inline QRgb ImagePixel(const QImage& shot, int x, int y) { return shot.pixel(kIm
 
 class RealProgram : public ::testing::Test {
 protected:
-    explicit RealProgram(int screenWidth = kScreenWidth, int screenHeight = kScreenHeight)
-        : x(screenWidth, screenHeight) {}
+    explicit RealProgram(int screenWidth = kScreenWidth, int screenHeight = kScreenHeight, int depth = 24)
+        : x(screenWidth, screenHeight, depth) {}
 
     XvfbServer x;
     QProcess program;

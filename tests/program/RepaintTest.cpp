@@ -20,8 +20,9 @@ public:
         shown_.fill(Qt::black);
         image.installEventFilter(this);
     }
-    // Once the repaints asked for are done.
+    // Once the program has gone to wait and the repaints it asked for are done.
     QImage Now() {
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         return shown_;
     }

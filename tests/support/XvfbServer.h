@@ -1,5 +1,6 @@
 #pragma once
-// A private Xvfb for one test or benchmark process, 1024 x 768 at 24 bits, no TCP. The
+// A private Xvfb for one test or benchmark process, 1024 x 768 at 24 bits unless told
+// otherwise, no TCP. The
 // server picks a free display itself and reports it; tests running in parallel start
 // theirs one at a time so that no two choose at the same moment.
 //
@@ -16,12 +17,12 @@ class XvfbServer {
 public:
     static constexpr int kWidth = 1024, kHeight = 768;
 
-    explicit XvfbServer(int width = kWidth, int height = kHeight) {
+    explicit XvfbServer(int width = kWidth, int height = kHeight, int depth = 24) {
         QLockFile starting(QDir::tempPath() + "/geomovies-xvfb-start.lock");
         starting.setStaleLockTime(60000);
         starting.lock();
         // -displayfd 1: the display number is written to standard output once it is ready.
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height),
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x%3").arg(width).arg(height).arg(depth),
                                "-nolisten", "tcp", "-noreset"});
         if (!server_.waitForStarted(5000)) return;
         QByteArray number;

@@ -54,10 +54,16 @@ int Shot(Display* display, const char* path) {
     XImage* shot = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!shot) return 1;
     QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
+    // Each channel scaled to 0..255 from however many bits the screen gives it.
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        const int shift = __builtin_ctzl(mask);
+        return static_cast<int>(((pixel & mask) >> shift) * 255 / (mask >> shift));
+    };
     for (int y = 0; y < attributes.height; ++y)
         for (int x = 0; x < attributes.width; ++x) {
             const unsigned long p = XGetPixel(shot, x, y);
-            image.setPixel(x, y, qRgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+            image.setPixel(x, y, qRgb(channel(p, shot->red_mask), channel(p, shot->green_mask),
+                                      channel(p, shot->blue_mask)));
         }
     XDestroyImage(shot);
     return image.save(path) ? 0 : 1;
