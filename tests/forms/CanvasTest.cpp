@@ -69,9 +69,9 @@ TEST(Canvas, LinesTellPiecesThatCoverEveryPixelTheyChange) {
         const testpixels::PixelSet drawn = testpixels::NotWhite(s.bitmap);
         long told = 0;
         for (const QRect& r : s.changes) told += long(r.width()) * r.height();
-        for (const auto& [x, y] : drawn)
-            EXPECT_TRUE(std::any_of(s.changes.begin(), s.changes.end(), [&](const QRect& r) { return r.contains(x, y); }))
-                << x << "," << y << " of " << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
+        for (const testpixels::Pixel& p : drawn)
+            EXPECT_TRUE(std::any_of(s.changes.begin(), s.changes.end(), [&](const QRect& r) { return r.contains(p.first, p.second); }))
+                << p.first << "," << p.second << " of " << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
         EXPECT_LE(told, 8 * long(drawn.size())) << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
     }
 }
