@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace forms {
@@ -51,12 +52,25 @@ QImage TBitmap::AsImage() const {
 QImage TBitmap::Converted(const QRect& part) const {
     const QRect r = part & QRect(0, 0, width_, height_);
     QImage image(r.size(), QImage::Format_RGB32);
-    for (int y = 0; y < r.height(); ++y) {
-        const std::uint8_t* from = ScanLine(r.top() + y) + 3 * r.left();
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < r.width(); ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
-    }
+    for (int y = 0; y < r.height(); ++y)
+        RowAsWords(r.top() + y, r.left(), r.width(), 0xff000000, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
     return image;
+}
+
+// Four pixels at a time from three words of blue-green-red bytes.
+void TBitmap::RowAsWords(int y, int left, int count, std::uint32_t top, std::uint32_t* to) const {
+    const std::uint8_t* from = ScanLine(y) + 3 * left;
+    int x = 0;
+    for (; x + 4 <= count; x += 4, from += 12) {
+        std::uint32_t w[3];
+        std::memcpy(w, from, sizeof w);
+        to[x] = top | (w[0] & 0xffffff);
+        to[x + 1] = top | w[0] >> 24 | (w[1] & 0xffff) << 8;
+        to[x + 2] = top | w[1] >> 16 | (w[2] & 0xff) << 16;
+        to[x + 3] = top | w[2] >> 8;
+    }
+    for (; x < count; ++x, from += 3)
+        to[x] = top | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
 }
 
 }  // namespace forms

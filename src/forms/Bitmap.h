@@ -47,6 +47,9 @@ public:
     QImage AsImage() const;
     // A copy of part of the picture in the screen's own 32-bit format, ready to paint.
     QImage Converted(const QRect& part) const;
+    // Pixels left .. left + count - 1 of row y as 32-bit words: red, green and blue in the
+    // low three bytes, the given top byte above them.
+    void RowAsWords(int y, int left, int count, std::uint32_t top, std::uint32_t* to) const;
 
 private:
     friend class TCanvas;   // it reports what it draws itself

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
 
 namespace forms {
@@ -54,21 +53,6 @@ bool WindowTakesOurPixels(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 std::uint32_t PixelOf(TColor c) { return RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c); }
-
-// Blue, green, red bytes into words that hold them in their low three bytes; four pixels
-// at a time from three words.
-void ToScreenPixels(const std::uint8_t* from, int count, std::uint32_t* to) {
-    int x = 0;
-    for (; x + 4 <= count; x += 4, from += 12) {
-        std::uint32_t w[3];
-        std::memcpy(w, from, sizeof w);
-        to[x] = w[0] & 0xffffff;
-        to[x + 1] = w[0] >> 24 | (w[1] & 0xffff) << 8;
-        to[x + 2] = w[1] >> 16 | (w[2] & 0xff) << 16;
-        to[x + 3] = w[2] >> 8;
-    }
-    for (; x < count; ++x, from += 3) to[x] = std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
-}
 
 }  // namespace
 
@@ -126,8 +110,8 @@ void TDirectPainter::ConvertInto(const TBitmap* bitmap, const QRect& part, std::
     const std::size_t size = static_cast<std::size_t>(part.width()) * part.height();
     if (held != part) std::fill(to, to + size, background);
     for (int y = held.top(); y <= held.bottom(); ++y)
-        ToScreenPixels(bitmap->ScanLine(y) + 3 * held.left(), held.width(),
-                       to + static_cast<std::size_t>(y - part.top()) * part.width() + (held.left() - part.left()));
+        bitmap->RowAsWords(y, held.left(), held.width(), 0,
+                           to + static_cast<std::size_t>(y - part.top()) * part.width() + (held.left() - part.left()));
 }
 
 }  // namespace forms

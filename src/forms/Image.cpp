@@ -85,15 +85,20 @@ void TImage::PaintThroughQt(const QRegion& region) {
         }
 }
 
-void TImage::PaintDirectly(const QRegion& region) {
+// What was exposed, with all that changed since the last time.
+void TImage::PaintDirectly(const QRegion& exposed) {
     if (!directPainter_) directPainter_ = TDirectPainter::For(*this);
     if (!directPainter_) return PaintThroughQtFromNowOn();
-    parts_.assign(region.begin(), region.end());
+    parts_.assign(exposed.begin(), exposed.end());
     if (changes_) changes_->Take([this](const QRect& part) { parts_.push_back(part); });
-    // Before the picture exists, what lies under the image shows, as it would through Qt.
+    directPainter_->Paint(bitmap_.get(), parts_, rect(), bitmap_ ? clWhite : ColourUnder());
+}
+
+// Before the picture exists, what lies under the image shows, as it would through Qt.
+TColor TImage::ColourUnder() const {
     const QWidget* under = parentWidget();
     const QColor shown = under ? under->palette().color(under->backgroundRole()) : QColor(Qt::white);
-    directPainter_->Paint(bitmap_.get(), parts_, rect(), RGB(shown.red(), shown.green(), shown.blue()));
+    return RGB(shown.red(), shown.green(), shown.blue());
 }
 
 // Where the window cannot take the picture's pixels as they are.

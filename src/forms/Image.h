@@ -39,7 +39,8 @@ private:
     void Changed(const QRect& touched);
     void PutChanges();
     void PaintThroughQt(const QRegion& region);
-    void PaintDirectly(const QRegion& region);
+    void PaintDirectly(const QRegion& exposed);
+    TColor ColourUnder() const;
     void PaintThroughQtFromNowOn();
 
     // Off only in the benchmark that measures the program's cost without its repaints.

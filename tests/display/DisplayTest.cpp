@@ -48,6 +48,11 @@ protected:
         Click(kTriangleButton);
         return ShotWhen(SceneShown, name);
     }
+    // The slider to its bottom end, "min": a frame every 500 ms.
+    void SlowestPace() {
+        Click({kPanelLeft + 112 + 15, kPanelTop + 20 + 100});
+        ASSERT_EQ(Run("xdotool", {"key", "End"}), 0);
+    }
 };
 
 // Both windows painted: the panel's face fills the drawing window until there is a
@@ -180,9 +185,7 @@ TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
     ASSERT_GT(held.size(), 100u);
 
     StartWithScene("slow-start");
-    // The slider to its bottom end, "min": a frame every 500 ms.
-    Click({kPanelLeft + 112 + 15, kPanelTop + 20 + 100});
-    ASSERT_EQ(Run("xdotool", {"key", "End"}), 0);
+    SlowestPace();
     Click(kMoviesButton);
     const auto heldIndex = [&](const QImage& shot) {
         const QImage shown = Picture(shot).convertToFormat(QImage::Format_RGB32);
@@ -226,9 +229,8 @@ TEST_F(SceneProgram, AWindowMovedOverThePictureAndAwayLeavesItAsItWas) {
     const QImage after = ShotWhen([&](const QImage& s) { return Picture(s) == Picture(before); }, "expose-after");
     EXPECT_EQ(Picture(after), Picture(before));
 
-    // The same while the movies run, at their slowest: the picture shown is one of a run's.
-    Click({kPanelLeft + 112 + 15, kPanelTop + 20 + 100});
-    ASSERT_EQ(Run("xdotool", {"key", "End"}), 0);
+    // The same while the movies run, at their slowest.
+    SlowestPace();
     Click(kMoviesButton);
     QThread::msleep(1500);
     moveTo(kImageLeft + 100, kImageTop + 100);
