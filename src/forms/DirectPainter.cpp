@@ -76,19 +76,50 @@ TDirectPainter::TDirectPainter(xcb_connection_t* connection, std::uint32_t windo
 TDirectPainter::~TDirectPainter() {
     // At the end of the program the connection may be gone before the image.
     if (X11Connection() != connection_) return;
+    if (backBuffer_) xcb_free_pixmap(connection_, backBuffer_);
     xcb_free_gc(connection_, gc_);
     xcb_flush(connection_);
 }
 
-void TDirectPainter::Paint(const TBitmap* bitmap, const std::vector<QRect>& parts, const QRect& window,
-                           TColor background) {
+void TDirectPainter::Paint(const TBitmap* bitmap, const std::vector<QRect>& changed, const QRegion& exposed,
+                           const QRect& window, TColor background) {
     const std::uint32_t fill = PixelOf(background);
-    for (const QRect& part : parts)
-        if (const QRect r = part & window; !r.isEmpty()) Put(bitmap, r, fill);
+    QRect shown;
+    if (backBufferSize_ != window.size()) {
+        // A new buffer holds nothing yet: the whole picture goes in, and on the window.
+        MakeBackBuffer(window.size());
+        Put(bitmap, window, fill);
+        shown = window;
+    } else {
+        for (const QRect& part : changed)
+            if (const QRect r = part & window; !r.isEmpty()) {
+                Put(bitmap, r, fill);
+                shown |= r;
+            }
+    }
+    // The frame's changes in one request, so that no reader sees part of them.
+    if (!shown.isEmpty()) Show(shown);
+    for (const QRect& part : exposed)
+        if (const QRect r = part & window; !r.isEmpty() && !shown.contains(r)) Show(r);
     xcb_flush(connection_);
 }
 
-// In bands that fit one request even without big requests.
+void TDirectPainter::MakeBackBuffer(QSize size) {
+    if (backBuffer_) xcb_free_pixmap(connection_, backBuffer_);
+    backBuffer_ = xcb_generate_id(connection_);
+    xcb_create_pixmap(connection_, 24, backBuffer_, window_, static_cast<std::uint16_t>(size.width()),
+                      static_cast<std::uint16_t>(size.height()));
+    backBufferSize_ = size;
+}
+
+void TDirectPainter::Show(const QRect& part) {
+    xcb_copy_area(connection_, backBuffer_, window_, gc_, static_cast<std::int16_t>(part.left()),
+                  static_cast<std::int16_t>(part.top()), static_cast<std::int16_t>(part.left()),
+                  static_cast<std::int16_t>(part.top()), static_cast<std::uint16_t>(part.width()),
+                  static_cast<std::uint16_t>(part.height()));
+}
+
+// Into the back buffer, in bands that fit one request even without big requests.
 void TDirectPainter::Put(const TBitmap* bitmap, const QRect& part, std::uint32_t background) {
     const std::size_t rowBytes = sizeof(std::uint32_t) * part.width();
     const int fitting = static_cast<int>((maxRequestBytes_ - kRequestHeaderBytes) / rowBytes);
@@ -97,7 +128,7 @@ void TDirectPainter::Put(const TBitmap* bitmap, const QRect& part, std::uint32_t
         const QRect band(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top));
         pixels_.resize(static_cast<std::size_t>(band.width()) * band.height());
         ConvertInto(bitmap, band, background, pixels_.data());
-        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, band.width(), band.height(),
+        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, backBuffer_, gc_, band.width(), band.height(),
                       band.left(), band.top(), 0, 24, static_cast<std::uint32_t>(pixels_.size() * sizeof(std::uint32_t)),
                       reinterpret_cast<const std::uint8_t*>(pixels_.data()));
     }

@@ -38,6 +38,8 @@ TCanvas& TImage::Canvas() {
         canvas_ = std::make_unique<TCanvas>(*bitmap_);
         canvas_->SetOnChange([this](const QRect& touched) { Changed(touched); });
         changes_ = std::make_unique<TDirtyTiles>(bitmap_->Width(), bitmap_->Height());
+        // The picture replaces what stood there before: all of it goes out.
+        changes_->Add(QRect(0, 0, bitmap_->Width(), bitmap_->Height()));
         if (AutoSize) resize(bitmap_->Width(), bitmap_->Height());
         // From now on the picture covers the whole image: nothing under it needs painting.
         setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -85,13 +87,13 @@ void TImage::PaintThroughQt(const QRegion& region) {
         }
 }
 
-// What was exposed, with all that changed since the last time.
+// All that changed since the last time, at once, and what was exposed.
 void TImage::PaintDirectly(const QRegion& exposed) {
     if (!directPainter_) directPainter_ = TDirectPainter::For(*this);
     if (!directPainter_) return PaintThroughQtFromNowOn();
-    parts_.assign(exposed.begin(), exposed.end());
+    parts_.clear();
     if (changes_) changes_->Take([this](const QRect& part) { parts_.push_back(part); });
-    directPainter_->Paint(bitmap_.get(), parts_, rect(), bitmap_ ? clWhite : ColourUnder());
+    directPainter_->Paint(bitmap_.get(), parts_, exposed, rect(), bitmap_ ? clWhite : ColourUnder());
 }
 
 // Before the picture exists, what lies under the image shows, as it would through Qt.

@@ -209,6 +209,34 @@ TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
     EXPECT_EQ(ExitStatus(), 0);
 }
 
+// Another client reading the drawing window as fast as it can, as a screen recorder or a
+// compositor does, sees only whole pictures that the program held at a wait: never the
+// new frame in some places and the old one in others. One run can miss such a moment by
+// luck, so the program runs the movies three times from a fresh start.
+TEST_F(SceneProgram, AReaderGrabbingThePictureNonstopSeesOnlyWholeFrames) {
+    const QTemporaryDir dir;
+    const QString recording = dir.filePath("run.gif");
+    ASSERT_EQ(testprogram::RunGeomovies({"--movies", recording, "--frame-time", "50"}).status, 0);
+    constexpr int kRuns = 3;
+    constexpr double kRunSeconds = 183 * 0.05 + 0.5;
+    for (int run = 0; run < kRuns; ++run) {
+        StartWithScene(qPrintable(QString("whole-start-%1").arg(run)));
+        Click(kMoviesButton);
+        QProcess reader;
+        reader.setProcessEnvironment(Environment());
+        const QString unheld = QString(SHOTS_DIR) + QString("/whole-unheld-%1.png").arg(run);
+        reader.start(XTOOL_EXE, {"watch", recording, QString::number(kImageLeft), QString::number(kImageTop), "500",
+                                 "500", QString::number(kRunSeconds), unheld});
+        ASSERT_TRUE(reader.waitForFinished(60000));
+        const QString said = QString::fromLocal8Bit(reader.readAllStandardOutput()).trimmed();
+        EXPECT_EQ(reader.exitCode(), 0) << "run " << run << ": " << said.toStdString() << "; see " << unheld.toStdString();
+        EXPECT_TRUE(said.contains(QRegularExpression("changes (1[5-9][0-9]|[2-9][0-9][0-9])")))
+            << "the reader saw too few of the frames: " << said.toStdString();
+        Click(kExitButton);
+        EXPECT_EQ(ExitStatus(), 0);
+    }
+}
+
 // The picture goes into the drawing window's own X window, past Qt: what another window
 // covered comes back when it moves away, during a run too.
 TEST_F(SceneProgram, AWindowMovedOverThePictureAndAwayLeavesItAsItWas) {

@@ -1,14 +1,23 @@
 // A small X helper for the real-display tests: asks a window to close as its close box
-// would (WM_DELETE_WINDOW), and saves the screen as a PNG. xdotool does the clicks.
+// would (WM_DELETE_WINDOW), saves the screen as a PNG, and watches a part of the screen as
+// fast as the server lets it, checking that every picture seen there is one of a given
+// animation's. xdotool does the clicks.
 // Qt first: Xlib's macros (Status, CursorShape, ...) clash with Qt's names.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -69,19 +78,114 @@ int Shot(Display* display, const char* path) {
     return image.save(path) ? 0 : 1;
 }
 
+// A picture's 24-bit pixels, row after row, whatever the fourth byte of each word holds.
+using Pixels = std::vector<std::uint32_t>;
+
+std::size_t HashOf(const Pixels& p) {
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(p.data()), p.size() * sizeof(std::uint32_t)));
+}
+
+Pixels PixelsOf(const QImage& frame) {
+    const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
+    Pixels p;
+    p.reserve(static_cast<std::size_t>(rgb.width()) * rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) p.push_back(row[x] & 0xFFFFFF);
+    }
+    return p;
+}
+
+// Only on a 24-bit screen whose pixels are 32-bit words of blue, green, red.
+Pixels PixelsOf(const XImage& grab) {
+    Pixels p;
+    p.reserve(static_cast<std::size_t>(grab.width) * grab.height);
+    for (int y = 0; y < grab.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(grab.data + static_cast<std::size_t>(y) * grab.bytes_per_line);
+        for (int x = 0; x < grab.width; ++x) p.push_back(row[x] & 0xFFFFFF);
+    }
+    return p;
+}
+
+QImage ImageOf(const Pixels& p, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, 0xFF000000u | p[static_cast<std::size_t>(y) * width + x]);
+    return image;
+}
+
+// Grabs the rectangle again and again for the given time. Every grab must equal a picture
+// of the animation; the first that does not is saved. Exit status 3 if any did not.
+int Watch(Display* display, const char* animation, int left, int top, int width, int height, double seconds,
+          const char* unheldPath) {
+    std::unordered_set<std::size_t> held;
+    QImageReader reader(QString::fromLocal8Bit(animation));
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
+        if (frame.width() != width || frame.height() != height) {
+            std::fprintf(stderr, "xtool: the animation's pictures are %dx%d\n", frame.width(), frame.height());
+            return 1;
+        }
+        held.insert(HashOf(PixelsOf(frame)));
+    }
+    if (held.empty()) {
+        std::fprintf(stderr, "xtool: no pictures in %s\n", animation);
+        return 1;
+    }
+    const Window root = DefaultRootWindow(display);
+    long grabs = 0, changes = 0, unheld = 0;
+    std::size_t last = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < seconds * 1000) {
+        XImage* grab = XGetImage(display, root, left, top, width, height, AllPlanes, ZPixmap);
+        if (!grab) return 1;
+        if (grab->bits_per_pixel != 32) {
+            std::fprintf(stderr, "xtool: watch needs a screen of 32-bit pixels\n");
+            XDestroyImage(grab);
+            return 1;
+        }
+        const Pixels pixels = PixelsOf(*grab);
+        XDestroyImage(grab);
+        ++grabs;
+        const std::size_t hash = HashOf(pixels);
+        if (hash == last) continue;
+        last = hash;
+        ++changes;
+        if (held.count(hash)) continue;
+        if (unheld++ == 0) ImageOf(pixels, width, height).save(QString::fromLocal8Bit(unheldPath));
+    }
+    std::printf("grabs %ld, changes %ld, not held %ld\n", grabs, changes, unheld);
+    return unheld == 0 ? 0 : 3;
+}
+
+constexpr const char* kUsage =
+    "usage: xtool close <window title> | xtool shot <file.png> |\n"
+    "       xtool watch <animation.gif> <left> <top> <width> <height> <seconds> <unheld.png>\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::strcmp(argv[1], "close") != 0 && std::strcmp(argv[1], "shot") != 0)) {
-        std::fprintf(stderr, "usage: xtool close <window title> | xtool shot <file.png>\n");
+    const std::string command = argc > 1 ? argv[1] : "";
+    const bool known = (argc == 3 && (command == "close" || command == "shot")) || (argc == 9 && command == "watch");
+    if (!known) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
+    QCoreApplication app(argc, argv);   // for the image reader's plugins
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "xtool: cannot open the display\n");
         return 1;
     }
-    const int status = std::strcmp(argv[1], "close") == 0 ? Close(display, argv[2]) : Shot(display, argv[2]);
+    int status = 0;
+    if (command == "close")
+        status = Close(display, argv[2]);
+    else if (command == "shot")
+        status = Shot(display, argv[2]);
+    else
+        status = Watch(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                       std::atoi(argv[6]), std::atof(argv[7]), argv[8]);
     XCloseDisplay(display);
     return status;
 }
