@@ -1,6 +1,7 @@
-// The real executable on an X server: its share of one core over 5 s while idle with no
-// movie, and over 5 s with a movie paused. Goal: paused no more than idle plus 0.1
-// percentage points. It prints figures and fails on no machine speed.
+// The real executable on an X server: its share of one core and its wake-ups over 5 s while
+// idle with no movie, and its share over 5 s with a movie paused. Goals: idle at most one
+// wake-up a second and 0.05 % of a core; paused no more than idle plus 0.1 percentage
+// points. It prints figures and fails on no machine speed.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
@@ -15,11 +16,20 @@ namespace {
 
 constexpr int kMeasureMs = 5000;
 constexpr double kGoalPoints = 0.1;
+constexpr double kIdleGoalPercent = 0.05;
+constexpr double kIdleGoalWakeups = 1.0;
 
-double SharePercent(qint64 pid) {
+struct Rest {
+    double sharePercent, wakeupsPerSecond;
+};
+
+Rest Measure(qint64 pid) {
     const double before = ProcessCpuSeconds(pid);
+    const long switchesBefore = ProcessVoluntarySwitches(pid);
     QThread::msleep(kMeasureMs);
-    return 100.0 * (ProcessCpuSeconds(pid) - before) / (kMeasureMs / 1000.0);
+    const double seconds = kMeasureMs / 1000.0;
+    return {100.0 * (ProcessCpuSeconds(pid) - before) / seconds,
+            (ProcessVoluntarySwitches(pid) - switchesBefore) / seconds};
 }
 
 }  // namespace
@@ -41,7 +51,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200 && !WindowShows("^Movies$"); ++i) QThread::msleep(50);
     QThread::msleep(1500);   // past the start and the first tick
 
-    const double idle = SharePercent(program.processId());
+    const Rest idle = Measure(program.processId());
     Click(realdisplay::kTriangleButton);
     Click(realdisplay::kMoviesButton);
     QThread::msleep(1500);
@@ -52,10 +62,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     QThread::msleep(200);
-    const double paused = SharePercent(program.processId());
-    std::printf("share of one core over %d s: idle with no movie %.3f %%, paused %.3f %% "
-                "(goal: paused <= idle + %.1f points; difference %+.3f)\n",
-                kMeasureMs / 1000, idle, paused, kGoalPoints, paused - idle);
+    const double paused = Measure(program.processId()).sharePercent;
+    std::printf("idle with no movie, over %d s: %.3f %% of one core (goal <= %.2f %%), %.1f wake-ups a second "
+                "(goal <= %.0f)\n",
+                kMeasureMs / 1000, idle.sharePercent, kIdleGoalPercent, idle.wakeupsPerSecond, kIdleGoalWakeups);
+    std::printf("paused: %.3f %% of one core (goal: paused <= idle + %.1f points; difference %+.3f)\n", paused,
+                kGoalPoints, paused - idle.sharePercent);
     program.kill();
     program.waitForFinished();
     return 0;

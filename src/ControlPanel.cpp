@@ -61,7 +61,12 @@ const forms::FormDesign<TControl_Panel>& TControl_Panel::Design() {
     return design;
 }
 
-void TControl_Panel::Create() { forms::BuildForm(*this, Design()); }
+void TControl_Panel::Create() {
+    forms::BuildForm(*this, Design());
+    // Only a wait reads the ticks: between movies the timer keeps its rhythm without waking
+    // the program.
+    Timer1->SetQuietWhenUnwatched(true);
+}
 
 void TControl_Panel::SetDrawCaption(TObject*) {
     forms::Application.CreateForm(Draw2D);
@@ -91,6 +96,7 @@ bool TickEndsWait() {
 }  // namespace
 
 void WaitTick() {
+    const forms::TTimer::TWatch watching(*Control_Panel->Timer1);
     TickFlag = false;
     // A tick that fell due while the frame was drawn ends the wait at once.
     forms::Application.ProcessMessages();

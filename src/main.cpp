@@ -1,7 +1,9 @@
 // GeoMovies: a triangle in a labelled coordinate system, rotated, flipped and scaled frame
 // by frame at the pace of the speed slider.
 #include <QGuiApplication>
+#include <QRect>
 #include <cstdio>
+#include <optional>
 
 #include "ControlPanel.h"
 #include "Graph2d_2005.h"
@@ -9,6 +11,7 @@
 #include "cli/DisplayCheck.h"
 #include "export/Export.h"
 #include "forms/Application.h"
+#include "forms/FormBuilder.h"
 #include "forms/Zoom.h"
 #include "menu/DrawingMenu.h"
 
@@ -16,10 +19,27 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// Where the two windows' designs put them together, frames included.
+QRect DesignedGroup() {
+    const auto rect = [](forms::Bounds b) { return QRect(b.left, b.top, b.width, b.height); };
+    return rect(TControl_Panel::Design().bounds) | rect(TDraw2D::Design().bounds);
+}
+
+// A zoom that keeps both windows on the screen, and how far they move for it.
+forms::TZoomFit ZoomThatFits(int requested) {
+    const std::optional<QRect> free = requested > 1 ? forms::FreeScreenArea() : std::nullopt;
+    if (!free) return {requested, {}, {}};
+    forms::TZoomFit fit = forms::FitZoom(requested, DesignedGroup(), *free);
+    if (!fit.problem.isEmpty()) std::fprintf(stderr, "geomovies: %s\n", qPrintable(fit.problem));
+    return fit;
+}
+
 int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
-    forms::UseZoom(command.zoom);
+    const forms::TZoomFit zoom = ZoomThatFits(command.zoom);
+    forms::UseZoom(zoom.zoom);
     QGuiApplication::setDesktopFileName(QStringLiteral(GEOMOVIES_APP_ID));
     cli::InitializeWindowsOrExit(argc, argv);
+    forms::Application.SetDesignOffset(zoom.offset);
     forms::Application.CreateForm(Control_Panel);
     new TDrawingMenu(*Draw2D);
     forms::Application.Run();

@@ -25,6 +25,9 @@ THeadlessRun::THeadlessRun(std::optional<QSize> windowSize, int frameTimeMs) {
     const forms::TNotifyEvent tick = timer.OnTimer();
     timer.SetEnabled(false);
     timer.SetSource(ImmediateTicks);
+    // Ticks at every pass of the loop, watched or not, as they always came: no tick is
+    // ever handled late, so every tick that finds the flag lowered is a wait's own.
+    timer.SetQuietWhenUnwatched(false);
     // Only a wait lowers the flag, so a tick that finds it lowered is the one that ends a wait.
     timer.SetOnTimer([this, tick](forms::TObject* sender) {
         if (!TickFlag && onWait_) onWait_();

@@ -3,6 +3,7 @@
 // loop of the program's one GUI thread. Every event handler runs through Dispatch, so an
 // error in a handler ends that handler and is shown, and the program goes on.
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <exception>
 #include <functional>
@@ -45,6 +46,11 @@ public:
     // Dispatches the next messages, waiting until at least one arrives.
     void HandleMessage();
 
+    // Moves every form's designed place by offset, for the forms made from now on: a
+    // zoomed group of windows that would leave the screen.
+    void SetDesignOffset(QPoint offset) { designOffset_ = offset; }
+    QPoint DesignOffset() const { return designOffset_; }
+
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }
@@ -80,6 +86,7 @@ private:
     std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    QPoint designOffset_;
     std::unique_ptr<QApplication> ownQtApplication_;
     std::unique_ptr<QObject> quitWatcher_;
 };

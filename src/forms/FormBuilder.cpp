@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "Application.h"
 #include "Font.h"
 #include "Form.h"
 
@@ -19,7 +20,8 @@ QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool useColor, TColor color,
                const FontDesign& font) {
     form.SetCaption(caption);
-    form.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+    const QPoint moved = Application.DesignOffset();
+    form.SetBounds(bounds.left + moved.x(), bounds.top + moved.y(), bounds.width, bounds.height);
     if (useColor) {
         QPalette palette = form.palette();
         palette.setColor(QPalette::Window, ToQColor(color));

@@ -1,12 +1,13 @@
 #include "Timer.h"
 
 #include <QTimerEvent>
+#include <algorithm>
 
 #include "Application.h"
 
 namespace forms {
 
-TTimer::TTimer(QObject* parent) : QObject(parent) {
+TTimer::TTimer(QObject* parent) : QObject(parent), due_(Clock::now() + Period()) {
     // Qt's coarse timers may fire 5 % early or late; frames need the millisecond.
     source_ = [](QObject& owner, int ms) { return owner.startTimer(ms, Qt::PreciseTimer); };
 }
@@ -16,18 +17,31 @@ TTimer::~TTimer() { Stop(); }
 void TTimer::SetInterval(int milliseconds) {
     if (milliseconds == interval_) return;
     interval_ = milliseconds;
-    Update();
+    Restart();
 }
 
 void TTimer::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    Update();
+    Restart();
 }
 
 void TTimer::SetOnTimer(TNotifyEvent handler) {
     onTimer_ = std::move(handler);
-    Update();
+    Restart();
+}
+
+void TTimer::SetQuietWhenUnwatched(bool quiet) {
+    quiet_ = quiet;
+    if (Sleeping()) Stop();
+    else if (!timerId_ && Running()) Arm();
+}
+
+// The new period counts from now; a tick handled late counts from when it fell due, as it
+// would have been handled then had anybody been watching.
+void TTimer::Restart() {
+    due_ = lateTick_.value_or(Clock::now()) + Period();
+    Arm();
 }
 
 void TTimer::Stop() {
@@ -35,26 +49,72 @@ void TTimer::Stop() {
     timerId_ = 0;
 }
 
-void TTimer::Update() {
+// Asks the system for the next tick, unless the timer is idle or quiet.
+void TTimer::Arm() {
     Stop();
-    if (!enabled_ || interval_ <= 0 || !onTimer_) return;
-    timerId_ = source_(*this, interval_);
-    if (timerId_ == 0) throw TimerUnavailable();
+    failed_ = false;
+    if (!ShouldTick() || Sleeping() || lateTick_) return;
+    const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(due_ - Clock::now()).count();
+    timerId_ = source_(*this, static_cast<int>(std::max<decltype(remaining)>(remaining, 0)));
+    if (timerId_ == 0) {
+        failed_ = true;
+        throw TimerUnavailable();
+    }
+}
+
+// Periods that passed with nobody to take their ticks are gone: the next tick is the
+// first one still to come, in the same rhythm.
+void TTimer::MoveDuePast(Clock::time_point now) {
+    if (due_ > now) return;
+    due_ += Period() * ((now - due_) / Period() + 1);
 }
 
 bool TTimer::TryRestart() noexcept {
-    if (Running()) return true;
+    if (!failed_) return true;
     try {
-        Update();
+        Arm();
     } catch (...) {
         return false;
     }
-    return Running() || !enabled_ || !onTimer_;
+    return !failed_;
+}
+
+void TTimer::Tick(std::optional<Clock::time_point> fellDue) {
+    lateTick_ = fellDue;
+    Application.Dispatch([this] { onTimer_(this); });
+    lateTick_.reset();
+    if (failed_ || !ShouldTick()) return;
+    MoveDuePast(Clock::now());
+    Application.Dispatch([this] { Arm(); });
 }
 
 void TTimer::timerEvent(QTimerEvent* event) {
     if (event->timerId() != timerId_) return;
-    Application.Dispatch([this] { onTimer_(this); });
+    Stop();
+    // A source that fires before the tick is due (as one that ticks at once does) sets the
+    // rhythm from now.
+    const Clock::time_point now = Clock::now();
+    if (due_ <= now) MoveDuePast(now);
+    else due_ = now + Period();
+    Tick(std::nullopt);
 }
+
+void TTimer::Watched() {
+    if (watchers_++ > 0 || !quiet_ || !Running()) return;
+    const Clock::time_point fellDue = due_;
+    if (fellDue <= Clock::now()) {
+        MoveDuePast(Clock::now());
+        Tick(fellDue);
+    } else {
+        Application.Dispatch([this] { Arm(); });
+    }
+}
+
+void TTimer::Unwatched() {
+    if (--watchers_ == 0 && quiet_) Stop();
+}
+
+TTimer::TWatch::TWatch(TTimer& timer) : timer_(timer) { timer_.Watched(); }
+TTimer::TWatch::~TWatch() { timer_.Unwatched(); }
 
 }  // namespace forms

@@ -2,8 +2,16 @@
 // A periodic timer of millisecond precision. Storing the interval it already has does
 // nothing; another interval restarts it from that moment. At most one tick is ever
 // pending, however many periods have passed.
+//
+// A timer whose ticks matter only to someone waiting for them can be quiet while nobody
+// watches: it keeps its rhythm on the clock but asks the system for no wake-up. The first
+// watcher gets the tick that fell due meanwhile, if any, handled as if on time, and the
+// next tick at the moment the rhythm gives; so a program at rest is not woken twenty times
+// a second, and its waits end exactly when they would have.
 #include <QObject>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "Object.h"
@@ -27,12 +35,27 @@ public:
     const TNotifyEvent& OnTimer() const { return onTimer_; }
     void SetOnTimer(TNotifyEvent handler);
 
-    // Whether the timer is actually counting: it is not after a failed restart.
-    bool Running() const { return timerId_ != 0; }
+    // Whether the timer keeps time: it does not while disabled or after a failed restart.
+    bool Running() const { return ShouldTick() && !failed_; }
     // Starts a timer that should run but does not; false if that fails again.
     bool TryRestart() noexcept;
 
-    // Where the timer gets its system timer from: returns a timer id, 0 on failure.
+    // Quiet while nobody watches: see above. Off unless asked for.
+    void SetQuietWhenUnwatched(bool quiet);
+    // Someone waiting for the ticks, for as long as it lives; watches nest.
+    class TWatch {
+    public:
+        explicit TWatch(TTimer& timer);
+        ~TWatch();
+        TWatch(const TWatch&) = delete;
+        TWatch& operator=(const TWatch&) = delete;
+
+    private:
+        TTimer& timer_;
+    };
+
+    // Where the timer gets its system timer from: returns a timer id, 0 on failure. Asked
+    // for one tick at a time, with how many milliseconds remain until it falls due.
     using Source = std::function<int(QObject& owner, int milliseconds)>;
     void SetSource(Source source) { source_ = std::move(source); }
 
@@ -40,14 +63,29 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void Update();
+    using Clock = std::chrono::steady_clock;
+
+    bool ShouldTick() const { return enabled_ && interval_ > 0 && onTimer_; }
+    bool Sleeping() const { return quiet_ && watchers_ == 0; }
+    std::chrono::milliseconds Period() const { return std::chrono::milliseconds(interval_); }
+    void Restart();
+    void Arm();
     void Stop();
+    void MoveDuePast(Clock::time_point now);
+    void Tick(std::optional<Clock::time_point> fellDue);
+    void Watched();
+    void Unwatched();
 
     int interval_ = 1000;
     bool enabled_ = true;
     TNotifyEvent onTimer_;
-    int timerId_ = 0;
     Source source_;
+    int timerId_ = 0;
+    bool failed_ = false;
+    bool quiet_ = false;
+    int watchers_ = 0;
+    Clock::time_point due_;                      // when the next tick falls due
+    std::optional<Clock::time_point> lateTick_;  // while a tick is handled late: when it fell due
 };
 
 }  // namespace forms

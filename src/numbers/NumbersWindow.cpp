@@ -1,8 +1,6 @@
 #include "NumbersWindow.h"
 
 #include <QAction>
-#include <QFontDatabase>
-#include <QPainter>
 #include <QScreen>
 #include <numbers>
 
@@ -10,16 +8,19 @@
 #include "Graph2d_2005.h"
 #include "NumberText.h"
 #include "NumbersTable.h"
+#include "NumbersView.h"
+#include "WindowPlace.h"
 #include "forms/Button.h"
 #include "forms/Image.h"
 #include "forms/WindowAction.h"
 
 namespace {
 
-constexpr int kMargin = 8;
 constexpr int kColumn = 23;        // characters per number column: the longest double and a blank
 constexpr int kLabel = 10;         // characters of the labels before the numbers
-constexpr int kWidestLine = kLabel + 3 * kColumn;
+constexpr char kPixelHeader[] = "column  row";
+// The corner lines are the widest: the matrices' third column holds only 0 and 1.
+constexpr int kWidestLine = kLabel + 2 * kColumn + sizeof kPixelHeader - 1;
 constexpr int kMostLines = 11;
 constexpr std::array kCorners{"A", "B", "C"};
 
@@ -38,7 +39,7 @@ QString NumbersLine(const char* label, std::initializer_list<std::string> values
 }
 
 QString CornerHeader() {
-    return Field("corner", kLabel) + Field(" x", kColumn) + Field(" y", kColumn) + QStringLiteral("column  row");
+    return Field("corner", kLabel) + Field(" x", kColumn) + Field(" y", kColumn) + QString::fromLatin1(kPixelHeader);
 }
 
 QString CornerLine(int i, const THomPoint& p, TPixelPoint pixel) {
@@ -65,14 +66,13 @@ QAction* ToggleKey(QWidget& window, const QString& text) { return forms::AddWind
 }  // namespace
 
 TNumbersWindow::TNumbersWindow(TDraw2D& drawing, TControl_Panel& panel)
-    : QWidget(&drawing, Qt::Window), drawing_(drawing), panel_(&panel),
-      show_(ToggleKey(drawing, QStringLiteral("Show Numbers"))) {
+    : QScrollArea(&drawing), drawing_(drawing), panel_(&panel),
+      show_(ToggleKey(drawing, QStringLiteral("Show Numbers"))), view_(new TNumbersView(this, kWidestLine, kMostLines)) {
+    setWindowFlags(Qt::Window);
     setWindowTitle(QStringLiteral("Numbers"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    const QFontMetrics metrics(font());
-    setFixedSize(2 * kMargin + metrics.horizontalAdvance(QString(kWidestLine, QLatin1Char('0'))),
-                 2 * kMargin + kMostLines * metrics.lineSpacing());
+    setFrameShape(QFrame::NoFrame);
+    setWidget(view_);
+    resize(view_->sizeHint());
     show_->setCheckable(true);
     connect(show_, &QAction::triggered, this, [this] { Toggle(); });
     connect(ToggleKey(panel, show_->text()), &QAction::triggered, this, [this] { Toggle(); });
@@ -80,7 +80,7 @@ TNumbersWindow::TNumbersWindow(TDraw2D& drawing, TControl_Panel& panel)
     // "Triangle" sets a new base triangle, and the end of a run leaves the movies: either
     // changes what is shown when no movie plays.
     for (forms::TButton* button : {panel.Button1, panel.Button2})
-        connect(button, &QAbstractButton::clicked, this, [this] { update(); });
+        connect(button, &QAbstractButton::clicked, this, [this] { Refresh(); });
 }
 
 TNumbersWindow::~TNumbersWindow() {
@@ -90,13 +90,19 @@ TNumbersWindow::~TNumbersWindow() {
 void TNumbersWindow::Frame(const TMovieFrame& frame) {
     frame_ = frame;
     pixels_ = numbers::PixelsOf(frame, drawing_);
-    if (isVisible()) update();
+    Refresh();
+}
+
+// Only while it shows: a hidden window takes its lines when it shows again.
+void TNumbersWindow::Refresh() {
+    if (isVisible()) view_->SetLines(Lines());
 }
 
 void TNumbersWindow::Toggle() { setVisible(!isVisible()); }
 
 void TNumbersWindow::showEvent(QShowEvent* event) {
     if (!placed_) PlaceBesideTheOthers();
+    view_->SetLines(Lines());
     show_->setChecked(true);
     QWidget::showEvent(event);
 }
@@ -106,14 +112,16 @@ void TNumbersWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+// From the other windows' frames as the window manager drew them; this window's own frame
+// is not known before it shows, so it is taken to be like theirs.
 void TNumbersWindow::PlaceBesideTheOthers() {
     placed_ = true;
-    const QRect drawing = drawing_.frameGeometry();
-    const QRect panel = panel_ ? panel_->frameGeometry() : drawing;
-    const QRect screen = drawing_.screen()->availableGeometry();
-    const QPoint beside(drawing.right() + 1, drawing.top());
-    if (beside.x() + width() <= screen.right() + 1) move(beside);
-    else move(std::min(panel.left(), drawing.left()), std::max(panel.bottom(), drawing.bottom()) + 1);
+    std::vector<QRect> others{drawing_.frameGeometry()};
+    if (panel_ && panel_->isVisible()) others.push_back(panel_->frameGeometry());
+    const QRect client = drawing_.geometry(), frame = drawing_.frameGeometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+    setGeometry(numbers::PlaceBeside(others, frameMargins, view_->sizeHint(), drawing_.screen()->availableGeometry()));
 }
 
 QStringList TNumbersWindow::FrameLines() const {
@@ -143,14 +151,3 @@ QStringList TNumbersWindow::Lines() const {
     return playing && frame_ ? FrameLines() : BaseTriangleLines();
 }
 
-void TNumbersWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    painter.setPen(palette().color(QPalette::Text));
-    const QFontMetrics metrics(font());
-    int y = kMargin + metrics.ascent();
-    for (const QString& line : Lines()) {
-        painter.drawText(kMargin, y, line);
-        y += metrics.lineSpacing();
-    }
-}

@@ -2,12 +2,13 @@
 // The "Numbers" window: the numbers behind the picture. During a movie: which movie and
 // frame, the parameter, the frame's matrix and where the corners went, in the world and on
 // the picture; otherwise the base triangle's corners. It is told of each frame as it is
-// drawn and only stores it; the text is made when the window paints, so a frame's wait is
-// never held up. Hidden at start, it stands beside the other two windows, or below them
-// where the screen is too narrow; closing it only hides it.
+// drawn; while it shows, only the values that changed are painted again. Hidden at start,
+// it stands beside the other two windows where it covers neither, or below them, inside
+// the screen, made smaller (with scroll bars) where the screen has no room for it whole;
+// closing it only hides it.
 #include <QPointer>
+#include <QScrollArea>
 #include <QStringList>
-#include <QWidget>
 #include <array>
 #include <optional>
 
@@ -18,7 +19,9 @@ class QAction;
 class TDraw2D;
 class TControl_Panel;
 
-class TNumbersWindow : public QWidget {
+class TNumbersView;
+
+class TNumbersWindow : public QScrollArea {
 public:
     // A window of its own, freed with the drawing window. M shows or hides it in either
     // window; ShowAction is that entry for a menu.
@@ -32,12 +35,12 @@ public:
     void Frame(const TMovieFrame& frame);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void Toggle();
+    void Refresh();
     void PlaceBesideTheOthers();
     QStringList FrameLines() const;
     QStringList BaseTriangleLines() const;
@@ -45,6 +48,7 @@ private:
     TDraw2D& drawing_;
     QPointer<TControl_Panel> panel_;
     QAction* show_;
+    TNumbersView* view_;
     std::optional<TMovieFrame> frame_;
     std::array<TPixelPoint, 3> pixels_{};
     bool placed_ = false;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QThread>
 #include <string>
@@ -30,6 +31,7 @@ protected:
 
     XvfbServer x;
     QProcess program;
+    QProcess windowManager;
 
     QProcessEnvironment Environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -50,11 +52,46 @@ protected:
         return Run("xdotool", {"search", "--onlyvisible", "--name", exactly}) == 0;
     }
 
-    void Start() {
+    // A window manager (openbox) that draws frames and places windows as on a desktop.
+    void StartWindowManager() {
+        ASSERT_FALSE(x.Display().isEmpty()) << "no Xvfb could start";
+        windowManager.setProcessEnvironment(Environment());
+        windowManager.setStandardOutputFile(QProcess::nullDevice());
+        windowManager.setStandardErrorFile(QProcess::nullDevice());
+        windowManager.start("openbox", {});
+        ASSERT_TRUE(windowManager.waitForStarted(10000)) << "openbox did not start";
+        QElapsedTimer clock;
+        clock.start();
+        while (!WindowManagerRuns() && clock.elapsed() < 20000) QThread::msleep(50);
+        ASSERT_TRUE(WindowManagerRuns());
+    }
+    bool WindowManagerRuns() const {
+        QProcess p;
+        p.setProcessEnvironment(Environment());
+        p.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        p.waitForFinished(10000);
+        return p.readAllStandardOutput().contains("window id");
+    }
+    struct WindowPlace {
+        QRect frame, client;
+    };
+    // Where the window of that title stands, and its frame; empty if there is none.
+    WindowPlace PlaceOf(const char* title) const {
+        QProcess p;
+        p.setProcessEnvironment(Environment());
+        p.start(XTOOL_EXE, {"frame", title});
+        p.waitForFinished(10000);
+        const QStringList v = QString::fromLatin1(p.readAllStandardOutput()).split(' ');
+        if (p.exitCode() != 0 || v.size() != 10) return {};
+        const auto at = [&](int i) { return QRect(v[i].toInt(), v[i + 1].toInt(), v[i + 2].toInt(), v[i + 3].toInt()); };
+        return {at(1), at(6)};
+    }
+
+    void Start(const QStringList& arguments = {}) {
         ASSERT_FALSE(x.Display().isEmpty()) << "no Xvfb could start";
         program.setProcessEnvironment(Environment());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(GEOMOVIES_EXE, {});
+        program.start(GEOMOVIES_EXE, arguments);
         ASSERT_TRUE(program.waitForStarted(10000));
         QElapsedTimer clock;
         clock.start();
@@ -91,10 +128,11 @@ protected:
         return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     }
     void TearDown() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
+        for (QProcess* p : {&program, &windowManager})
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished();
+            }
     }
     // A part of the screen, as the README shows it.
     static void SaveReadmePicture(const QImage& shot, const QRect& part, const char* name) {

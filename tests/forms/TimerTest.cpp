@@ -80,3 +80,32 @@ TEST(Timer, ADisabledTimerDoesNotTick) {
     RunEventsFor(50);
     EXPECT_EQ(t.ticks, 0);
 }
+
+TEST(Timer, AQuietTimerWakesNobodyUntilWatchedThenTakesUpItsRhythm) {
+    CountingTimer t;
+    t.timer.SetQuietWhenUnwatched(true);
+    const int startsBefore = t.starts;
+    RunEventsFor(100);   // five periods with nobody watching
+    EXPECT_EQ(t.ticks, 0);
+    EXPECT_EQ(t.starts, startsBefore) << "a quiet timer asked for a wake-up";
+    EXPECT_TRUE(t.timer.Running());
+    {
+        const TTimer::TWatch watch(t.timer);
+        EXPECT_EQ(t.ticks, 1) << "the tick that fell due meanwhile is handled at once";
+        RunEventsFor(100);
+        EXPECT_GE(t.ticks, 3);
+    }
+    const int ticksWatched = t.ticks;
+    RunEventsFor(100);
+    EXPECT_EQ(t.ticks, ticksWatched);
+}
+
+TEST(Timer, AWatchDoesNotHurryATickThatIsNotDue) {
+    CountingTimer t;
+    t.timer.SetInterval(1000);
+    t.timer.SetQuietWhenUnwatched(true);
+    const TTimer::TWatch watch(t.timer);
+    const TTimer::TWatch nested(t.timer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.ticks, 0);
+}

@@ -235,6 +235,30 @@ TEST_F(MoviesTest, OneRunAtTheRealPace) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Between runs the timer keeps its rhythm without waking the program: nothing ticks while
+// nobody waits, and a run after a long rest still takes its 183 waits at the slider's pace.
+TEST_F(MoviesTest, ARunAfterALongRestStillPacesAndEnds) {
+    ClickTriangle();
+    int ticks = 0;
+    Control_Panel->Timer1->SetOnTimer([&](forms::TObject* sender) {
+        ++ticks;
+        Control_Panel->Timer1Timer(sender);
+    });
+    QElapsedTimer rest;
+    rest.start();
+    while (rest.elapsed() < 1600) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(ticks, 0) << "the timer woke the program with no wait pending";
+    QElapsedTimer clock;
+    clock.start();
+    const long waitsBefore = Control_Panel->Pause.WaitsEnded();
+    ClickMovies();
+    EXPECT_EQ(Control_Panel->Pause.WaitsEnded() - waitsBefore, kWaitsInARun);
+    EXPECT_GE(clock.elapsed(), 181 * 50);
+    EXPECT_EQ(Canvas().Pen.Mode, TPenMode::pmCopy);
+    EXPECT_EQ(Draw2D->VertexA.X, -6);
+    EXPECT_TRUE(errors.empty());
+}
+
 using MoviesDeathTest = ProgramTest;
 
 TEST_F(MoviesDeathTest, ExitDuringAMovieEndsAtOnceWithStatusZero) {

@@ -1,5 +1,6 @@
 // A small X helper for the real-display tests: asks a window to close as its close box
-// would (WM_DELETE_WINDOW), saves the screen as a PNG, and watches a part of the screen as
+// would (WM_DELETE_WINDOW), tells where a window and its frame stand, saves the screen as a
+// PNG, and watches a part of the screen as
 // fast as the server lets it, checking that every picture seen there is one of a given
 // animation's. xdotool does the clicks.
 // Qt first: Xlib's macros (Status, CursorShape, ...) clash with Qt's names.
@@ -76,6 +77,35 @@ int Shot(Display* display, const char* path) {
         }
     XDestroyImage(shot);
     return image.save(path) ? 0 : 1;
+}
+
+// Prints where a window stands on the screen: its frame, as the window manager says it
+// drew it (_NET_FRAME_EXTENTS), and its client area.
+int Frame(Display* display, const std::string& name) {
+    const Window window = FindByName(display, DefaultRootWindow(display), name);
+    if (!window) {
+        std::fprintf(stderr, "xtool: no window named '%s'\n", name.c_str());
+        return 1;
+    }
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    long extents[4] = {0, 0, 0, 0};   // left, right, top, bottom
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data && count == 4)
+        for (int i = 0; i < 4; ++i) extents[i] = reinterpret_cast<long*>(data)[i];
+    if (data) XFree(data);
+    std::printf("frame %ld %ld %ld %ld client %d %d %d %d\n", x - extents[0], y - extents[2],
+                attributes.width + extents[0] + extents[1], attributes.height + extents[2] + extents[3], x, y,
+                attributes.width, attributes.height);
+    return 0;
 }
 
 // A picture's 24-bit pixels, row after row, whatever the fourth byte of each word holds.
@@ -160,14 +190,14 @@ int Watch(Display* display, const char* animation, int left, int top, int width,
 }
 
 constexpr const char* kUsage =
-    "usage: xtool close <window title> | xtool shot <file.png> |\n"
+    "usage: xtool close <window title> | xtool frame <window title> | xtool shot <file.png> |\n"
     "       xtool watch <animation.gif> <left> <top> <width> <height> <seconds> <unheld.png>\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    const bool known = (argc == 3 && (command == "close" || command == "shot")) || (argc == 9 && command == "watch");
+    const bool known = (argc == 3 && (command == "close" || command == "frame" || command == "shot")) || (argc == 9 && command == "watch");
     if (!known) {
         std::fputs(kUsage, stderr);
         return 2;
@@ -181,6 +211,8 @@ int main(int argc, char** argv) {
     int status = 0;
     if (command == "close")
         status = Close(display, argv[2]);
+    else if (command == "frame")
+        status = Frame(display, argv[2]);
     else if (command == "shot")
         status = Shot(display, argv[2]);
     else
