@@ -81,19 +81,19 @@ TDirectPainter::~TDirectPainter() {
     xcb_flush(connection_);
 }
 
-void TDirectPainter::Paint(const TBitmap* bitmap, const std::vector<QRect>& changed, const QRegion& exposed,
-                           const QRect& window, TColor background) {
+void TDirectPainter::Paint(const TRows& rows, QSize picture, const std::vector<QRect>& changed,
+                           const QRegion& exposed, const QRect& window, TColor background) {
     const std::uint32_t fill = PixelOf(background);
     QRect shown;
     if (backBufferSize_ != window.size()) {
         // A new buffer holds nothing yet: the whole picture goes in, and on the window.
         MakeBackBuffer(window.size());
-        Put(bitmap, window, fill);
+        Put(rows, picture, window, fill);
         shown = window;
     } else {
         for (const QRect& part : changed)
             if (const QRect r = part & window; !r.isEmpty()) {
-                Put(bitmap, r, fill);
+                Put(rows, picture, r, fill);
                 shown |= r;
             }
     }
@@ -120,29 +120,29 @@ void TDirectPainter::Show(const QRect& part) {
 }
 
 // Into the back buffer, in bands that fit one request even without big requests.
-void TDirectPainter::Put(const TBitmap* bitmap, const QRect& part, std::uint32_t background) {
+void TDirectPainter::Put(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background) {
     const std::size_t rowBytes = sizeof(std::uint32_t) * part.width();
     const int fitting = static_cast<int>((maxRequestBytes_ - kRequestHeaderBytes) / rowBytes);
-    const int rows = std::clamp(fitting, 1, kRowsPerRequest);
-    for (int top = part.top(); top <= part.bottom(); top += rows) {
-        const QRect band(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top));
+    const int bandRows = std::clamp(fitting, 1, kRowsPerRequest);
+    for (int top = part.top(); top <= part.bottom(); top += bandRows) {
+        const QRect band(part.left(), top, part.width(), std::min(bandRows, part.bottom() + 1 - top));
         pixels_.resize(static_cast<std::size_t>(band.width()) * band.height());
-        ConvertInto(bitmap, band, background, pixels_.data());
+        ConvertInto(rows, picture, band, background, pixels_.data());
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, backBuffer_, gc_, band.width(), band.height(),
                       band.left(), band.top(), 0, 24, static_cast<std::uint32_t>(pixels_.size() * sizeof(std::uint32_t)),
                       reinterpret_cast<const std::uint8_t*>(pixels_.data()));
     }
 }
 
-// The part's pixels, row after row, into to; where the bitmap does not reach, the background.
-void TDirectPainter::ConvertInto(const TBitmap* bitmap, const QRect& part, std::uint32_t background,
+// The part's pixels, row after row, into to; where the picture does not reach, the background.
+void TDirectPainter::ConvertInto(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background,
                                  std::uint32_t* to) {
-    const QRect held = bitmap ? part & QRect(0, 0, bitmap->Width(), bitmap->Height()) : QRect();
+    const QRect held = part & QRect(QPoint(0, 0), picture);
     const std::size_t size = static_cast<std::size_t>(part.width()) * part.height();
     if (held != part) std::fill(to, to + size, background);
     for (int y = held.top(); y <= held.bottom(); ++y)
-        bitmap->RowAsWords(y, held.left(), held.width(), 0,
-                           to + static_cast<std::size_t>(y - part.top()) * part.width() + (held.left() - part.left()));
+        rows(y, held.left(), held.width(),
+             to + static_cast<std::size_t>(y - part.top()) * part.width() + (held.left() - part.left()));
 }
 
 }  // namespace forms

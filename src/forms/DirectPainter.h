@@ -16,10 +16,10 @@
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "Bitmap.h"
 #include "Color.h"
 
 struct xcb_connection_t;
@@ -36,18 +36,22 @@ public:
     TDirectPainter(const TDirectPainter&) = delete;
     TDirectPainter& operator=(const TDirectPainter&) = delete;
 
+    // Reads pixels left .. left + count - 1 of row y as 32-bit words 0x00RRGGBB.
+    using TRows = std::function<void(int y, int left, int count, std::uint32_t* to)>;
+
     // Brings the changed parts of the picture to the window in one step, and shows the
     // exposed parts again. Only what lies within the window's rectangle counts; where the
-    // bitmap (which may be null) does not reach, the background colour shows.
-    void Paint(const TBitmap* bitmap, const std::vector<QRect>& changed, const QRegion& exposed, const QRect& window,
-               TColor background);
+    // picture (which may be empty) does not reach, the background colour shows.
+    void Paint(const TRows& rows, QSize picture, const std::vector<QRect>& changed, const QRegion& exposed,
+               const QRect& window, TColor background);
 
 private:
     TDirectPainter(xcb_connection_t* connection, std::uint32_t window);
     void MakeBackBuffer(QSize size);
-    void Put(const TBitmap* bitmap, const QRect& part, std::uint32_t background);
+    void Put(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background);
     void Show(const QRect& part);
-    static void ConvertInto(const TBitmap* bitmap, const QRect& part, std::uint32_t background, std::uint32_t* to);
+    static void ConvertInto(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background,
+                            std::uint32_t* to);
 
     xcb_connection_t* connection_;
     std::uint32_t window_;

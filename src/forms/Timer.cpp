@@ -41,6 +41,7 @@ void TTimer::SetQuietWhenUnwatched(bool quiet) {
 // would have been handled then had anybody been watching.
 void TTimer::Restart() {
     due_ = lateTick_.value_or(Clock::now()) + Period();
+    ++restarts_;
     Arm();
 }
 
@@ -49,13 +50,16 @@ void TTimer::Stop() {
     timerId_ = 0;
 }
 
-// Asks the system for the next tick, unless the timer is idle or quiet.
+// Asks the system for the next tick, unless the timer is idle or quiet: a periodic timer
+// when a whole period remains, which keeps the rhythm without drifting; otherwise one for
+// the rest of the period, which becomes periodic at its first tick.
 void TTimer::Arm() {
     Stop();
     failed_ = false;
     if (!ShouldTick() || Sleeping() || lateTick_) return;
     const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(due_ - Clock::now()).count();
-    timerId_ = source_(*this, static_cast<int>(std::max<decltype(remaining)>(remaining, 0)));
+    armedMs_ = static_cast<int>(std::clamp<decltype(remaining)>(remaining, 0, interval_));
+    timerId_ = source_(*this, armedMs_);
     if (timerId_ == 0) {
         failed_ = true;
         throw TimerUnavailable();
@@ -80,27 +84,36 @@ bool TTimer::TryRestart() noexcept {
 }
 
 void TTimer::Tick(std::optional<Clock::time_point> fellDue) {
+    const long restartsBefore = restarts_;
     lateTick_ = fellDue;
     Application.Dispatch([this] { onTimer_(this); });
     lateTick_.reset();
     if (failed_ || !ShouldTick()) return;
+    // Nobody waits any more: the timer goes quiet after this tick, keeping its rhythm.
+    if (Sleeping()) return Stop();
+    const bool restartedOnTime = restarts_ != restartsBefore && !fellDue;
+    const bool periodic = timerId_ != 0 && armedMs_ == interval_;
+    if (restartedOnTime || periodic) return;
     MoveDuePast(Clock::now());
     Application.Dispatch([this] { Arm(); });
 }
 
 void TTimer::timerEvent(QTimerEvent* event) {
     if (event->timerId() != timerId_) return;
-    Stop();
-    // A source that fires before the tick is due (as one that ticks at once does) sets the
-    // rhythm from now.
     const Clock::time_point now = Clock::now();
-    if (due_ <= now) MoveDuePast(now);
-    else due_ = now + Period();
+    // A source that ticks well before the tick is due (one that ticks at once does) sets
+    // the rhythm from now; the system's own timer is at most a millisecond early.
+    if (due_ - now > std::chrono::milliseconds(1)) {
+        due_ = now + Period();
+    } else {
+        due_ += Period();
+        MoveDuePast(now);
+    }
     Tick(std::nullopt);
 }
 
 void TTimer::Watched() {
-    if (watchers_++ > 0 || !quiet_ || !Running()) return;
+    if (watchers_++ > 0 || !quiet_ || !Running() || timerId_ != 0) return;
     const Clock::time_point fellDue = due_;
     if (fellDue <= Clock::now()) {
         MoveDuePast(Clock::now());
@@ -110,9 +123,7 @@ void TTimer::Watched() {
     }
 }
 
-void TTimer::Unwatched() {
-    if (--watchers_ == 0 && quiet_) Stop();
-}
+void TTimer::Unwatched() { --watchers_; }
 
 TTimer::TWatch::TWatch(TTimer& timer) : timer_(timer) { timer_.Watched(); }
 TTimer::TWatch::~TWatch() { timer_.Unwatched(); }

@@ -4,10 +4,11 @@
 // pending, however many periods have passed.
 //
 // A timer whose ticks matter only to someone waiting for them can be quiet while nobody
-// watches: it keeps its rhythm on the clock but asks the system for no wake-up. The first
-// watcher gets the tick that fell due meanwhile, if any, handled as if on time, and the
-// next tick at the moment the rhythm gives; so a program at rest is not woken twenty times
-// a second, and its waits end exactly when they would have.
+// watches: after the first tick that finds nobody watching it keeps its rhythm on the clock
+// but asks the system for no wake-up. The first watcher then gets the tick that fell due
+// meanwhile, if any, handled as if on time, and the next tick at the moment the rhythm
+// gives; so a program at rest is not woken twenty times a second, and its waits end when
+// they would have.
 #include <QObject>
 #include <chrono>
 #include <functional>
@@ -81,6 +82,8 @@ private:
     TNotifyEvent onTimer_;
     Source source_;
     int timerId_ = 0;
+    int armedMs_ = 0;          // what the system timer was started with
+    long restarts_ = 0;
     bool failed_ = false;
     bool quiet_ = false;
     int watchers_ = 0;

@@ -1,27 +1,44 @@
 #include "NumbersView.h"
 
 #include <QFontDatabase>
-#include <QPaintEvent>
-#include <QPainter>
+#include <cstring>
 
 namespace {
 constexpr int kMargin = 8;
 }
 
 TNumbersView::TNumbersView(QWidget* parent, int columns, int rows)
-    : QWidget(parent), fields_(QFontDatabase::systemFont(QFontDatabase::FixedFont), kMargin),
+    : TSurface(parent, TGrain::Rectangles),
+      fields_(QFontDatabase::systemFont(QFontDatabase::FixedFont), kMargin, devicePixelRatioF(),
+              palette().color(QPalette::Text), palette().color(QPalette::Base)),
       size_(fields_.SizeFor(columns, rows)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size_);
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QImage((QSizeF(size_) * ratio).toSize(), QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
+    Draw(QRect(QPoint(0, 0), size_));
+    PictureMade();
 }
 
 void TNumbersView::SetLines(const QStringList& lines) {
-    fields_.Set(lines, [this](const QRect& changed) { update(changed); });
+    QRegion changed;
+    fields_.Set(lines, [&](const QRect& r) { changed += r; });
+    if (changed.isEmpty()) return;
+    Draw(changed);
+    for (const QRect& r : changed) Changed(r);
 }
 
-void TNumbersView::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    for (const QRect& r : event->region()) painter.fillRect(r, palette().color(QPalette::Base));
-    painter.setPen(palette().color(QPalette::Text));
-    fields_.Paint(painter, event->region());
+void TNumbersView::Draw(const QRegion& region) { fields_.Draw(picture_, region); }
+
+void TNumbersView::RowAsWords(int y, int left, int count, std::uint32_t* to) const {
+    std::memcpy(to, reinterpret_cast<const std::uint32_t*>(picture_.constScanLine(y)) + left,
+                sizeof(std::uint32_t) * count);
+}
+
+QImage TNumbersView::Part(const QRect& part) const {
+    const qreal ratio = picture_.devicePixelRatio();
+    QImage copy = picture_.copy(QRectF(part.topLeft() * ratio, part.size() * ratio).toAlignedRect());
+    copy.setDevicePixelRatio(ratio);
+    return copy;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The text of the "Numbers" window: lines of fixed-pitch text of which only what changed
-// from one frame to the next is painted again.
+// from one frame to the next is painted again, into a picture of the window's own that goes
+// to the screen as the drawing window's does, without a round of Qt's repainting.
+#include <QImage>
 #include <QStringList>
-#include <QWidget>
 
 #include "TextFields.h"
+#include "forms/Surface.h"
 
-class TNumbersView : public QWidget {
+class TNumbersView : public forms::TSurface {
 public:
     // Room for lines of up to columns characters, rows of them.
     TNumbersView(QWidget* parent, int columns, int rows);
@@ -16,9 +18,14 @@ public:
     QSize sizeHint() const override { return size_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    QSize PictureSize() const override { return size_; }
+    void RowAsWords(int y, int left, int count, std::uint32_t* to) const override;
+    QImage Part(const QRect& part) const override;
 
 private:
+    void Draw(const QRegion& region);
+
     TTextFields fields_;
     QSize size_;
+    QImage picture_;   // at the screen's pixel ratio
 };

@@ -2,23 +2,20 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTransform>
 #include <algorithm>
+#include <cstring>
 
-TTextFields::TTextFields(const QFont& font, int margin) : font_(font), margin_(margin) {
+TTextFields::TTextFields(const QFont& font, int margin, qreal ratio, QColor text, QColor background)
+    : font_(font), margin_(margin), ratio_(ratio), textColour_(text), background_(background) {
     const QFontMetrics metrics(font_);
     // A fixed-pitch face: every character takes the room of a digit.
     charWidth_ = metrics.horizontalAdvance(QLatin1Char('0'));
     lineSpacing_ = metrics.lineSpacing();
+    ascent_ = metrics.ascent();
 }
 
 QSize TTextFields::SizeFor(int columns, int rows) const {
     return {2 * margin_ + columns * charWidth_, 2 * margin_ + rows * lineSpacing_};
-}
-
-QRect TTextFields::LineRect(int line) const {
-    const int widest = line < text_.size() ? static_cast<int>(text_[line].size()) : 0;
-    return {margin_, margin_ + line * lineSpacing_, widest * charWidth_, lineSpacing_};
 }
 
 QRect TTextFields::FieldRect(int line, const TField& field) const {
@@ -26,7 +23,7 @@ QRect TTextFields::FieldRect(int line, const TField& field) const {
             static_cast<int>(field.text.size()) * charWidth_, lineSpacing_};
 }
 
-TTextFields::TLine TTextFields::Split(const QString& line) const {
+TTextFields::TLine TTextFields::Split(const QString& line) {
     TLine fields;
     for (int i = 0; i < line.size();) {
         if (line[i] == QLatin1Char(' ')) {
@@ -35,7 +32,7 @@ TTextFields::TLine TTextFields::Split(const QString& line) const {
         }
         const int start = i;
         while (i < line.size() && line[i] != QLatin1Char(' ')) ++i;
-        fields.push_back({start, line.mid(start, i - start), {}});
+        fields.push_back({start, line.mid(start, i - start)});
     }
     return fields;
 }
@@ -52,34 +49,32 @@ void TTextFields::Compare(int index, const TLine& before, const TLine& after,
         } else if (b == before.end() || a->column < b->column) {
             changed(FieldRect(index, *a++));
         } else {
-            if (a->text != b->text) changed(FieldRect(index, *a).united(FieldRect(index, *b)));
+            if (a->text != b->text) changed(ChangedPart(index, *b, *a));
             ++a;
             ++b;
         }
     }
 }
 
+// Of a field that keeps its place, only the characters from the first that differs to
+// the end of the longer text: a value's leading digits often stay.
+QRect TTextFields::ChangedPart(int line, const TField& before, const TField& after) const {
+    const QString& a = after.text;
+    const QString& b = before.text;
+    int first = 0;
+    while (first < a.size() && first < b.size() && a[first] == b[first]) ++first;
+    const int end = static_cast<int>(std::max(a.size(), b.size()));
+    return {margin_ + (after.column + first) * charWidth_, margin_ + line * lineSpacing_, (end - first) * charWidth_,
+            lineSpacing_};
+}
+
 void TTextFields::Set(const QStringList& lines, const std::function<void(const QRect&)>& changed) {
     if (lines == text_) return;
     std::vector<TLine> next(lines.size());
+    const TLine none;
     for (int i = 0; i < lines.size(); ++i) {
         next[i] = Split(lines[i]);
-        const TLine none;
-        const TLine& before = i < static_cast<int>(lines_.size()) ? lines_[i] : none;
-        Compare(i, before, next[i], changed);
-        // A field that stays keeps its laid-out text; a new one is laid out now.
-        for (TField& field : next[i]) {
-            const auto same = std::find_if(before.begin(), before.end(), [&](const TField& f) {
-                return f.column == field.column && f.text == field.text;
-            });
-            if (same != before.end()) {
-                field.shown = same->shown;
-                continue;
-            }
-            field.shown.setText(field.text);
-            field.shown.setTextFormat(Qt::PlainText);
-            field.shown.prepare(QTransform(), font_);
-        }
+        Compare(i, i < static_cast<int>(lines_.size()) ? lines_[i] : none, next[i], changed);
     }
     for (int i = lines.size(); i < static_cast<int>(lines_.size()); ++i)
         for (const TField& field : lines_[i]) changed(FieldRect(i, field));
@@ -87,14 +82,54 @@ void TTextFields::Set(const QStringList& lines, const std::function<void(const Q
     text_ = lines;
 }
 
-void TTextFields::Paint(QPainter& painter, const QRegion& region) const {
+// A character as Qt renders it in its cell, on the background: made once.
+const QImage& TTextFields::Cell(QChar c) const {
+    auto found = cells_.find(c.unicode());
+    if (found != cells_.end()) return found->second;
+    QImage cell(QSize(charWidth_, lineSpacing_) * ratio_, QImage::Format_RGB32);
+    cell.setDevicePixelRatio(ratio_);
+    cell.fill(background_);
+    QPainter painter(&cell);
     painter.setFont(font_);
+    painter.setPen(textColour_);
+    painter.drawText(0, ascent_, QString(c));
+    painter.end();
+    return cells_.emplace(c.unicode(), std::move(cell)).first->second;
+}
+
+QRect TTextFields::InDevicePixels(const QRect& r) const {
+    return QRectF(QPointF(r.topLeft()) * ratio_, QSizeF(r.size()) * ratio_).toAlignedRect();
+}
+
+void TTextFields::Fill(QImage& picture, const QRect& deviceRect) const {
+    const QRect r = deviceRect & picture.rect();
+    const QRgb pixel = background_.rgb();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::fill(row + r.left(), row + r.left() + r.width(), pixel);
+    }
+}
+
+void TTextFields::Copy(QImage& picture, const QImage& cell, QPoint deviceAt) const {
+    const QRect r = QRect(deviceAt, cell.size()) & picture.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y)) + r.left(),
+                    reinterpret_cast<const QRgb*>(cell.constScanLine(y - deviceAt.y())) + (r.left() - deviceAt.x()),
+                    sizeof(QRgb) * r.width());
+}
+
+void TTextFields::Draw(QImage& picture, const QRegion& region) const {
+    for (const QRect& r : region) Fill(picture, InDevicePixels(r));
     const QRect bounds = region.boundingRect();
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
         const int top = margin_ + i * lineSpacing_;
         if (top > bounds.bottom() || top + lineSpacing_ <= bounds.top()) continue;
-        for (const TField& field : lines_[i])
-            if (region.intersects(FieldRect(i, field)))
-                painter.drawStaticText(margin_ + field.column * charWidth_, top, field.shown);
+        for (const TField& field : lines_[i]) {
+            if (!region.intersects(FieldRect(i, field))) continue;
+            for (int k = 0; k < field.text.size(); ++k) {
+                const QPoint at(margin_ + (field.column + k) * charWidth_, top);
+                Copy(picture, Cell(field.text[k]), InDevicePixels(QRect(at, QSize(1, 1))).topLeft());
+            }
+        }
     }
 }

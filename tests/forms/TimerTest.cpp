@@ -95,9 +95,13 @@ TEST(Timer, AQuietTimerWakesNobodyUntilWatchedThenTakesUpItsRhythm) {
         RunEventsFor(100);
         EXPECT_GE(t.ticks, 3);
     }
+    // One more tick finds nobody watching, and then the timer is quiet.
     const int ticksWatched = t.ticks;
     RunEventsFor(100);
-    EXPECT_EQ(t.ticks, ticksWatched);
+    EXPECT_LE(t.ticks, ticksWatched + 1);
+    const int ticksQuiet = t.ticks;
+    RunEventsFor(100);
+    EXPECT_EQ(t.ticks, ticksQuiet);
 }
 
 TEST(Timer, AWatchDoesNotHurryATickThatIsNotDue) {
