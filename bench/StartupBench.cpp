@@ -1,6 +1,8 @@
 // Start-up of the real executable on an X server: the time from launching it until both
-// windows are mapped, and the process's peak resident memory after start-up and "Triangle".
-// Goals: under 300 ms, under 40 MB. It prints figures and fails on no machine speed.
+// windows are mapped, and the process's peak resident memory after start-up and "Triangle";
+// each beside the same figures of a bare Qt program with the same two windows, the runs of
+// the two alternating on one X server. Goals: under 300 ms and 40 MB, and at most 1.1 times
+// the bare program's. It prints figures and fails on no machine speed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr int kRuns = 10;
+constexpr int kRuns = 20;
 
 long PeakResidentKilobytes(qint64 pid) {
     QFile status(QString("/proc/%1/status").arg(pid));
@@ -34,14 +36,14 @@ struct Sample {
     long peakKb;
 };
 
-Sample OneRun(Display* display, const QProcessEnvironment& env) {
+Sample OneRun(Display* display, const QProcessEnvironment& env, const char* executable) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     QProcess program;
     program.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    program.start(GEOMOVIES_EXE, {});
+    program.start(executable, {});
     int mapped = 0;
     while (mapped < 2 && clock.elapsed() < 20000) {
         while (XPending(display)) {
@@ -81,18 +83,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_startup: no X server\n");
         return 1;
     }
-    std::vector<double> startup;
-    long peak = 0;
-    OneRun(display, env);   // warms the file cache
+    std::vector<double> startup, bare;
+    long peak = 0, barePeak = 0;
+    OneRun(display, env, GEOMOVIES_EXE);   // warms the file cache
+    OneRun(display, env, BARE_QT_EXE);
     for (int i = 0; i < kRuns; ++i) {
-        const Sample s = OneRun(display, env);
+        const Sample s = OneRun(display, env, GEOMOVIES_EXE);
         startup.push_back(s.startupMs);
         peak = std::max(peak, s.peakKb);
+        const Sample b = OneRun(display, env, BARE_QT_EXE);
+        bare.push_back(b.startupMs);
+        barePeak = std::max(barePeak, b.peakKb);
     }
     std::sort(startup.begin(), startup.end());
+    std::sort(bare.begin(), bare.end());
+    const double median = startup[kRuns / 2], bareMedian = bare[kRuns / 2];
     std::printf("start-up until both windows are mapped, %d runs: median %.1f ms, max %.1f ms (goal < 300 ms)\n",
-                kRuns, startup[kRuns / 2], startup.back());
-    std::printf("peak resident memory after start-up and \"Triangle\": %.1f MB (goal < 40 MB)\n", peak / 1024.0);
+                kRuns, median, startup.back());
+    std::printf("  a bare Qt program with the same windows, alternating: median %.1f ms; ratio %.2f (goal <= 1.1)\n",
+                bareMedian, median / bareMedian);
+    std::printf("peak resident memory after start-up and \"Triangle\": %.1f MB (goal < 40 MB); the bare program's "
+                "%.1f MB, ratio %.2f (goal <= 1.1)\n",
+                peak / 1024.0, barePeak / 1024.0, static_cast<double>(peak) / barePeak);
     XCloseDisplay(display);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "FormBuilder.h"
 
 #include <QPalette>
+#include <QTimer>
 
 #include "Application.h"
 #include "Font.h"
@@ -78,6 +79,10 @@ TImage* MakeImage(QWidget& parent, Bounds bounds, bool autoSize) {
     Place(*image, bounds);
     image->AutoSize = autoSize;
     return image;
+}
+
+void GiveIconOnceShown(TForm& form, QIcon (*icon)()) {
+    QTimer::singleShot(0, &form, [&form, icon] { form.setWindowIcon(icon()); });
 }
 
 void Show(TForm& form) {

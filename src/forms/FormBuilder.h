@@ -1,6 +1,7 @@
 #pragma once
 // Builds a form from its design: geometry, caption, colour and font, then the controls in
-// their order with their handlers bound, then the creation handler, then the form is shown.
+// their order with their handlers bound, then the creation handler, then the form is shown
+// and given its icon.
 #include <QIcon>
 #include <type_traits>
 
@@ -25,6 +26,9 @@ TTimer* MakeTimer(QObject& owner, int interval, bool enabled);
 TPanel* MakePanel(QWidget& parent, Bounds bounds);
 TImage* MakeImage(QWidget& parent, Bounds bounds, bool autoSize);
 void Show(TForm& form);
+// The icon is drawn and handed to the window system once the window has been shown: the
+// window manager takes it whenever it comes, and the window is not held up for it.
+void GiveIconOnceShown(TForm& form, QIcon (*icon)());
 }  // namespace build
 
 template <class F>
@@ -36,7 +40,7 @@ TNotifyEvent Bind(F& form, Handler<F> handler) {
 template <class F>
 void BuildForm(F& form, const FormDesign<F>& design) {
     build::ApplyForm(form, design.caption, design.bounds, design.useColor, design.color, design.font);
-    if (design.icon) form.setWindowIcon(design.icon());
+    if (design.icon) build::GiveIconOnceShown(form, design.icon);
     for (const ControlDesign<F>& control : design.controls) {
         std::visit(
             [&form](const auto& c) {

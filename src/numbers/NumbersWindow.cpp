@@ -67,12 +67,10 @@ QAction* ToggleKey(QWidget& window, const QString& text) { return forms::AddWind
 
 TNumbersWindow::TNumbersWindow(TDraw2D& drawing, TControl_Panel& panel)
     : QScrollArea(&drawing), drawing_(drawing), panel_(&panel),
-      show_(ToggleKey(drawing, QStringLiteral("Show Numbers"))), view_(new TNumbersView(this, kWidestLine, kMostLines)) {
+      show_(ToggleKey(drawing, QStringLiteral("Show Numbers"))) {
     setWindowFlags(Qt::Window);
     setWindowTitle(QStringLiteral("Numbers"));
     setFrameShape(QFrame::NoFrame);
-    setWidget(view_);
-    resize(view_->sizeHint());
     show_->setCheckable(true);
     connect(show_, &QAction::triggered, this, [this] { Toggle(); });
     connect(ToggleKey(panel, show_->text()), &QAction::triggered, this, [this] { Toggle(); });
@@ -95,12 +93,21 @@ void TNumbersWindow::Frame(const TMovieFrame& frame) {
 
 // Only while it shows: a hidden window takes its lines when it shows again.
 void TNumbersWindow::Refresh() {
-    if (isVisible()) view_->SetLines(Lines());
+    if (isVisible() && view_) view_->SetLines(Lines());
+}
+
+// The text's font and picture are made when the window first shows: most runs never need
+// them, and the program's start does not wait for them.
+void TNumbersWindow::MakeView() {
+    view_ = new TNumbersView(this, kWidestLine, kMostLines);
+    setWidget(view_);
+    resize(view_->sizeHint());
 }
 
 void TNumbersWindow::Toggle() { setVisible(!isVisible()); }
 
 void TNumbersWindow::showEvent(QShowEvent* event) {
+    if (!view_) MakeView();
     if (!placed_) PlaceBesideTheOthers();
     view_->SetLines(Lines());
     show_->setChecked(true);

@@ -41,6 +41,7 @@ protected:
 private:
     void Toggle();
     void Refresh();
+    void MakeView();
     void PlaceBesideTheOthers();
     QStringList FrameLines() const;
     QStringList BaseTriangleLines() const;
@@ -48,7 +49,7 @@ private:
     TDraw2D& drawing_;
     QPointer<TControl_Panel> panel_;
     QAction* show_;
-    TNumbersView* view_;
+    TNumbersView* view_ = nullptr;   // made when the window first shows
     std::optional<TMovieFrame> frame_;
     std::array<TPixelPoint, 3> pixels_{};
     bool placed_ = false;

@@ -51,6 +51,8 @@ TEST_F(StartupTest, BothWindowsOpenSideBySideWithTheirCaptions) {
         EXPECT_EQ(w.form->height(), w.clientHeight);
     }
     EXPECT_EQ(Control_Panel->Left() + Control_Panel->Width(), Draw2D->Left());
+    // The icons come once the windows have shown, from the message loop.
+    QApplication::processEvents();
     for (const forms::TForm* form : {static_cast<forms::TForm*>(Draw2D), static_cast<forms::TForm*>(Control_Panel)})
         EXPECT_FALSE(form->windowIcon().availableSizes().isEmpty()) << form->Caption() << " has no icon";
 }
