@@ -4,28 +4,28 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Debian packages the build, the tests and the benchmarks need.
-PACKAGES=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libx11-dev libxcb1-dev libmpfr-dev libgif-dev
-  libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
-  xvfb xauth xdotool
-  desktop-file-utils dpkg-dev file valgrind
-  help2man lintian appstream man-db
-  clang libclang-rt-14-dev
-)
+source "$ROOT/scripts/packages.sh"
 
+# How a tree for the program alone is configured: no tests, benchmarks or desktop files.
+PROGRAM_ONLY=(-DGEOMOVIES_TESTS=OFF -DGEOMOVIES_BENCH=OFF -DGEOMOVIES_DESKTOP_DATA=OFF)
+
+# missing_packages LIST...: the packages of those lists (PROGRAM, PACKAGING, TESTING) that
+# are not installed.
 missing_packages() {
-  local p
-  for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  local list p
+  for list in "$@"; do
+    local -n packages="PACKAGES_$list"
+    for p in "${packages[@]}"; do
+      dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+    done
   done
 }
 
+# ensure_packages LIST...: installs what those lists name and is missing, as root; otherwise
+# prints the one line that would.
 ensure_packages() {
   local missing
-  missing=$(missing_packages | xargs)
+  missing=$(missing_packages "$@" | xargs)
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: $missing"
@@ -40,16 +40,23 @@ ensure_packages() {
   fi
 }
 
-# build_in DIR [cmake options...]: configure once, then build incrementally.
+# build_in DIR [cmake options...] [-- build options...]: configures DIR when it is new or
+# its options changed, then builds incrementally; a tree that is up to date costs nothing.
 build_in() {
   local dir="$1"
   shift
+  local configure=() build=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && build=("$@")
   local generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
-  if [ ! -f "$ROOT/$dir/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$ROOT/$dir" "${generator[@]}" "$@" >/dev/null
-  else
-    cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null
+  local stamp="$ROOT/$dir/.configured-with"
+  local wanted="${configure[*]} CC=${CC:-} CXX=${CXX:-}"
+  if [ ! -f "$ROOT/$dir/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
+    local fresh=()
+    [ -f "$ROOT/$dir/CMakeCache.txt" ] || fresh=("${generator[@]}")
+    cmake -S "$ROOT" -B "$ROOT/$dir" "${fresh[@]}" "${configure[@]}" >/dev/null
+    echo "$wanted" >"$stamp"
   fi
-  cmake --build "$ROOT/$dir" --parallel "$(nproc)"
+  cmake --build "$ROOT/$dir" --parallel "$(nproc)" "${build[@]}"
 }

@@ -1,0 +1,23 @@
+# The Debian packages each purpose needs, each named in one list only. A command takes the
+# lists it needs: ensure_packages PROGRAM TESTING ...
+# shellcheck shell=bash
+
+# Building and running the desktop program.
+PACKAGES_PROGRAM=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev libxcb1-dev libmpfr-dev libgif-dev
+  fonts-dejavu-core
+)
+
+# The desktop entry, metadata and manual page, and the Debian package with its checks.
+PACKAGES_PACKAGING=(
+  help2man man-db desktop-file-utils appstream dpkg-dev file lintian
+)
+
+# The tests and benchmarks: their libraries, the X server and its tools, a window manager,
+# the sanitizers' compiler and valgrind.
+PACKAGES_TESTING=(
+  libgtest-dev libbenchmark-dev libx11-dev
+  xvfb xauth xdotool x11-utils openbox
+  valgrind clang libclang-rt-14-dev
+)
