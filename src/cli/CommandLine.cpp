@@ -66,9 +66,19 @@ QStringList ArgumentsOf(int argc, char** argv) {
 
 TCommand ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.\n"
-                       "Without options it opens the control panel and the drawing window."));
+    parser.setApplicationDescription(QStringLiteral(
+        "A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.\n"
+        "Without options it opens the control panel and the drawing window.\n"
+        "\n"
+        "Keys in the windows:\n"
+        "  Tab                     Triangle, Movies, Exit and the speed slider in turn\n"
+        "  Up, Down, Page Up, Page Down, Home, End   move the speed slider\n"
+        "  Space or P              pause or resume a movie\n"
+        "  Right or N              while paused, the next frame\n"
+        "  M                       show or hide the Numbers window\n"
+        "  Ctrl+C                  copy the picture\n"
+        "  Ctrl+S                  save the picture as PNG\n"
+        "  Menu or Shift+F10       the drawing window's menu"));
     // The program's own help option: Qt's adds a --help-all for Qt's options, which the
     // program does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help."));

@@ -2,11 +2,16 @@
 
 #include <QCloseEvent>
 
+#include "Accessible.h"
 #include "Application.h"
 
 namespace forms {
 
-TForm::TForm() : QWidget(nullptr) {}
+TForm::TForm() : QWidget(nullptr) {
+    // Whoever makes forms gets them described to assistive technology.
+    static const bool described = (InstallAccessibility(), true);
+    (void)described;
+}
 
 std::string TForm::Caption() const { return windowTitle().toStdString(); }
 

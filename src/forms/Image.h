@@ -3,7 +3,9 @@
 // bitmap of the image's size, comes into being at the first request for the canvas. What
 // a drawing touched, together with the rows written since the last one, goes to the screen
 // just before the program next waits (see TSurface).
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "Bitmap.h"
 #include "Canvas.h"
@@ -22,6 +24,8 @@ public:
     TBitmap* Bitmap() { return bitmap_.get(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
+    // What the picture shows, in words, for assistive technology; asked for when read.
+    std::function<std::string()> Describe;
 
 protected:
     QSize PictureSize() const override;

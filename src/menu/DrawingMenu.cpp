@@ -24,6 +24,7 @@
 #include "forms/Image.h"
 #include "forms/TrackBar.h"
 #include "forms/WindowAction.h"
+#include "access/ProgramAccessibility.h"
 #include "numbers/NumbersWindow.h"
 
 namespace {
@@ -76,9 +77,23 @@ TDrawingMenu::TDrawingMenu(TDraw2D& window)
       save_(AddEntry(*menu_, window, QStringLiteral("Save Picture\u2026"),
                      QKeySequence::keyBindings(QKeySequence::Save))),
       saveMovies_(AddEntry(*menu_, window, QStringLiteral("Save Movies as GIF\u2026"))),
-      numbers_(new TNumbersWindow(window, *Control_Panel)) {
+      numbers_(new TNumbersWindow(window, *Control_Panel)),
+      access_(new TProgramAccessibility(window, *Control_Panel, *numbers_)) {
     menu_->addSeparator();
     menu_->addAction(&numbers_->ShowAction());
+    // The frames and the pause go to the numbers, the pause keys and what a screen reader hears.
+    Control_Panel->OnFrame = [this](const TMovieFrame& frame) {
+        numbers_->Frame(frame);
+        access_->Frame(frame);
+    };
+    Control_Panel->Pause.OnChange = [this] {
+        pause_->Update();
+        access_->PauseChanged();
+    };
+    // The keyboard's way to the menu: the Menu key and Shift+F10, as everywhere.
+    window.setFocusPolicy(Qt::StrongFocus);
+    QAction* open = forms::AddWindowAction(window, QStringLiteral("Menu"), {Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10});
+    connect(open, &QAction::triggered, this, [this] { menu_->popup(window_.mapToGlobal(window_.rect().center())); });
     ChooseFile = AskWithDialog;
     ShowError = [this](const QString& message) {
         auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("geomovies"), message, QMessageBox::Ok,
@@ -102,6 +117,10 @@ TDrawingMenu::TDrawingMenu(TDraw2D& window)
 }
 
 TDrawingMenu::~TDrawingMenu() {
+    if (Control_Panel) {
+        Control_Panel->OnFrame = nullptr;
+        Control_Panel->Pause.OnChange = nullptr;
+    }
     if (Recording()) recorder_.waitForFinished(kRecordingGraceMs);
 }
 

@@ -15,6 +15,7 @@ class QWidget;
 class TDraw2D;
 class TPauseActions;
 class TNumbersWindow;
+class TProgramAccessibility;
 
 class TDrawingMenu : public QObject {
 public:
@@ -33,6 +34,7 @@ public:
     QMenu& Menu() { return *menu_; }
     TPauseActions& Pause() { return *pause_; }
     TNumbersWindow& Numbers() { return *numbers_; }
+    TProgramAccessibility& Accessibility() { return *access_; }
     QAction& CopyPicture() { return *copy_; }
     QAction& SavePicture() { return *save_; }
     QAction& SaveMovies() { return *saveMovies_; }
@@ -53,6 +55,7 @@ private:
     QAction* save_;
     QAction* saveMovies_;
     TNumbersWindow* numbers_;
+    TProgramAccessibility* access_;
     QProcess recorder_;
     QString recordingPath_;
     std::function<void()> progressDone_;

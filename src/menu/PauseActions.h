@@ -18,9 +18,10 @@ public:
 
     QAction& PauseOrResume() { return *pauseOrResume_; }
     QAction& NextFrame() { return *nextFrame_; }
+    // Follows the pause: the entries, their texts and the caption.
+    void Update();
 
 private:
-    void Update();
 
     TDraw2D& window_;
     QPointer<TControl_Panel> panel_;   // the forms are freed one after the other

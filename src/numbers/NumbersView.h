@@ -15,6 +15,8 @@ public:
 
     void SetLines(const QStringList& lines);
     const QStringList& Lines() const { return fields_.Lines(); }
+    // Where a character of the text stands in the view.
+    QRect CellAt(int line, int column) const { return fields_.CellAt(line, column); }
     QSize sizeHint() const override { return size_; }
 
 protected:

@@ -33,6 +33,8 @@ public:
     QStringList Lines() const;
     // Takes in a frame as the movies draw it.
     void Frame(const TMovieFrame& frame);
+    // The frame taken in last, if any.
+    const std::optional<TMovieFrame>& LastFrame() const { return frame_; }
 
 protected:
     void showEvent(QShowEvent* event) override;

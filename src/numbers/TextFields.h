@@ -28,6 +28,10 @@ public:
 
     // The room that lines of at most columns characters and rows lines take, margins included.
     QSize SizeFor(int columns, int rows) const;
+    // Where a character stands.
+    QRect CellAt(int line, int column) const {
+        return {margin_ + column * charWidth_, margin_ + line * lineSpacing_, charWidth_, lineSpacing_};
+    }
 
 private:
     struct TField {

@@ -1,0 +1,45 @@
+#pragma once
+// What a screen reader is told of the program beyond the controls' own texts: the slider's
+// name and its pace in words, the picture as an image named "Drawing" that describes what it
+// shows, the "Numbers" window's text, and the keys that open the drawing window's menu.
+//
+// The picture's description is made when it is read, from the live values. It is announced
+// when a movie starts, pauses, steps, resumes and ends, and after "Triangle"; never at every
+// frame, which would flood a reader twenty times a second.
+#include <QObject>
+#include <QPointer>
+#include <string>
+
+#include "MovieFrame.h"
+#include "PictureDescription.h"
+
+class TDraw2D;
+class TControl_Panel;
+class TNumbersWindow;
+
+class TProgramAccessibility : public QObject {
+public:
+    TProgramAccessibility(TDraw2D& drawing, TControl_Panel& panel, TNumbersWindow& numbers);
+
+    // Told of each frame and of each change of the pause, by whoever hears of them.
+    void Frame(const TMovieFrame& frame);
+    void PauseChanged();
+
+    std::string Description() const;
+    // How many times the description has been announced.
+    long Announcements() const { return announcements_; }
+    // The slider's pace in words.
+    static QString PaceInWords(int position);
+
+private:
+    void Announce();
+    void ShowPace(int position);
+
+    TDraw2D& drawing_;
+    QPointer<TControl_Panel> panel_;
+    TNumbersWindow& numbers_;
+    TPictureState::TShows shows_ = TPictureState::TShows::Nothing;
+    bool wasPlaying_ = false;
+    bool wasPaused_ = false;
+    long announcements_ = 0;
+};
