@@ -15,9 +15,11 @@ PACKAGES_PACKAGING=(
 )
 
 # The tests and benchmarks: their libraries, the X server and its tools, a window manager,
+# a private accessibility bus and its reader,
 # the sanitizers' compiler and valgrind.
 PACKAGES_TESTING=(
   libgtest-dev libbenchmark-dev libx11-dev
   xvfb xauth xdotool x11-utils openbox
+  python3-pyatspi at-spi2-core dbus
   valgrind clang libclang-rt-14-dev
 )
