@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
+#include <utility>
 #include <algorithm>
 
 namespace forms {
@@ -23,12 +25,26 @@ TSurface::TSurface(QWidget* parent, TGrain grain)
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { PutChanges(); });
     connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { PutChanges(); });
-    if (!direct_) return;
-    // A window of its own that Qt paints nothing into: exposures come to paintEvent.
+    // The window of its own comes once the widget has shown: the program's windows need not
+    // wait for it, and until then Qt paints what little there is.
+    wantsOwnWindow_ = direct_;
+    direct_ = false;
+}
+
+void TSurface::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!std::exchange(wantsOwnWindow_, false)) return;
+    QTimer::singleShot(0, this, [this] { TakeOwnWindow(); });
+}
+
+// A window of its own that Qt paints nothing into: exposures come to paintEvent.
+void TSurface::TakeOwnWindow() {
     setAttribute(Qt::WA_DontCreateNativeAncestors);
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);
     setAttribute(Qt::WA_NoSystemBackground);
+    direct_ = true;
+    update();
 }
 
 TSurface::~TSurface() = default;

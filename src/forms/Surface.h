@@ -49,8 +49,10 @@ protected:
 
     QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void TakeOwnWindow();
     bool NothingChanged() const;
     void TakeChanges(const std::function<void(const QRect&)>& part);
     void PutChanges();
@@ -62,6 +64,7 @@ private:
     const bool painting_;
     const TGrain grain_;
     bool direct_;
+    bool wantsOwnWindow_ = false;   // until the widget first shows
     std::unique_ptr<TDirectPainter> directPainter_;   // made at the first direct repaint
     std::unique_ptr<TDirtyTiles> changes_;            // what is still to be put on the screen
     std::vector<QRect> changedRects_;                 // the same, kept as rectangles
