@@ -11,6 +11,8 @@
 #include "forms/TrackBar.h"
 #include "numeric/Real6.h"
 
+#include <optional>
+
 using numeric::Extended;
 using numeric::TReal6;
 
@@ -96,13 +98,30 @@ bool TickEndsWait() {
 }  // namespace
 
 void WaitTick() {
-    const forms::TTimer::TWatch watching(*Control_Panel->Timer1);
+    forms::TTimer& timer = *Control_Panel->Timer1;
+    std::optional<forms::TTimer::TWatch> watching(std::in_place, timer);
     TickFlag = false;
     // A tick that fell due while the frame was drawn ends the wait at once.
     forms::Application.ProcessMessages();
     while (!TickFlag || !TickEndsWait()) {
         // After a failed restart no tick would ever come: try once more, else stop waiting.
-        if (!Control_Panel->Timer1->TryRestart()) return;
+        if (!timer.TryRestart()) return;
+        if (Control_Panel->Pause.Holds(forms::Application.Terminated())) {
+            // Held still: no tick could end the wait, so none wakes the program until the
+            // user resumes or steps; then the wait takes the next tick of the rhythm.
+            watching.reset();
+            while (Control_Panel->Pause.Holds(forms::Application.Terminated())) {
+                forms::Application.HandleMessage();
+                // A tick while held is taken back, as any held tick is.
+                if (Control_Panel->Pause.Holds(forms::Application.Terminated())) TickFlag = false;
+            }
+            // The tick that fell due while nobody watched is no tick of this wait's; one that
+            // came with the resume or the step is.
+            const bool tickCameWithTheRelease = TickFlag;
+            watching.emplace(timer);
+            TickFlag = tickCameWithTheRelease;
+            continue;
+        }
         forms::Application.HandleMessage();
     }
 }

@@ -27,6 +27,8 @@ public:
     // Asked by a wait at each tick it sees: whether that tick ends the wait. A program
     // that is ending is never held, so that the run can finish.
     bool LetsTickEndWait(bool programEnding);
+    // Whether no tick could end a wait now: paused, no step to take, the program not ending.
+    bool Holds(bool programEnding) const { return paused_ && steps_ == 0 && !programEnding; }
     // How many waits the ticks have ended since the program started.
     long WaitsEnded() const { return waitsEnded_; }
 
