@@ -328,7 +328,7 @@ TEST_F(WideScreenProgram, MShowsTheNumbersBesideTheOthersAndTheyFollowTheFrames)
     const QImage early = Shot("numbers-early");
     QThread::msleep(700);
     const QImage later = Shot("numbers-later");
-    SaveReadmePicture(later, QRect(kImageLeft + 500, kImageTop, 600, 190), "numbers");
+    SaveReadmePicture(later, QRect(kImageLeft + 500, kImageTop, 485, 170), "numbers");
     EXPECT_NE(numbersArea(early), numbersArea(later)) << "the numbers stood still during the run";
     EXPECT_NE(numbersArea(early), numbersArea(before));
     Click(kExitButton);
