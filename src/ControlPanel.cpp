@@ -97,6 +97,27 @@ bool TickEndsWait() {
 
 }  // namespace
 
+namespace {
+
+bool PauseHolds() { return Control_Panel->Pause.Holds(forms::Application.Terminated()); }
+
+// Held still, no tick could end the wait: the wait stops watching the timer, so that none
+// wakes the program, until the user resumes or steps. A tick that came while held is taken
+// back, as any held tick is, and so is the one that fell due while nobody watched; one that
+// came with the resume or the step counts.
+void SitOutTheHold(std::optional<forms::TTimer::TWatch>& watching, forms::TTimer& timer) {
+    watching.reset();
+    do {
+        TickFlag = false;
+        forms::Application.HandleMessage();
+    } while (PauseHolds());
+    const bool tickCameWithTheRelease = TickFlag;
+    watching.emplace(timer);
+    TickFlag = tickCameWithTheRelease;
+}
+
+}  // namespace
+
 void WaitTick() {
     forms::TTimer& timer = *Control_Panel->Timer1;
     std::optional<forms::TTimer::TWatch> watching(std::in_place, timer);
@@ -106,23 +127,8 @@ void WaitTick() {
     while (!TickFlag || !TickEndsWait()) {
         // After a failed restart no tick would ever come: try once more, else stop waiting.
         if (!timer.TryRestart()) return;
-        if (Control_Panel->Pause.Holds(forms::Application.Terminated())) {
-            // Held still: no tick could end the wait, so none wakes the program until the
-            // user resumes or steps; then the wait takes the next tick of the rhythm.
-            watching.reset();
-            while (Control_Panel->Pause.Holds(forms::Application.Terminated())) {
-                forms::Application.HandleMessage();
-                // A tick while held is taken back, as any held tick is.
-                if (Control_Panel->Pause.Holds(forms::Application.Terminated())) TickFlag = false;
-            }
-            // The tick that fell due while nobody watched is no tick of this wait's; one that
-            // came with the resume or the step is.
-            const bool tickCameWithTheRelease = TickFlag;
-            watching.emplace(timer);
-            TickFlag = tickCameWithTheRelease;
-            continue;
-        }
-        forms::Application.HandleMessage();
+        if (PauseHolds()) SitOutTheHold(watching, timer);
+        else forms::Application.HandleMessage();
     }
 }
 

@@ -48,12 +48,11 @@ void TProgramAccessibility::ShowPace(int position) {
     if (panel_) panel_->TrackBar1->setAccessibleDescription(PaceInWords(position));
 }
 
-void TProgramAccessibility::Frame(const TMovieFrame& frame) {
+void TProgramAccessibility::FrameDrawn() {
     const bool starts = !wasPlaying_;
     wasPlaying_ = true;
     // A frame while paused is a step.
     if (starts || (panel_ && panel_->Pause.Paused())) Announce();
-    (void)frame;
 }
 
 void TProgramAccessibility::PauseChanged() {

@@ -22,7 +22,7 @@ public:
     TProgramAccessibility(TDraw2D& drawing, TControl_Panel& panel, TNumbersWindow& numbers);
 
     // Told of each frame and of each change of the pause, by whoever hears of them.
-    void Frame(const TMovieFrame& frame);
+    void FrameDrawn();
     void PauseChanged();
 
     std::string Description() const;

@@ -41,7 +41,6 @@ void TTimer::SetQuietWhenUnwatched(bool quiet) {
 // would have been handled then had anybody been watching.
 void TTimer::Restart() {
     due_ = lateTick_.value_or(Clock::now()) + Period();
-    ++restarts_;
     Arm();
 }
 
@@ -84,16 +83,14 @@ bool TTimer::TryRestart() noexcept {
 }
 
 void TTimer::Tick(std::optional<Clock::time_point> fellDue) {
-    const long restartsBefore = restarts_;
     lateTick_ = fellDue;
     Application.Dispatch([this] { onTimer_(this); });
     lateTick_.reset();
     if (failed_ || !ShouldTick()) return;
     // Nobody waits any more: the timer goes quiet after this tick, keeping its rhythm.
     if (Sleeping()) return Stop();
-    const bool restartedOnTime = restarts_ != restartsBefore && !fellDue;
-    const bool periodic = timerId_ != 0 && armedMs_ == interval_;
-    if (restartedOnTime || periodic) return;
+    // Still periodic, or restarted by the handler for a whole new period: nothing to do.
+    if (timerId_ != 0 && armedMs_ == interval_) return;
     MoveDuePast(Clock::now());
     Application.Dispatch([this] { Arm(); });
 }

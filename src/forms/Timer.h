@@ -83,7 +83,6 @@ private:
     Source source_;
     int timerId_ = 0;
     int armedMs_ = 0;          // what the system timer was started with
-    long restarts_ = 0;
     bool failed_ = false;
     bool quiet_ = false;
     int watchers_ = 0;

@@ -84,7 +84,7 @@ TDrawingMenu::TDrawingMenu(TDraw2D& window)
     // The frames and the pause go to the numbers, the pause keys and what a screen reader hears.
     Control_Panel->OnFrame = [this](const TMovieFrame& frame) {
         numbers_->Frame(frame);
-        access_->Frame(frame);
+        access_->FrameDrawn();
     };
     Control_Panel->Pause.OnChange = [this] {
         pause_->Update();

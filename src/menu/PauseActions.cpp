@@ -18,13 +18,10 @@ TPauseActions::TPauseActions(TDraw2D& drawingWindow, TControl_Panel& controlPane
         connect(pause, &QAction::triggered, this, [this] { panel_->Pause.Toggle(); });
     for (QAction* next : {nextFrame_, panelNext_})
         connect(next, &QAction::triggered, this, [this] { panel_->Pause.Step(); });
-    panel_->Pause.OnChange = [this] { Update(); };
     Update();
 }
 
-TPauseActions::~TPauseActions() {
-    if (panel_) panel_->Pause.OnChange = nullptr;
-}
+TPauseActions::~TPauseActions() = default;
 
 void TPauseActions::Update() {
     const TMoviePause& pause = panel_->Pause;

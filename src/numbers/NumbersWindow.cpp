@@ -74,16 +74,13 @@ TNumbersWindow::TNumbersWindow(TDraw2D& drawing, TControl_Panel& panel)
     show_->setCheckable(true);
     connect(show_, &QAction::triggered, this, [this] { Toggle(); });
     connect(ToggleKey(panel, show_->text()), &QAction::triggered, this, [this] { Toggle(); });
-    panel.OnFrame = [this](const TMovieFrame& frame) { Frame(frame); };
     // "Triangle" sets a new base triangle, and the end of a run leaves the movies: either
     // changes what is shown when no movie plays.
     for (forms::TButton* button : {panel.Button1, panel.Button2})
         connect(button, &QAbstractButton::clicked, this, [this] { Refresh(); });
 }
 
-TNumbersWindow::~TNumbersWindow() {
-    if (panel_) panel_->OnFrame = nullptr;
-}
+TNumbersWindow::~TNumbersWindow() = default;
 
 void TNumbersWindow::Frame(const TMovieFrame& frame) {
     frame_ = frame;

@@ -18,9 +18,12 @@ QSize TTextFields::SizeFor(int columns, int rows) const {
     return {2 * margin_ + columns * charWidth_, 2 * margin_ + rows * lineSpacing_};
 }
 
+QRect TTextFields::RunRect(int line, int column, int count) const {
+    return {margin_ + column * charWidth_, margin_ + line * lineSpacing_, count * charWidth_, lineSpacing_};
+}
+
 QRect TTextFields::FieldRect(int line, const TField& field) const {
-    return {margin_ + field.column * charWidth_, margin_ + line * lineSpacing_,
-            static_cast<int>(field.text.size()) * charWidth_, lineSpacing_};
+    return RunRect(line, field.column, static_cast<int>(field.text.size()));
 }
 
 TTextFields::TLine TTextFields::Split(const QString& line) {
@@ -64,8 +67,7 @@ QRect TTextFields::ChangedPart(int line, const TField& before, const TField& aft
     int first = 0;
     while (first < a.size() && first < b.size() && a[first] == b[first]) ++first;
     const int end = static_cast<int>(std::max(a.size(), b.size()));
-    return {margin_ + (after.column + first) * charWidth_, margin_ + line * lineSpacing_, (end - first) * charWidth_,
-            lineSpacing_};
+    return RunRect(line, after.column + first, end - first);
 }
 
 void TTextFields::Set(const QStringList& lines, const std::function<void(const QRect&)>& changed) {
@@ -126,10 +128,8 @@ void TTextFields::Draw(QImage& picture, const QRegion& region) const {
         if (top > bounds.bottom() || top + lineSpacing_ <= bounds.top()) continue;
         for (const TField& field : lines_[i]) {
             if (!region.intersects(FieldRect(i, field))) continue;
-            for (int k = 0; k < field.text.size(); ++k) {
-                const QPoint at(margin_ + (field.column + k) * charWidth_, top);
-                Copy(picture, Cell(field.text[k]), InDevicePixels(QRect(at, QSize(1, 1))).topLeft());
-            }
+            for (int k = 0; k < field.text.size(); ++k)
+                Copy(picture, Cell(field.text[k]), InDevicePixels(CellAt(i, field.column + k)).topLeft());
         }
     }
 }

@@ -29,9 +29,7 @@ public:
     // The room that lines of at most columns characters and rows lines take, margins included.
     QSize SizeFor(int columns, int rows) const;
     // Where a character stands.
-    QRect CellAt(int line, int column) const {
-        return {margin_ + column * charWidth_, margin_ + line * lineSpacing_, charWidth_, lineSpacing_};
-    }
+    QRect CellAt(int line, int column) const { return RunRect(line, column, 1); }
 
 private:
     struct TField {
@@ -41,6 +39,7 @@ private:
     using TLine = std::vector<TField>;
 
     static TLine Split(const QString& line);
+    QRect RunRect(int line, int column, int count) const;
     QRect FieldRect(int line, const TField& field) const;
     QRect ChangedPart(int line, const TField& before, const TField& after) const;
     void Compare(int index, const TLine& before, const TLine& after,
