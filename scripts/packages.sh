@@ -6,7 +6,7 @@
 PACKAGES_PROGRAM=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev libmpfr-dev libgif-dev
-  fonts-dejavu-core
+  fonts-dejavu-core libfreetype-dev
 )
 
 # The desktop entry, metadata and manual page, and the Debian package with its checks.

@@ -1,15 +1,17 @@
 #include "ControlPanel.h"
 
 #include "Graph2d_2005.h"
-#include "ProgramIcon.h"
-#include "forms/Button.h"
 #include "forms/Canvas.h"
-#include "forms/FormBuilder.h"
-#include "forms/Image.h"
-#include "forms/StaticText.h"
-#include "forms/Timer.h"
-#include "forms/TrackBar.h"
 #include "numeric/Real6.h"
+
+// The toolkit-bound forms headers come through the include path: the desktop build and
+// the browser build each put their own backend there.
+#include <forms/Button.h>
+#include <forms/FormBuilder.h>
+#include <forms/Image.h>
+#include <forms/StaticText.h>
+#include <forms/Timer.h>
+#include <forms/TrackBar.h>
 
 #include <optional>
 
@@ -58,7 +60,6 @@ const forms::FormDesign<TControl_Panel>& TControl_Panel::Design() {
             StaticTextDesign<F>{&F::StaticText3, {146, 106, 25, 20}, "min", {"MS Sans Serif", -15}},
             TimerDesign<F>{&F::Timer1, 1000, true, &F::Timer1Timer},
         },
-        .icon = &ProgramIcon,
     };
     return design;
 }

@@ -3,8 +3,11 @@
 // slider, and the timer that paces the movies' frames.
 #include "forms/Design.h"
 #include "MovieFrame.h"
-#include "forms/Form.h"
 #include "pacing/MoviePause.h"
+
+// The toolkit-bound forms headers come through the include path: the desktop build and
+// the browser build each put their own backend there.
+#include <forms/Form.h>
 
 namespace forms {
 class TButton;

@@ -1,7 +1,5 @@
 #include "Graph2d_2005.h"
 
-#include <QPoint>
-#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,12 +7,14 @@
 #include <utility>
 
 #include "PointTimesMatrix.h"
-#include "ProgramIcon.h"
 #include "forms/Canvas.h"
-#include "forms/FormBuilder.h"
-#include "forms/Image.h"
-#include "forms/Panel.h"
 #include "numeric/Extended.h"
+
+// The toolkit-bound forms headers come through the include path: the desktop build and
+// the browser build each put their own backend there.
+#include <forms/FormBuilder.h>
+#include <forms/Image.h>
+#include <forms/Panel.h>
 
 using numeric::Extended;
 
@@ -71,7 +71,6 @@ const forms::FormDesign<TDraw2D>& TDraw2D::Design() {
             PanelDesign<TDraw2D>{&TDraw2D::Panel1, {0, 0, 500, 500}},
             ImageDesign<TDraw2D>{&TDraw2D::Image1, &TDraw2D::Panel1, {0, 0, 500, 500}, true},
         },
-        .icon = &ProgramIcon,
     };
     return design;
 }
@@ -197,23 +196,23 @@ void TDraw2D::DrawAxis(const TAxisLayout& layout, double Lower, double Upper, do
     const auto along = [&](double v) { return layout.vertical ? ScreenY(v) : ScreenX(v); };
     const std::int32_t across = layout.vertical ? ScreenX(At) : ScreenY(At);
     const auto at = [&](std::int32_t a, TAxisOffset offset, std::int32_t c) {
-        return layout.vertical ? QPoint(c + offset.across, a + offset.along) : QPoint(a + offset.along, c + offset.across);
+        return layout.vertical ? forms::TPoint{c + offset.across, a + offset.along} : forms::TPoint{a + offset.along, c + offset.across};
     };
     const Extended step(ticks.Step);
     for (std::int64_t k = ticks.First; k <= ticks.Last; ++k) {
         const std::int32_t tick = along((Extended(k) * step).ToDouble());
-        const QPoint from = at(tick, kTickStart, across), to = at(tick, kTickEnd, across);
-        canvas.MoveTo(from.x(), from.y());
-        canvas.LineTo(to.x(), to.y());
-        const QPoint label = at(tick, layout.label, across);
-        canvas.TextOut(label.x(), label.y(), std::to_string(k));
+        const forms::TPoint from = at(tick, kTickStart, across), to = at(tick, kTickEnd, across);
+        canvas.MoveTo(from.X, from.Y);
+        canvas.LineTo(to.X, to.Y);
+        const forms::TPoint label = at(tick, layout.label, across);
+        canvas.TextOut(label.X, label.Y, std::to_string(k));
     }
     const std::int32_t end = along(Upper);
-    const QPoint note = at(end, layout.note, across), exponent = at(end, layout.exponent, across);
+    const forms::TPoint note = at(end, layout.note, across), exponent = at(end, layout.exponent, across);
     // The blanks clear a box at least as wide as the note, whatever the font's digits.
-    if (layout.blankBox) canvas.TextOut(note.x(), note.y(), "    ");
-    canvas.TextOut(note.x(), note.y(), "*10");
-    canvas.TextOut(exponent.x(), exponent.y(), std::to_string(ticks.Exponent));
+    if (layout.blankBox) canvas.TextOut(note.X, note.Y, "    ");
+    canvas.TextOut(note.X, note.Y, "*10");
+    canvas.TextOut(exponent.X, exponent.Y, std::to_string(ticks.Exponent));
 }
 
 // ---- Direct pixel lines -------------------------------------------------------------
@@ -227,7 +226,7 @@ void TDraw2D::RasterLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t R, std::ui
     // Writing needs the picture; asking for the canvas brings it into being.
     forms::TBitmap& bitmap = Canvas().Bitmap();
     const forms::TBitmap::TWriting writing(
-        bitmap, QRect(QPoint(P1.X, std::min(P1.Y, P2.Y)), QPoint(P2.X, std::max(P1.Y, P2.Y))));
+        bitmap, forms::TRect::Spanning({P1.X, std::min(P1.Y, P2.Y)}, {P2.X, std::max(P1.Y, P2.Y)}));
     std::int32_t fetchedRow = -1;
     const auto put = [&](std::int32_t x, std::int32_t y) {
         if (y != fetchedRow) {

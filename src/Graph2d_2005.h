@@ -7,7 +7,10 @@
 
 #include "Geometry.h"
 #include "forms/Design.h"
-#include "forms/Form.h"
+
+// The toolkit-bound forms headers come through the include path: the desktop build and
+// the browser build each put their own backend there.
+#include <forms/Form.h>
 
 namespace forms {
 class TPanel;

@@ -7,6 +7,7 @@
 
 #include "ControlPanel.h"
 #include "Graph2d_2005.h"
+#include "ProgramIcon.h"
 #include "cli/CommandLine.h"
 #include "cli/DisplayCheck.h"
 #include "export/Export.h"
@@ -40,6 +41,7 @@ int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(GEOMOVIES_APP_ID));
     cli::InitializeWindowsOrExit(argc, argv);
     forms::Application.SetDesignOffset(zoom.offset);
+    forms::Application.SetWindowIcon(&ProgramIcon);
     forms::Application.CreateForm(Control_Panel);
     new TDrawingMenu(*Draw2D);
     forms::Application.Run();

@@ -14,6 +14,7 @@
 #include "forms/Application.h"
 #include "forms/Offscreen.h"
 #include "numbers/NumbersTable.h"
+#include "forms/BitmapImage.h"
 
 namespace exporting {
 
@@ -25,7 +26,7 @@ using TWrite = std::function<QString()>;
 
 TWrite RecordTriangle(const cli::TCommand& command, THeadlessRun& run) {
     run.Triangle();
-    return [&run, path = command.output] { return SavePng(run.Picture().AsImage(), path); };
+    return [&run, path = command.output] { return SavePng(forms::AsImage(run.Picture()), path); };
 }
 
 TWrite RecordMovies(const cli::TCommand& command, THeadlessRun& run) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QApplication;
+class QIcon;
 
 namespace forms {
 
@@ -51,6 +52,11 @@ public:
     void SetDesignOffset(QPoint offset) { designOffset_ = offset; }
     QPoint DesignOffset() const { return designOffset_; }
 
+    // The icon every window gets once it has shown; none: the desktop's default.
+    using TIconMaker = QIcon (*)();
+    void SetWindowIcon(TIconMaker icon) { windowIcon_ = icon; }
+    TIconMaker WindowIcon() const { return windowIcon_; }
+
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }
@@ -87,6 +93,7 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     QPoint designOffset_;
+    TIconMaker windowIcon_ = nullptr;
     std::unique_ptr<QApplication> ownQtApplication_;
     std::unique_ptr<QObject> quitWatcher_;
 };

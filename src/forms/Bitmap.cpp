@@ -20,7 +20,7 @@ TBitmap::TBitmap(int width, int height, TColor fill)
 
 std::uint8_t* TBitmap::ScanLine(int y) {
     std::uint8_t* row = Row(y);
-    if (y < writing_.top() || y > writing_.bottom()) written_ |= QRect(0, y, width_, 1);
+    if (writing_.IsEmpty() || y < writing_.Top() || y > writing_.Bottom()) written_ |= TRect(0, y, width_, 1);
     return row;
 }
 
@@ -29,32 +29,19 @@ const std::uint8_t* TBitmap::ScanLine(int y) const {
     return bytes_.data() + static_cast<std::size_t>(rowBytes_) * y;
 }
 
-TBitmap::TWriting::TWriting(TBitmap& bitmap, const QRect& box) : bitmap_(bitmap), outer_(bitmap.writing_) {
-    const QRect inside = box & QRect(0, 0, bitmap.width_, bitmap.height_);
+TBitmap::TWriting::TWriting(TBitmap& bitmap, const TRect& box) : bitmap_(bitmap), outer_(bitmap.writing_) {
+    const TRect inside = box & TRect(0, 0, bitmap.width_, bitmap.height_);
     bitmap_.writing_ = inside;
     bitmap_.written_ |= inside;
 }
 
 TBitmap::TWriting::~TWriting() { bitmap_.writing_ = outer_; }
 
-QRect TBitmap::TakeWritten() { return std::exchange(written_, QRect()); }
+TRect TBitmap::TakeWritten() { return std::exchange(written_, TRect()); }
 
 TColor TBitmap::Pixel(int x, int y) const {
     const std::uint8_t* p = ScanLine(y) + 3 * x;
     return RGB(p[2], p[1], p[0]);
-}
-
-QImage TBitmap::AsImage() const {
-    return QImage(bytes_.data(), width_, height_, rowBytes_, QImage::Format_BGR888);
-}
-
-
-QImage TBitmap::Converted(const QRect& part) const {
-    const QRect r = part & QRect(0, 0, width_, height_);
-    QImage image(r.size(), QImage::Format_RGB32);
-    for (int y = 0; y < r.height(); ++y)
-        RowAsWords(r.top() + y, r.left(), r.width(), 0xff000000, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
-    return image;
 }
 
 // Four pixels at a time from three words of blue-green-red bytes.

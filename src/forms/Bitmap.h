@@ -1,13 +1,12 @@
 #pragma once
 // A 24-bit picture: rows of blue-green-red bytes, row 0 at the top. Canvas operations and
 // writes through ScanLine act on the same bytes, in the order they are issued.
-#include <QImage>
-#include <QRect>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "Color.h"
+#include "Rect.h"
 
 namespace forms {
 
@@ -28,25 +27,21 @@ public:
     // While it lives, writes through ScanLine stay inside the given rectangle.
     class TWriting {
     public:
-        TWriting(TBitmap& bitmap, const QRect& box);
+        TWriting(TBitmap& bitmap, const TRect& box);
         ~TWriting();
         TWriting(const TWriting&) = delete;
         TWriting& operator=(const TWriting&) = delete;
 
     private:
         TBitmap& bitmap_;
-        QRect outer_;
+        TRect outer_;
     };
     // What was written through rows since the last call: the next repaint must cover it.
-    QRect TakeWritten();
+    TRect TakeWritten();
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     TColor Pixel(int x, int y) const;
 
-    // A view of the same bytes; valid while the bitmap lives.
-    QImage AsImage() const;
-    // A copy of part of the picture in the screen's own 32-bit format, ready to paint.
-    QImage Converted(const QRect& part) const;
     // Pixels left .. left + count - 1 of row y as 32-bit words: red, green and blue in the
     // low three bytes, the given top byte above them.
     void RowAsWords(int y, int left, int count, std::uint32_t top, std::uint32_t* to) const;
@@ -59,8 +54,8 @@ private:
     int height_;
     int rowBytes_;
     std::vector<std::uint8_t> bytes_;
-    QRect written_;   // rows written through ScanLine, not yet repainted
-    QRect writing_;   // what the current TWriting allows; empty: none
+    TRect written_;   // rows written through ScanLine, not yet repainted
+    TRect writing_;   // what the current TWriting allows; empty: none
 };
 
 }  // namespace forms

@@ -1,9 +1,5 @@
 #include "Canvas.h"
 
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
-
 #include "LineSteps.h"
 
 #include <algorithm>
@@ -45,7 +41,7 @@ void TCanvas::LineTo(int x, int y) {
     });
     MoveTo(x, y);
     // Told even when empty: rows written since the last drawing go with it.
-    Changed(inPiece > 0 ? Box(firstX, firstY, lastX, lastY) : QRect());
+    Changed(inPiece > 0 ? Box(firstX, firstY, lastX, lastY) : TRect());
 }
 
 void TCanvas::FillRect(int left, int top, int width, int height, TColor color) {
@@ -53,54 +49,48 @@ void TCanvas::FillRect(int left, int top, int width, int height, TColor color) {
         for (int x = left; x < left + width; ++x) Plot(x, y, color, TPenMode::pmCopy);
 }
 
-const QFont& TCanvas::QtFont() {
-    if (cachedName_ != Font.Name || cachedHeight_ != Font.Height || cachedName_.empty()) {
-        cachedFont_ = ToQFont(Font.Name, Font.Height);
-        cachedName_ = Font.Name;
-        cachedHeight_ = Font.Height;
-    }
-    return cachedFont_;
-}
-
 int TCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(QtFont()).horizontalAdvance(QString::fromStdString(text));
+    const TGlyphFace& face = FaceFor(Font);
+    int width = 0;
+    for (char c : text) width += face.Glyph(c).advance;
+    return width;
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    const QFont& font = QtFont();
-    const QString qtext = QString::fromStdString(text);
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(qtext);
-    const int height = CellHeight(Font);
+    const TGlyphFace& face = FaceFor(Font);
+    const int width = TextWidth(text), height = face.cellHeight;
     FillRect(x, y, width, height, Brush.Color);
-    if (width > 0 && height > 0) {
-        QImage glyphs(width, height, QImage::Format_ARGB32_Premultiplied);
-        glyphs.fill(Qt::transparent);
-        {
-            QPainter painter(&glyphs);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            painter.drawText(0, metrics.ascent(), qtext);
+    // Glyph pixels stay inside the text's box, as the box is all that the text may change.
+    const auto inBox = [&](std::int64_t px, std::int64_t py) {
+        return px >= x && px < std::int64_t{x} + width && py >= y && py < std::int64_t{y} + height;
+    };
+    std::int64_t pen = x;
+    for (char c : text) {
+        const TGlyph& g = face.Glyph(c);
+        const int rowBytes = (g.width + 7) / 8;
+        for (int gy = 0; gy < g.height; ++gy) {
+            const std::uint8_t* row = face.bits + g.bitsAt + static_cast<std::size_t>(gy) * rowBytes;
+            for (int gx = 0; gx < g.width; ++gx) {
+                if (!(row[gx / 8] & (0x80 >> (gx % 8)))) continue;
+                const std::int64_t px = pen + g.left + gx, py = std::int64_t{y} + g.top + gy;
+                if (inBox(px, py)) Plot(static_cast<int>(px), static_cast<int>(py), Font.Color, TPenMode::pmCopy);
+            }
         }
-        for (int gy = 0; gy < height; ++gy) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy));
-            for (int gx = 0; gx < width; ++gx)
-                if (qAlpha(row[gx]) >= 128) Plot(x + gx, y + gy, Font.Color, TPenMode::pmCopy);
-        }
+        pen += g.advance;
     }
     Changed(Box(x, y, std::int64_t{x} + width - 1, std::int64_t{y} + height - 1));
 }
 
 // The rectangle between two corners, held within one pixel of the picture: its corners
-// may lie anywhere in the 32-bit range, where Qt's rectangle arithmetic would overflow.
-QRect TCanvas::Box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const {
+// may lie anywhere in the 32-bit range, where int arithmetic on them would overflow.
+TRect TCanvas::Box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const {
     const auto inX = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, bitmap_.Width())); };
     const auto inY = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, bitmap_.Height())); };
-    return QRect(QPoint(inX(std::min(x0, x1)), inY(std::min(y0, y1))), QPoint(inX(std::max(x0, x1)), inY(std::max(y0, y1))));
+    return TRect::Spanning({inX(std::min(x0, x1)), inY(std::min(y0, y1))}, {inX(std::max(x0, x1)), inY(std::max(y0, y1))});
 }
 
-void TCanvas::Changed(const QRect& touched) {
-    if (onChange_) onChange_(touched & QRect(0, 0, bitmap_.Width(), bitmap_.Height()));
+void TCanvas::Changed(const TRect& touched) {
+    if (onChange_) onChange_(touched & TRect(0, 0, bitmap_.Width(), bitmap_.Height()));
 }
 
 }  // namespace forms

@@ -1,8 +1,6 @@
 #pragma once
 // Drawing on a TBitmap: lines with the pen, opaque text with the font. Every pixel a line
 // touches goes through Plot, the one place that applies the pen mode.
-#include <QFont>
-#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +8,7 @@
 #include "Bitmap.h"
 #include "Font.h"
 #include "Pen.h"
+#include "Rect.h"
 
 namespace forms {
 
@@ -36,24 +35,19 @@ public:
 
     // Called after every operation that drew, with the rectangle it may have changed, so
     // that the picture's owner can repaint that part.
-    using TOnChange = std::function<void(const QRect& touched)>;
+    using TOnChange = std::function<void(const TRect& touched)>;
     void SetOnChange(TOnChange onChange) { onChange_ = std::move(onChange); }
 
 private:
     void Plot(int x, int y, TColor color, TPenMode mode);
     void FillRect(int left, int top, int width, int height, TColor color);
-    const QFont& QtFont();
-    void Changed(const QRect& touched);
-    QRect Box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;
+    void Changed(const TRect& touched);
+    TRect Box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;
 
     TBitmap& bitmap_;
     int penX_ = 0;
     int penY_ = 0;
     TOnChange onChange_;
-    // The Qt font of the last (name, height) asked for; looking it up costs more than a label.
-    std::string cachedName_;
-    int cachedHeight_ = 0;
-    QFont cachedFont_;
 };
 
 }  // namespace forms

@@ -7,8 +7,6 @@
 #include "Color.h"
 #include "Object.h"
 
-class QIcon;
-
 namespace forms {
 
 class TButton;
@@ -95,7 +93,6 @@ struct FormDesign {
     bool visible;
     Handler<F> onCreate;
     std::vector<ControlDesign<F>> controls;
-    QIcon (*icon)() = nullptr;  // the window's icon; none: the desktop's default
 };
 
 }  // namespace forms

@@ -15,11 +15,11 @@ TDirtyTiles::TDirtyTiles(int width, int height)
       wordsPerRow_((columns_ + kTilesPerWord - 1) / kTilesPerWord),
       bits_(static_cast<std::size_t>(wordsPerRow_) * rows_) {}
 
-void TDirtyTiles::Add(const QRect& changed) {
-    const QRect inside = changed & QRect(0, 0, width_, height_);
-    if (inside.isEmpty()) return;
-    const int left = inside.left() / kTileSize, right = inside.right() / kTileSize;
-    for (int row = inside.top() / kTileSize; row <= inside.bottom() / kTileSize; ++row) {
+void TDirtyTiles::Add(const TRect& changed) {
+    const TRect inside = changed & TRect(0, 0, width_, height_);
+    if (inside.IsEmpty()) return;
+    const int left = inside.Left() / kTileSize, right = inside.Right() / kTileSize;
+    for (int row = inside.Top() / kTileSize; row <= inside.Bottom() / kTileSize; ++row) {
         TWord* words = bits_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
         for (int column = left; column <= right; ++column)
             words[column / kTilesPerWord] |= TWord{1} << (column % kTilesPerWord);
@@ -27,11 +27,11 @@ void TDirtyTiles::Add(const QRect& changed) {
     empty_ = false;
 }
 
-void TDirtyTiles::Take(const std::function<void(const QRect&)>& part) {
+void TDirtyTiles::Take(const std::function<void(const TRect&)>& part) {
     if (empty_) return;
-    const QRect picture(0, 0, width_, height_);
+    const TRect picture(0, 0, width_, height_);
     const auto tell = [&](int row, int first, int last) {
-        part(QRect(first * kTileSize, row * kTileSize, (last - first + 1) * kTileSize, kTileSize) & picture);
+        part(TRect(first * kTileSize, row * kTileSize, (last - first + 1) * kTileSize, kTileSize) & picture);
     };
     for (int row = 0; row < rows_; ++row) {
         TWord* words = bits_.data() + static_cast<std::size_t>(row) * wordsPerRow_;

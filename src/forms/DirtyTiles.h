@@ -2,10 +2,11 @@
 // Which parts of a picture changed since they were last put on the screen, kept as tiles of
 // 8 x 8 pixels. A slanting line dirties only the tiles along it, not its bounding box, and
 // the changed parts come back as few rectangles: one for each run of tiles in a tile row.
-#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "Rect.h"
 
 namespace forms {
 
@@ -15,11 +16,11 @@ public:
 
     TDirtyTiles(int width, int height);
 
-    void Add(const QRect& changed);
+    void Add(const TRect& changed);
     bool Empty() const { return empty_; }
     // Calls back with rectangles, inside the picture, that together cover everything added
     // since the last call, then forgets it all.
-    void Take(const std::function<void(const QRect&)>& part);
+    void Take(const std::function<void(const TRect&)>& part);
 
 private:
     using TWord = std::uint64_t;

@@ -1,8 +1,9 @@
 #pragma once
-#include <QFont>
+// The font a canvas writes with, and the carried face that draws it.
 #include <string>
 
 #include "Color.h"
+#include "LabelGlyphs.h"
 
 namespace forms {
 
@@ -14,12 +15,9 @@ struct TFont {
     TColor Color = clWindowText;
 };
 
-// The Qt font whose cell comes closest to the requested one without exceeding it. On the
-// canvas it is drawn without anti-aliasing, so that text pixels are the font colour or
-// untouched; controls keep the desktop's smooth text.
-enum class Smoothing { Crisp, Smooth };
-QFont ToQFont(const std::string& name, int height, Smoothing smoothing = Smoothing::Crisp);
-// The cell height a text in this font occupies.
-int CellHeight(const TFont& font);
+// The carried face closest to the font: for a cell height, the largest whose cell does not
+// exceed it; for a character height, that pixel size. Every name maps to the one carried
+// face, as the designs' faces all name the same plain sans-serif.
+const TGlyphFace& FaceFor(const TFont& font);
 
 }  // namespace forms

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "Application.h"
-#include "Font.h"
+#include "QtFont.h"
 #include "Form.h"
 
 namespace forms {

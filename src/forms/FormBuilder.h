@@ -40,7 +40,7 @@ TNotifyEvent Bind(F& form, Handler<F> handler) {
 template <class F>
 void BuildForm(F& form, const FormDesign<F>& design) {
     build::ApplyForm(form, design.caption, design.bounds, design.useColor, design.color, design.font);
-    if (design.icon) build::GiveIconOnceShown(form, design.icon);
+    if (Application.WindowIcon()) build::GiveIconOnceShown(form, Application.WindowIcon());
     for (const ControlDesign<F>& control : design.controls) {
         std::visit(
             [&form](const auto& c) {

@@ -1,5 +1,8 @@
 #include "Image.h"
 
+#include "BitmapImage.h"
+#include "QtRect.h"
+
 namespace forms {
 
 TImage::TImage(QWidget* parent) : TSurface(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
@@ -8,7 +11,7 @@ TCanvas& TImage::Canvas() {
     if (!canvas_) {
         bitmap_ = std::make_unique<TBitmap>(width(), height(), clWhite);
         canvas_ = std::make_unique<TCanvas>(*bitmap_);
-        canvas_->SetOnChange([this](const QRect& touched) { Touched(touched); });
+        canvas_->SetOnChange([this](const TRect& touched) { Touched(touched); });
         if (AutoSize) resize(bitmap_->Width(), bitmap_->Height());
         // From now on the picture covers the whole image: nothing under it needs painting.
         setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -19,8 +22,8 @@ TCanvas& TImage::Canvas() {
 }
 
 // Rows written since the last drawing reach the screen with this one.
-void TImage::Touched(const QRect& touched) {
-    if (Painting()) Changed(touched | bitmap_->TakeWritten());
+void TImage::Touched(const TRect& touched) {
+    if (Painting()) Changed(ToQRect(touched | bitmap_->TakeWritten()));
 }
 
 QSize TImage::PictureSize() const { return bitmap_ ? QSize(bitmap_->Width(), bitmap_->Height()) : QSize(); }
@@ -29,6 +32,6 @@ void TImage::RowAsWords(int y, int left, int count, std::uint32_t* to) const {
     bitmap_->RowAsWords(y, left, count, 0, to);
 }
 
-QImage TImage::Part(const QRect& part) const { return bitmap_->Converted(part); }
+QImage TImage::Part(const QRect& part) const { return Converted(*bitmap_, part); }
 
 }  // namespace forms

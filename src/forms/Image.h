@@ -33,7 +33,7 @@ protected:
     QImage Part(const QRect& part) const override;
 
 private:
-    void Touched(const QRect& touched);
+    void Touched(const TRect& touched);
 
     std::unique_ptr<TBitmap> bitmap_;
     std::unique_ptr<TCanvas> canvas_;

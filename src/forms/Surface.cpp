@@ -1,5 +1,7 @@
 #include "Surface.h"
 
+#include "QtRect.h"
+
 #include <QAbstractEventDispatcher>
 #include <QPaintEvent>
 #include <QPainter>
@@ -60,7 +62,7 @@ void TSurface::PictureMade() {
 
 void TSurface::Changed(const QRect& part) {
     if (!painting_ || !pictured_ || part.isEmpty()) return;
-    if (changes_) changes_->Add(part);
+    if (changes_) changes_->Add(FromQRect(part));
     else changedRects_.push_back(part);
 }
 
@@ -68,7 +70,7 @@ bool TSurface::NothingChanged() const { return changes_ ? changes_->Empty() : ch
 
 // Calls back with what changed since the last time, and forgets it.
 void TSurface::TakeChanges(const std::function<void(const QRect&)>& part) {
-    if (changes_) return changes_->Take(part);
+    if (changes_) return changes_->Take([&part](const TRect& r) { part(ToQRect(r)); });
     const QRect inside(QPoint(0, 0), PictureSize());
     for (const QRect& r : changedRects_)
         if (const QRect in = r & inside; !in.isEmpty()) part(in);

@@ -26,6 +26,7 @@
 #include "forms/WindowAction.h"
 #include "access/ProgramAccessibility.h"
 #include "numbers/NumbersWindow.h"
+#include "forms/BitmapImage.h"
 
 namespace {
 
@@ -133,14 +134,14 @@ void TDrawingMenu::UpdateEntries() {
 
 void TDrawingMenu::Copy() {
     if (const forms::TBitmap* picture = window_.Image1->Bitmap())
-        QGuiApplication::clipboard()->setImage(picture->AsImage().copy());
+        QGuiApplication::clipboard()->setImage(forms::AsImage(*picture).copy());
 }
 
 void TDrawingMenu::Save() {
     const forms::TBitmap* picture = window_.Image1->Bitmap();
     if (!picture) return;
     // The picture as it was when asked for, though a movie may go on behind the dialog.
-    const QImage shown = picture->AsImage().copy();
+    const QImage shown = forms::AsImage(*picture).copy();
     ChooseFile(window_, QStringLiteral("Save Picture"), ProposedPath(QStringLiteral("geomovies.png")),
                QStringLiteral("PNG pictures (*.png)"), [this, shown](const QString& path) {
                    const QString problem = exporting::SavePng(shown, path);

@@ -6,8 +6,13 @@
 
 #include "FloatErrors.h"
 
-static_assert(GMP_NUMB_BITS == 64, "one 64-bit limb holds the whole significand");
-static_assert(sizeof(mp_limb_t) == sizeof(std::uint64_t));
+#include <bit>
+
+// The 64-bit significand is one 64-bit limb, or two 32-bit limbs (WebAssembly), low limb
+// first: on a little-endian machine both are the same bytes as one 64-bit word.
+static_assert(GMP_NUMB_BITS == 64 || (GMP_NUMB_BITS == 32 && std::endian::native == std::endian::little),
+              "the significand's word holds whole limbs, low limb first");
+static_assert(GMP_NUMB_BITS == 8 * sizeof(mp_limb_t));
 static_assert(MPFR_ZERO_KIND == 2, "the header's default value is a positive zero of this kind");
 
 namespace numeric {
@@ -18,6 +23,8 @@ constexpr mpfr_prec_t kPrecision = 64;
 // has exponent 16384 and its smallest subnormal, 2^-16445, is 2^(emin - 1) with emin -16444.
 constexpr mpfr_exp_t kEmin = -16444;
 constexpr mpfr_exp_t kEmax = 16384;
+
+mp_limb_t* Limbs(std::uint64_t* significand) { return reinterpret_cast<mp_limb_t*>(significand); }
 
 void UseExtendedRange() {
     if (mpfr_get_emin() != kEmin) mpfr_set_emin(kEmin);
@@ -31,10 +38,10 @@ class MpfrView {
 public:
     explicit MpfrView(const MpfrExtended& v) {
         mpfr_custom_init_set(x_, v.kind_, v.exponent_, kPrecision,
-                             const_cast<std::uint64_t*>(&v.limb_));
+                             Limbs(const_cast<std::uint64_t*>(&v.limb_)));
     }
     explicit MpfrView(MpfrExtended& result) : result_(&result) {
-        mpfr_custom_init_set(x_, MPFR_ZERO_KIND, 0, kPrecision, &result.limb_);
+        mpfr_custom_init_set(x_, MPFR_ZERO_KIND, 0, kPrecision, Limbs(&result.limb_));
     }
     mpfr_ptr get() { return x_; }
 

@@ -13,6 +13,7 @@
 
 #include "program/ProgramFixture.h"
 #include "support/RunProgram.h"
+#include "forms/BitmapImage.h"
 
 using testprogram::RunGeomovies;
 
@@ -70,16 +71,16 @@ protected:
     QImage WindowPicture(QSize outer) {
         Draw2D->SetBounds(Draw2D->Left(), Draw2D->Top(), outer.width(), outer.height());
         ClickTriangle();
-        return Comparable(Picture().AsImage());
+        return Comparable(forms::AsImage(Picture()));
     }
 
     // The pictures of "Triangle" and "Movies" in the window, each as long as it stands.
     std::vector<Shown> WindowRun(int frameTimeMs) {
         std::vector<Shown> shown;
         ClickTriangle();
-        Append(shown, Comparable(Picture().AsImage()), kTriangleHoldMs);
+        Append(shown, Comparable(forms::AsImage(Picture())), kTriangleHoldMs);
         FastTicks ticks;
-        ticks.OnWait = [&](int) { Append(shown, Comparable(Picture().AsImage()), frameTimeMs); };
+        ticks.OnWait = [&](int) { Append(shown, Comparable(forms::AsImage(Picture())), frameTimeMs); };
         ClickMovies();
         shown.back().ms += kFinalHoldMs - frameTimeMs;
         return shown;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/BitmapImage.h"
 #include "forms/Canvas.h"
+#include "forms/QtRect.h"
 #include "support/Pixels.h"
 
 using forms::clBlack;
@@ -23,7 +25,7 @@ struct Surface {
     TBitmap bitmap{500, 500, clWhite};
     TCanvas canvas{bitmap};
     std::vector<QRect> changes;
-    Surface() { canvas.SetOnChange([this](const QRect& r) { changes.push_back(r); }); }
+    Surface() { canvas.SetOnChange([this](const forms::TRect& r) { changes.push_back(forms::ToQRect(r)); }); }
     void Line(int x0, int y0, int x1, int y1) {
         canvas.MoveTo(x0, y0);
         canvas.LineTo(x1, y1);
@@ -41,7 +43,7 @@ TEST(Bitmap, HoldsRowsOfBlueGreenRedBytesFromTheTop) {
     row[3 * 4 + 1] = 0;    // green
     row[3 * 4 + 2] = 255;  // red
     EXPECT_EQ(bitmap.Pixel(4, 7), clRed);
-    EXPECT_EQ(bitmap.AsImage().pixelColor(4, 7), QColor(255, 0, 0));
+    EXPECT_EQ(forms::AsImage(bitmap).pixelColor(4, 7), QColor(255, 0, 0));
     EXPECT_THROW(bitmap.ScanLine(500), std::out_of_range);
     EXPECT_THROW(bitmap.ScanLine(-1), std::out_of_range);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/DirtyTiles.h"
+#include "forms/QtRect.h"
 
 using forms::TDirtyTiles;
 
@@ -13,7 +14,7 @@ namespace {
 
 std::vector<QRect> Taken(TDirtyTiles& tiles) {
     std::vector<QRect> parts;
-    tiles.Take([&](const QRect& r) { parts.push_back(r); });
+    tiles.Take([&](const forms::TRect& r) { parts.push_back(forms::ToQRect(r)); });
     return parts;
 }
 
@@ -45,7 +46,7 @@ TEST(DirtyTiles, TakenPartsCoverWhatChangedStayInsideAndDoNotOverlap) {
     };
     for (const Case& c : cases) {
         TDirtyTiles tiles(c.width, c.height);
-        for (const QRect& r : c.changed) tiles.Add(r);
+        for (const QRect& r : c.changed) tiles.Add(forms::FromQRect(r));
         const std::vector<QRect> parts = Taken(tiles);
         const QRect picture(0, 0, c.width, c.height);
         for (const QRect& changed : c.changed)

@@ -9,6 +9,7 @@
 #include "menu/DrawingMenu.h"
 #include "program/ProgramFixture.h"
 #include "support/RunProgram.h"
+#include "forms/BitmapImage.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         menu->ShowError = [this](const QString& message) { shownErrors.push_back(message); };
         menu->RecorderProgram = GEOMOVIES_EXE;
     }
-    QImage Shown() { return Comparable(Picture().AsImage()); }
+    QImage Shown() { return Comparable(forms::AsImage(Picture())); }
     void WaitForTheRecording() {
         QTRY_VERIFY_WITH_TIMEOUT(!menu->Recording(), 30000);
         QApplication::processEvents();

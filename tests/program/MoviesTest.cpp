@@ -48,7 +48,7 @@ TEST_F(MoviesTest, APendingTickEndsTheWaitAtOnceExceptInTheScaling) {
     FastTicks ticks;
     // Every drawing makes a tick fall due before the wait that follows it begins.
     bool pending = false;
-    Canvas().SetOnChange([&](const QRect&) {
+    Canvas().SetOnChange([&](const forms::TRect&) {
         Draw2D->Image1->update();
         if (pending) return;
         pending = true;

@@ -17,6 +17,7 @@
 #include "forms/Button.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
+#include "ProgramIcon.h"
 #include "forms/Image.h"
 #include "forms/Timer.h"
 
@@ -26,6 +27,8 @@ protected:
 
     void SetUp() override {
         forms::Application.OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
+        // As the desktop program does.
+        forms::Application.SetWindowIcon(&ProgramIcon);
         forms::Application.CreateForm(Control_Panel);
     }
     void TearDown() override {
@@ -82,7 +85,7 @@ inline void ProgramTest::ExitAtWait(int exitAt, std::function<void(int)> atEvery
         if (atEveryWait) atEveryWait(n);
         if (n != exitAt) return;
         Soon([] {
-            Canvas().SetOnChange([](const QRect&) { std::_Exit(3); });
+            Canvas().SetOnChange([](const forms::TRect&) { std::_Exit(3); });
             ClickExit();
         });
     };

@@ -83,7 +83,7 @@ TEST(RasterLineWithoutPicture, BringsThePictureIntoBeingInsteadOfWritingThroughN
 TEST_F(RasterLineTest, RowWritesWaitForTheNextRepaint) {
     QApplication::processEvents();
     int repaintsRequested = 0;
-    Canvas().SetOnChange([&](const QRect&) { ++repaintsRequested; });
+    Canvas().SetOnChange([&](const forms::TRect&) { ++repaintsRequested; });
     Draw2D->RasterLine({0, 0}, {30, 30}, 0, 0, 0);
     EXPECT_EQ(repaintsRequested, 0);
     Draw2D->CanvasLine({0, 0, 1}, {0, 0, 1}, 0, 0, 0);

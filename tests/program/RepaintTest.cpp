@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ProgramFixture.h"
+#include "forms/BitmapImage.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ private:
     bool rendering_ = false;
 };
 
-QImage Held() { return Draw2D->Image1->Bitmap()->AsImage().convertToFormat(QImage::Format_RGB32); }
+QImage Held() { return forms::AsImage(*Draw2D->Image1->Bitmap()).convertToFormat(QImage::Format_RGB32); }
 
 // Counts the pixels that paint events of a widget cover.
 class PaintedArea : public QObject {

@@ -1,4 +1,4 @@
-#include "Font.h"
+#include "QtFont.h"
 
 #include <QFontMetrics>
 
@@ -48,11 +48,6 @@ QFont ToQFont(const std::string& name, int height, Smoothing smoothing) {
     }
     font.setPixelSize(1);
     return font;
-}
-
-int CellHeight(const TFont& font) {
-    if (font.Height > 0) return font.Height;
-    return QFontMetrics(ToQFont(font.Name, font.Height)).height();
 }
 
 }  // namespace forms

@@ -1,0 +1,34 @@
+# The label glyphs the canvas draws with: DejaVu Sans, rasterized by make_label_glyphs into
+# a C++ table. The tool runs on the build machine, also when the program is cross-compiled
+# for the browser, so that every target carries the same table.
+set(GEOMOVIES_LABEL_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "The label font")
+set(GEOMOVIES_LABEL_FONT_LICENSE /usr/share/doc/fonts-dejavu-core/copyright CACHE FILEPATH "Its license")
+# Pixel sizes 6 to 16: the canvas's 10-pixel cell is the 8-pixel face.
+set(GEOMOVIES_LABEL_SIZES 6 7 8 9 10 11 12 13 14 15 16)
+if(NOT EXISTS ${GEOMOVIES_LABEL_FONT})
+  message(FATAL_ERROR "The label font ${GEOMOVIES_LABEL_FONT} is missing: install fonts-dejavu-core")
+endif()
+
+find_program(GEOMOVIES_HOST_CXX NAMES c++ g++ clang++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(GEOMOVIES_HOST_PKG_CONFIG NAMES pkg-config REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+# The host's FreeType, not a cross-compiler's.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PKG_CONFIG_LIBDIR --unset=PKG_CONFIG_PATH
+                        ${GEOMOVIES_HOST_PKG_CONFIG} --cflags --libs freetype2
+                OUTPUT_VARIABLE GEOMOVIES_FREETYPE_FLAGS OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE freetype_found)
+if(NOT freetype_found EQUAL 0)
+  message(FATAL_ERROR "FreeType is missing on the build machine: install libfreetype-dev")
+endif()
+separate_arguments(GEOMOVIES_FREETYPE_FLAGS UNIX_COMMAND "${GEOMOVIES_FREETYPE_FLAGS}")
+
+set(GEOMOVIES_GLYPH_TOOL ${CMAKE_BINARY_DIR}/make_label_glyphs)
+set(GEOMOVIES_GLYPH_TABLE ${CMAKE_BINARY_DIR}/generated/LabelGlyphTable.cpp)
+add_custom_command(OUTPUT ${GEOMOVIES_GLYPH_TOOL}
+  COMMAND ${GEOMOVIES_HOST_CXX} -std=c++20 -O1 ${PROJECT_SOURCE_DIR}/src/tools/MakeLabelGlyphs.cpp
+          ${GEOMOVIES_FREETYPE_FLAGS} -o ${GEOMOVIES_GLYPH_TOOL}
+  DEPENDS ${PROJECT_SOURCE_DIR}/src/tools/MakeLabelGlyphs.cpp
+  COMMENT "Building the label glyph maker")
+add_custom_command(OUTPUT ${GEOMOVIES_GLYPH_TABLE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${GEOMOVIES_GLYPH_TOOL} ${GEOMOVIES_LABEL_FONT} ${GEOMOVIES_GLYPH_TABLE} ${GEOMOVIES_LABEL_SIZES}
+  DEPENDS ${GEOMOVIES_GLYPH_TOOL} ${GEOMOVIES_LABEL_FONT}
+  COMMENT "Rasterizing the label glyphs")

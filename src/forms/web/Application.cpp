@@ -1,0 +1,89 @@
+#include "forms/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <emscripten.h>
+
+#include "Page.h"
+#include "forms/Form.h"
+
+namespace forms {
+
+TApplication Application;
+
+void TApplication::Adopt(TForm* form, std::function<void()> clearReference) {
+    forms_.push_back({form, std::move(clearReference)});
+}
+
+void TApplication::Run() {
+    if (mainForm_ && !mainForm_->Visible()) mainForm_->SetVisible(true);
+    while (!terminated_) HandleMessage();
+    FreeForms();
+    page::ProgramEnded();
+}
+
+void TApplication::Present() {
+    for (auto& [owner, present] : presenters_) present();
+}
+
+void TApplication::ProcessMessages() {
+    Present();
+    page::Yield();
+    DispatchQueued();
+}
+
+void TApplication::HandleMessage() {
+    Present();
+    page::WaitForEvent();
+    DispatchQueued();
+}
+
+// Every event queued so far, in order; a handler may itself take events (a nested wait),
+// and those are then gone from the queue.
+void TApplication::DispatchQueued() {
+    for (page::TEvent e = page::TakeEvent(); e.kind != page::TEventKind::None; e = page::TakeEvent()) {
+        const auto listener = listeners_.find(e.handle);
+        if (listener == listeners_.end()) continue;
+        // A copy: the handler may end the element that listens.
+        const TEventHandler handler = listener->second;
+        Dispatch([&] { handler(e.value); });
+    }
+}
+
+void TApplication::ShowException(const std::exception& error) noexcept {
+    try {
+        page::ShowError(error.what());
+    } catch (...) {
+        std::fprintf(stderr, "geomovies: %s\n", error.what());
+    }
+}
+
+void TApplication::FormCloseRequested(TForm& form, bool& hideIt) {
+    if (&form == mainForm_) {
+        Terminate();
+        hideIt = false;   // the main window stays up until the program ends
+    } else {
+        hideIt = true;
+    }
+}
+
+void TApplication::FreeForms() {
+    while (!forms_.empty()) {
+        OwnedForm owned = std::move(forms_.back());
+        forms_.pop_back();
+        delete owned.form;
+        owned.clearReference();
+    }
+    mainForm_ = nullptr;
+    terminated_ = false;
+}
+
+void Halt(int exitCode) {
+    std::fflush(nullptr);
+    page::ProgramEnded();
+    // Unwinds the whole program, nested waits included; nothing after this runs.
+    emscripten_force_exit(exitCode);
+    std::abort();
+}
+
+}  // namespace forms

@@ -1,0 +1,53 @@
+#pragma once
+// What the program asks of the page it runs in: the page holds the windows, controls and
+// canvases as HTML elements, named by handles it gives out, and queues every click, slider
+// move, close box and timer tick until the program's own loop takes them. No handler of the
+// program runs from a browser callback.
+#include <cstdint>
+#include <string>
+
+namespace forms::page {
+
+enum class TKind { Window = 1, Button, StaticText, Slider, Panel, Canvas };
+enum class TEventKind { None = 0, Click, Slider, Close, Tick };
+
+struct TEvent {
+    TEventKind kind = TEventKind::None;
+    int handle = 0;
+    int value = 0;
+};
+
+// An element of the given kind in the parent (0: the page), at left, top in the parent's
+// client area with the given size; its handle.
+int Make(TKind kind, int parent, int left, int top, int width, int height, const std::string& text);
+void SetText(int handle, const std::string& text);
+void SetVisible(int handle, bool visible);
+void SetBounds(int handle, int left, int top, int width, int height);
+void SetFont(int handle, int pixelHeight);
+void SetSlider(int handle, int min, int max, int position, int pageSize);
+void SetSliderPosition(int handle, int position);
+void Remove(int handle);
+
+// Copies the rectangle of an RGBA picture of the given width onto the canvas.
+void PutImage(int handle, const std::uint8_t* rgba, int pictureWidth, int pictureHeight, int left, int top, int width,
+              int height);
+
+// A periodic browser timer whose expiries are queued as ticks, at most one pending.
+void StartTimer(int timer, int milliseconds);
+void StopTimer(int timer);
+int NewTimerHandle();
+
+// The next queued event, or one of kind None.
+TEvent TakeEvent();
+// Lets the browser run, then returns; the events it queued meanwhile wait to be taken.
+void Yield();
+// Lets the browser run until at least one event is queued.
+void WaitForEvent();
+
+void ShowError(const std::string& message);
+void ProgramEnded();
+// Called at every wait's tick when the page runs its tests; the canvas is up to date.
+bool TestHookWanted();
+void TestHookAtWait();
+
+}  // namespace forms::page

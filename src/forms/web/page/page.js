@@ -1,0 +1,288 @@
+// The page side of the forms layer: it makes the windows and controls the program asks
+// for, as plain HTML elements, and queues every click, slider move, close box and timer
+// tick until the program's own loop takes them.
+
+const Kind = { Window: 1, Button: 2, StaticText: 3, Slider: 4, Panel: 5, Canvas: 6 };
+const EventKind = { Click: 1, Slider: 2, Close: 3, Tick: 4 };
+
+// A 32-bit FNV-1a hash of a picture's red, green and blue bytes, row by row: what the tests
+// compare with the desktop program's pictures.
+export function pictureHash(rgba) {
+  let h = 0x811c9dc5;
+  for (let i = 0; i < rgba.length; i += 4) {
+    for (let c = 0; c < 3; ++c) h = Math.imul(h ^ rgba[i + c], 0x01000193);
+  }
+  return (h >>> 0).toString(16).padStart(8, '0');
+}
+
+class Page {
+  constructor(desktop, status) {
+    this.desktop = desktop;
+    this.status = status;
+    this.elements = new Map();
+    this.nextHandle = 1;
+    this.queue = [];
+    this.wake = null;
+    this.timers = new Map();
+    this.topZ = 1;
+    this.testing = new URLSearchParams(location.search).has('test');
+    this.test = { waits: [], drawn: 0 };
+    window.geomoviesTest = this.test;
+  }
+
+  // ---- events -------------------------------------------------------------------------
+
+  push(kind, handle, value = 0) {
+    this.queue.push({ kind, handle, value });
+    if (this.wake) {
+      const wake = this.wake;
+      this.wake = null;
+      wake();
+    }
+  }
+  takeEvent() {
+    const e = this.queue.shift();
+    if (e && e.kind === EventKind.Tick) {
+      const timer = this.timers.get(e.handle);
+      if (timer) timer.pending = false;
+    }
+    return e;
+  }
+  eventQueued() {
+    if (this.queue.length > 0) return Promise.resolve();
+    return new Promise((resolve) => { this.wake = resolve; });
+  }
+
+  // ---- elements -----------------------------------------------------------------------
+
+  handleOf(element) {
+    const handle = this.nextHandle++;
+    this.elements.set(handle, element);
+    return handle;
+  }
+  container(parent) {
+    if (parent === 0) return this.desktop;
+    const element = this.elements.get(parent);
+    return element.client ?? element;
+  }
+  make(kind, parent, left, top, width, height, text) {
+    let element;
+    switch (kind) {
+      case Kind.Window: element = this.makeWindow(); break;
+      case Kind.Button:
+        element = document.createElement('button');
+        element.type = 'button';
+        element.textContent = text;
+        break;
+      case Kind.StaticText:
+        element = document.createElement('span');
+        element.className = 'statictext';
+        element.textContent = text;
+        break;
+      case Kind.Slider: element = this.makeSlider(); break;
+      case Kind.Panel:
+        element = document.createElement('div');
+        element.className = 'panel';
+        break;
+      case Kind.Canvas:
+        element = document.createElement('canvas');
+        element.width = width;
+        element.height = height;
+        element.setAttribute('role', 'img');
+        element.setAttribute('aria-label', 'Drawing');
+        break;
+      default: throw new Error(`unknown element kind ${kind}`);
+    }
+    const handle = this.handleOf(element);
+    if (kind === Kind.Button) element.addEventListener('click', () => this.push(EventKind.Click, handle));
+    if (kind === Kind.Window) element.closeBox.addEventListener('click', () => this.push(EventKind.Close, handle));
+    if (kind === Kind.Slider) this.listenToSlider(element, handle);
+    if (kind !== Kind.Window) this.place(element, left, top, width, height);
+    this.container(parent).append(element);
+    return handle;
+  }
+  makeWindow() {
+    const element = document.createElement('section');
+    element.className = 'window';
+    element.hidden = true;
+    const bar = document.createElement('div');
+    bar.className = 'titlebar';
+    const caption = document.createElement('span');
+    caption.className = 'caption';
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'close';
+    close.textContent = '×';
+    close.setAttribute('aria-label', 'Close');
+    bar.append(caption, close);
+    const client = document.createElement('div');
+    client.className = 'client';
+    element.append(bar, client);
+    element.setAttribute('aria-label', '');
+    Object.assign(element, { caption, closeBox: close, client });
+    element.addEventListener('pointerdown', () => { element.style.zIndex = ++this.topZ; });
+    return element;
+  }
+  makeSlider() {
+    const element = document.createElement('input');
+    element.type = 'range';
+    element.className = 'slider';
+    element.step = 1;
+    return element;
+  }
+  listenToSlider(element, handle) {
+    element.addEventListener('input', () => this.push(EventKind.Slider, handle, Number(element.value)));
+    // Page Up and Page Down move by the slider's page size, as on the desktop.
+    element.addEventListener('keydown', (event) => {
+      if (event.key !== 'PageUp' && event.key !== 'PageDown') return;
+      event.preventDefault();
+      const step = (event.key === 'PageDown' ? 1 : -1) * Number(element.dataset.pageSize || 1);
+      const value = Math.min(Number(element.max), Math.max(Number(element.min), Number(element.value) + step));
+      if (value === Number(element.value)) return;
+      element.value = value;
+      this.push(EventKind.Slider, handle, value);
+    });
+  }
+  place(element, left, top, width, height) {
+    Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+  }
+  setText(handle, text) {
+    const element = this.elements.get(handle);
+    if (element.caption) {
+      element.caption.textContent = text;
+      element.setAttribute('aria-label', text);
+    } else {
+      element.textContent = text;
+    }
+  }
+  setVisible(handle, visible) {
+    const element = this.elements.get(handle);
+    element.hidden = !visible;
+    if (visible) element.style.zIndex = ++this.topZ;
+  }
+  setBounds(handle, left, top, width, height) { this.place(this.elements.get(handle), left, top, width, height); }
+  setFont(handle, height) { this.elements.get(handle).style.fontSize = `${height}px`; }
+  setSlider(handle, min, max, position, pageSize) {
+    const element = this.elements.get(handle);
+    Object.assign(element, { min, max });
+    element.value = position;
+    element.dataset.pageSize = pageSize;
+    const marks = document.createElement('datalist');
+    marks.id = `marks-${handle}`;
+    for (let v = min; v <= max; ++v) marks.append(new Option('', v));
+    element.after(marks);
+    element.setAttribute('list', marks.id);
+  }
+  setSliderPosition(handle, position) { this.elements.get(handle).value = position; }
+  remove(handle) {
+    const element = this.elements.get(handle);
+    if (!element) return;
+    element.remove();
+    this.elements.delete(handle);
+  }
+
+  // ---- pictures -----------------------------------------------------------------------
+
+  putImage(handle, rgba, pictureWidth, pictureHeight, left, top, width, height) {
+    const canvas = this.elements.get(handle);
+    canvas.context ??= canvas.getContext('2d', { alpha: false });
+    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+    canvas.context.putImageData(new ImageData(pixels, pictureWidth, pictureHeight), 0, 0, left, top, width, height);
+    ++this.test.drawn;
+  }
+
+  // ---- timers -------------------------------------------------------------------------
+
+  newTimer() {
+    const handle = this.handleOf(null);
+    this.timers.set(handle, { id: 0, pending: false });
+    return handle;
+  }
+  startTimer(handle, milliseconds) {
+    this.stopTimer(handle);
+    const timer = this.timers.get(handle);
+    timer.id = setInterval(() => {
+      if (timer.pending) return;
+      timer.pending = true;
+      this.push(EventKind.Tick, handle);
+    }, milliseconds);
+  }
+  stopTimer(handle) {
+    const timer = this.timers.get(handle);
+    if (timer?.id) clearInterval(timer.id);
+    if (timer) timer.id = 0;
+  }
+
+  // ---- the program's state ------------------------------------------------------------
+
+  showError(message) {
+    const box = document.createElement('div');
+    box.className = 'error';
+    box.setAttribute('role', 'alert');
+    box.textContent = message;
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    ok.addEventListener('click', () => box.remove());
+    box.append(ok);
+    document.body.append(box);
+  }
+  programEnded() {
+    for (const timer of this.timers.values()) clearInterval(timer.id);
+    this.timers.clear();
+    this.queue = [];
+    for (const element of this.desktop.querySelectorAll('.window')) element.remove();
+    const ended = document.createElement('div');
+    ended.className = 'ended';
+    ended.id = 'ended';
+    ended.textContent = 'The program has ended.';
+    const again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = 'Start again';
+    again.addEventListener('click', () => location.reload());
+    ended.append(again);
+    this.desktop.append(ended);
+    this.test.ended = true;
+  }
+  testHookWanted() { return this.testing; }
+  testHookAtWait() {
+    const canvas = this.desktop.querySelector('canvas');
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    this.test.waits.push(pictureHash(data));
+  }
+}
+
+function say(status, sentence) {
+  status.textContent = sentence;
+  status.setAttribute('role', 'alert');
+}
+
+async function start() {
+  const desktop = document.getElementById('desktop');
+  const status = document.getElementById('status');
+  if (typeof WebAssembly !== 'object') {
+    say(status, 'GeoMovies cannot run here: this browser has no WebAssembly.');
+    return;
+  }
+  const page = new Page(desktop, status);
+  let createGeoMovies;
+  try {
+    ({ default: createGeoMovies } = await import('./geomovies.js'));
+  } catch {
+    say(status, 'GeoMovies could not start: its program file geomovies.js did not load.');
+    return;
+  }
+  try {
+    await createGeoMovies({
+      page,
+      onAbort: (what) => say(status, `GeoMovies stopped: ${what}.`),
+      // The program is ready once its windows stand; its messages go to the console.
+      preRun: [() => { status.textContent = ''; }],
+    });
+  } catch (error) {
+    if (error?.name === 'ExitStatus') return;
+    say(status, 'GeoMovies could not start: its program file geomovies.wasm did not load.');
+  }
+}
+
+start();
