@@ -5,6 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 source "$ROOT/scripts/packages.sh"
+source "$ROOT/scripts/wasm-deps.sh"
 
 # How a tree for the program alone is configured: no tests, benchmarks or desktop files.
 PROGRAM_ONLY=(-DGEOMOVIES_TESTS=OFF -DGEOMOVIES_BENCH=OFF -DGEOMOVIES_DESKTOP_DATA=OFF)
@@ -59,4 +60,22 @@ build_in() {
     echo "$wanted" >"$stamp"
   fi
   cmake --build "$ROOT/$dir" --parallel "$(nproc)" "${build[@]}"
+}
+
+# build_web [cmake options...]: the browser build, built in build-wasm/, makes the static
+# site build-web/ and nothing else there: GMP and MPFR for WebAssembly from the cache (built
+# there once), the icons from the desktop's icon maker in build-run/, then the program.
+build_web() {
+  # Debian's Emscripten finds its JavaScript modules there when the machine's Node.js is not Debian's.
+  export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+  build_wasm_deps
+  build_in build-run "${PROGRAM_ONLY[@]}" -- --target icons >/dev/null
+  local generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  if [ ! -f "$ROOT/build-wasm/CMakeCache.txt" ]; then
+    emcmake cmake -S "$ROOT" -B "$ROOT/build-wasm" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+      -DGEOMOVIES_WASM_DEPS="$WASM_DEPS_PREFIX" -DGEOMOVIES_ICON_DIR="$ROOT/build-run/icons" \
+      -DGEOMOVIES_SITE="$ROOT/build-web" "$@" >/dev/null
+  fi
+  cmake --build "$ROOT/build-wasm" --parallel "$(nproc)"
 }

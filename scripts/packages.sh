@@ -9,6 +9,12 @@ PACKAGES_PROGRAM=(
   fonts-dejavu-core libfreetype-dev
 )
 
+# The browser build: Emscripten (with its Node.js); GMP's and MPFR's sources come from
+# Debian's source packages, fetched with dpkg-dev's help.
+PACKAGES_WEB=(
+  emscripten xz-utils
+)
+
 # The desktop entry, metadata and manual page, and the Debian package with its checks.
 PACKAGES_PACKAGING=(
   help2man man-db desktop-file-utils appstream dpkg-dev file lintian
@@ -22,4 +28,5 @@ PACKAGES_TESTING=(
   xvfb xauth xdotool x11-utils openbox
   python3-pyatspi at-spi2-core dbus
   valgrind clang libclang-rt-14-dev
+  chromium
 )

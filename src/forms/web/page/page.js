@@ -26,7 +26,9 @@ class Page {
     this.timers = new Map();
     this.topZ = 1;
     this.testing = new URLSearchParams(location.search).has('test');
-    this.test = { waits: [], drawn: 0 };
+    // What the tests read: the picture's hash and the time at every wait; and a button the
+    // tests want pressed inside a given wait.
+    this.test = { waits: [], times: [], drawn: 0, pressAt: -1, press: '' };
     window.geomoviesTest = this.test;
   }
 
@@ -185,7 +187,7 @@ class Page {
 
   putImage(handle, rgba, pictureWidth, pictureHeight, left, top, width, height) {
     const canvas = this.elements.get(handle);
-    canvas.context ??= canvas.getContext('2d', { alpha: false });
+    canvas.context ??= canvas.getContext('2d', { alpha: false, willReadFrequently: this.testing });
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
     canvas.context.putImageData(new ImageData(pixels, pictureWidth, pictureHeight), 0, 0, left, top, width, height);
     ++this.test.drawn;
@@ -247,8 +249,12 @@ class Page {
   testHookWanted() { return this.testing; }
   testHookAtWait() {
     const canvas = this.desktop.querySelector('canvas');
-    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const { data } = canvas.context.getImageData(0, 0, canvas.width, canvas.height);
     this.test.waits.push(pictureHash(data));
+    this.test.times.push(performance.now());
+    if (this.test.waits.length === this.test.pressAt) {
+      [...this.desktop.querySelectorAll('button')].find((b) => b.textContent === this.test.press)?.click();
+    }
   }
 }
 

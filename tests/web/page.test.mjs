@@ -1,0 +1,155 @@
+// The program in headless Chromium: the same pictures as the desktop program, the buttons
+// working inside a running movie as on the desktop, the close boxes, and a page that says
+// why it cannot start.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import {
+  desktopRun, desktopTriangle, pixelsDifferingFrom, startBrowser, untilStarted, untilWaits, waitsSoFar,
+} from './browser.mjs';
+
+const kRunWaits = 183;
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(async () => { await browser.close(); });
+
+const click = (page, name) => page.getByRole('button', { name, exact: true }).click();
+const testState = (page) => page.evaluate(() => ({ ...window.geomoviesTest }));
+
+describe('the page', () => {
+  test('stands as designed: two windows with captions and close boxes, real controls, a 500 x 500 canvas', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    assert.equal(await page.title(), 'GeoMovies');
+    const layout = await page.evaluate(() => [...document.querySelectorAll('section.window')].map((w) => {
+      const box = w.getBoundingClientRect(), client = w.querySelector('.client').getBoundingClientRect();
+      return { caption: w.querySelector('.caption').textContent, close: !!w.querySelector('button.close'),
+               left: box.left, top: box.top, client: [client.width, client.height] };
+    }));
+    assert.deepEqual(layout, [
+      { caption: 'Control Panel', close: true, left: 38, top: 106, client: [217, 165] },
+      { caption: 'Movies', close: true, left: 263, top: 107, client: [500, 500] },
+    ]);
+    const slider = page.locator('input[type=range]');
+    assert.deepEqual(await slider.evaluate((s) => [s.min, s.max, s.value, getComputedStyle(s).writingMode]),
+      ['1', '10', '1', 'vertical-lr']);
+    for (const name of ['Triangle', 'Movies', 'Exit']) assert.equal(await page.getByRole('button', { name }).count(), 1);
+    assert.deepEqual(await page.locator('canvas').evaluate((c) => [c.width, c.height]), [500, 500]);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('"Triangle" draws the desktop program\'s --triangle picture, every pixel, labels included', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await page.waitForFunction(() => window.geomoviesTest.drawn > 1);
+    await page.waitForTimeout(100);
+    assert.equal(await pixelsDifferingFrom(page, desktopTriangle()), 0);
+    await page.close();
+  });
+});
+
+describe('"Movies"', () => {
+  // Each case: a button pressed inside a wait of the run (or none), and the desktop
+  // program's run with the same press as the reference.
+  const cases = [
+    { name: 'a whole run at "max" shows the desktop\'s picture at every one of its 183 waits' },
+    { name: 'a second "Movies" inside the run plays a whole nested run, then the first goes on', at: 30, press: 'Movies' },
+    { name: '"Triangle" inside the run draws over the moving picture as on the desktop', at: 120, press: 'Triangle' },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const reference = desktopRun(c.at, c.press);
+      const page = await browser.open();
+      await untilStarted(page);
+      if (c.at) await page.evaluate(([at, press]) => Object.assign(window.geomoviesTest, { pressAt: at, press }), [c.at, c.press]);
+      await click(page, 'Triangle');
+      await click(page, 'Movies');
+      await untilWaits(page, reference.waits.length);
+      await page.waitForTimeout(300);
+      const state = await testState(page);
+      assert.equal(state.waits.length, reference.waits.length);
+      assert.deepEqual(state.waits, reference.waits);
+      assert.equal(await pixelsDifferingFrom(page, reference.final), 0, 'the final picture');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  test('the slider sets the pace live: "min" slows the frames to 500 ms, "max" speeds them up again', async () => {
+    const reference = desktopRun();
+    const page = await browser.open();
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');
+    await untilWaits(page, 5);
+    const slider = page.locator('input[type=range]');
+    await slider.focus();
+    await page.keyboard.press('End');
+    const slowFrom = await waitsSoFar(page) + 2;   // the move takes effect at the next tick
+    await untilWaits(page, slowFrom + 3);
+    await page.keyboard.press('Home');
+    await untilWaits(page, kRunWaits);
+    await page.waitForTimeout(300);
+    const { waits, times } = await testState(page);
+    const slow = times.slice(slowFrom, slowFrom + 3).map((t, i) => t - times[slowFrom + i - 1]);
+    for (const interval of slow) assert.ok(interval >= 450, `a frame after "min" came after ${interval} ms`);
+    assert.equal(await slider.inputValue(), '1');
+    assert.deepEqual(waits, reference.waits, 'the pace changes no picture');
+    await page.close();
+  });
+});
+
+describe('endings', () => {
+  test('"Exit" during a run ends the program at once: the windows go, no frame follows, the page says so', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');
+    await untilWaits(page, 10);
+    await click(page, 'Exit');
+    await page.waitForSelector('#ended');
+    const waits = await waitsSoFar(page);
+    await page.waitForTimeout(300);
+    assert.equal(await waitsSoFar(page), waits);
+    assert.equal(await page.locator('section.window').count(), 0);
+    assert.match(await page.locator('#ended').textContent(), /The program has ended/);
+    await page.getByRole('button', { name: 'Start again' }).click();
+    await untilStarted(page);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('the panel\'s close box hides the panel; the drawing window\'s ends the program once the run has finished', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');
+    await untilWaits(page, 5);
+    const closeBox = (caption) => page.locator('section.window', { hasText: caption }).getByRole('button', { name: 'Close' });
+    await closeBox('Control Panel').click();
+    await page.waitForSelector('section.window:has-text("Control Panel")', { state: 'hidden' });
+    await closeBox('Movies').click();
+    await page.waitForTimeout(200);
+    assert.equal(await page.locator('#ended').count(), 0, 'the run plays on');
+    await untilWaits(page, kRunWaits);
+    await page.waitForSelector('#ended');
+    assert.equal((await testState(page)).waits.length, kRunWaits);
+    await page.close();
+  });
+});
+
+describe('a page that cannot start', () => {
+  test('says so in one sentence when the program file is missing or the browser has no WebAssembly', async () => {
+    const missing = await browser.browser.newPage();
+    await missing.route('**/geomovies.wasm', (route) => route.abort());
+    await missing.goto(`${browser.url}`);
+    await missing.waitForFunction(() => /could not start/.test(document.getElementById('status').textContent));
+    await missing.close();
+    const old = await browser.browser.newPage();
+    await old.addInitScript(() => { delete window.WebAssembly; });
+    await old.goto(`${browser.url}`);
+    assert.match(await old.locator('#status').textContent(), /no WebAssembly/);
+    await old.close();
+  });
+});
