@@ -18,7 +18,20 @@ add_link_options(-fexceptions)
 add_subdirectory(src/numeric)
 add_subdirectory(src/forms)
 add_subdirectory(src/web)
+# The numeric tests, run by Node.js, against the hardware backend's recording that the
+# desktop tree made (tests/numeric/hardware-trace.txt there).
+set(GEOMOVIES_HARDWARE_TRACE "" CACHE FILEPATH "The hardware backend's walk, recorded by extended_trace")
 if(GEOMOVIES_TESTS)
   enable_testing()
-  add_subdirectory(tests/web)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set(NUMERIC_TESTS ${PROJECT_SOURCE_DIR}/tests/numeric)
+  add_executable(test_numeric_wasm ${NUMERIC_TESTS}/ExtendedTest.cpp ${NUMERIC_TESTS}/Real6Test.cpp
+                                   ${NUMERIC_TESTS}/HardwareTraceTest.cpp)
+  target_link_libraries(test_numeric_wasm PRIVATE geo_numeric gtest_main)
+  # Node.js reads the recording straight from the file system.
+  target_link_options(test_numeric_wasm PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1)
+  target_compile_definitions(test_numeric_wasm PRIVATE GEOMOVIES_HARDWARE_TRACE_FILE="${GEOMOVIES_HARDWARE_TRACE}")
+  add_test(NAME numeric_in_wasm COMMAND node --no-experimental-fetch $<TARGET_FILE:test_numeric_wasm>)
 endif()

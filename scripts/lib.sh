@@ -72,10 +72,10 @@ build_web() {
   build_in build-run "${PROGRAM_ONLY[@]}" -- --target icons >/dev/null
   local generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
-  if [ ! -f "$ROOT/build-wasm/CMakeCache.txt" ]; then
-    emcmake cmake -S "$ROOT" -B "$ROOT/build-wasm" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-      -DGEOMOVIES_WASM_DEPS="$WASM_DEPS_PREFIX" -DGEOMOVIES_ICON_DIR="$ROOT/build-run/icons" \
-      -DGEOMOVIES_SITE="$ROOT/build-web" "$@" >/dev/null
-  fi
+  local fresh=()
+  [ -f "$ROOT/build-wasm/CMakeCache.txt" ] || fresh=("${generator[@]}")
+  emcmake cmake -S "$ROOT" -B "$ROOT/build-wasm" "${fresh[@]}" -DCMAKE_BUILD_TYPE=Release \
+    -DGEOMOVIES_WASM_DEPS="$WASM_DEPS_PREFIX" -DGEOMOVIES_ICON_DIR="$ROOT/build-run/icons" \
+    -DGEOMOVIES_SITE="$ROOT/build-web" "$@" >/dev/null
   cmake --build "$ROOT/build-wasm" --parallel "$(nproc)"
 }
