@@ -48,6 +48,8 @@ public:
 
 private:
     friend class TCanvas;   // it reports what it draws itself
+    // A pixel known to lie inside, as the canvas's clipped lines and boxes are.
+    std::uint8_t* PixelAt(int x, int y) { return bytes_.data() + static_cast<std::size_t>(rowBytes_) * y + 3 * x; }
     std::uint8_t* Row(int y) { return const_cast<std::uint8_t*>(std::as_const(*this).ScanLine(y)); }
 
     int width_;

@@ -12,10 +12,15 @@ constexpr int kPixelsPerPiece = 8;
 
 void TCanvas::Plot(int x, int y, TColor color, TPenMode mode) {
     if (!bitmap_.Contains(x, y)) return;
-    std::uint8_t* p = bitmap_.Row(y) + 3 * x;
-    const std::uint8_t bgr[3] = {BlueOf(color), GreenOf(color), RedOf(color)};
-    for (int i = 0; i < 3; ++i)
-        p[i] = mode == TPenMode::pmCopy ? bgr[i] : static_cast<std::uint8_t>(~(bgr[i] ^ p[i]));
+    std::uint8_t* p = bitmap_.PixelAt(x, y);
+    const std::uint8_t blue = BlueOf(color), green = GreenOf(color), red = RedOf(color);
+    if (mode == TPenMode::pmCopy) {
+        p[0] = blue, p[1] = green, p[2] = red;
+    } else {
+        p[0] = static_cast<std::uint8_t>(~(blue ^ p[0]));
+        p[1] = static_cast<std::uint8_t>(~(green ^ p[1]));
+        p[2] = static_cast<std::uint8_t>(~(red ^ p[2]));
+    }
 }
 
 void TCanvas::MoveTo(int x, int y) {

@@ -74,8 +74,7 @@ void ClipMinor(const Axis& m, std::int64_t n, std::int64_t& lo, std::int64_t& hi
 
 }  // namespace
 
-void ForEachLinePixel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                      int width, int height, const std::function<void(int x, int y)>& plot) {
+TLineWalk PlanLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, int width, int height) {
     const std::int64_t dx = std::int64_t{x1} - x0, dy = std::int64_t{y1} - y0;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const Axis ax{x0, dx > 0 ? 1 : (dx < 0 ? -1 : 0), std::llabs(dx), width};
@@ -83,27 +82,27 @@ void ForEachLinePixel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::in
     const Axis& major = xMajor ? ax : ay;
     const Axis& minor = xMajor ? ay : ax;
     const std::int64_t n = major.length;
-    if (n == 0) return;   // the start is the excluded end
+    TLineWalk walk;
+    if (n == 0) return walk;   // the start is the excluded end
 
     std::int64_t lo = 0, hi = n - 1;
     ClipMajor(major, lo, hi);
     ClipMinor(minor, n, lo, hi);
-    if (lo > hi) return;
+    if (lo > hi) return walk;
 
-    // Walk the visible part incrementally, keeping i * dminor / n as quotient and remainder.
-    Ratio ratio = Divide(lo, minor.length, n);
-    const std::uint64_t step = static_cast<std::uint64_t>(minor.length), limit = static_cast<std::uint64_t>(n);
-    for (std::int64_t i = lo; i <= hi; ++i) {
-        const std::int64_t a = major.start + major.step * i;
-        const std::int64_t b = minor.start + minor.step * Rounded(ratio, n);
-        if (xMajor) plot(static_cast<int>(a), static_cast<int>(b));
-        else plot(static_cast<int>(b), static_cast<int>(a));
-        ratio.remainder += step;   // dminor <= n: at most one carry
-        if (ratio.remainder >= limit) {
-            ratio.remainder -= limit;
-            ++ratio.quotient;
-        }
-    }
+    const Ratio ratio = Divide(lo, minor.length, n);
+    walk.xMajor = xMajor;
+    walk.majorStart = major.start;
+    walk.majorStep = major.step;
+    walk.minorStart = minor.start;
+    walk.minorStep = minor.step;
+    walk.minorLength = static_cast<std::uint64_t>(minor.length);
+    walk.length = static_cast<std::uint64_t>(n);
+    walk.first = lo;
+    walk.last = hi;
+    walk.quotient = ratio.quotient;
+    walk.remainder = ratio.remainder;
+    return walk;
 }
 
 }  // namespace forms

@@ -75,11 +75,22 @@ MpfrExtended Apply(Operation op, const MpfrExtended& a, const MpfrExtended& b) {
 
 }  // namespace
 
+// Every double is exact in the extended format, its subnormals included, so its value is
+// written straight in MPFR's custom form: the sign in the kind, the exponent of a significand
+// in [1/2, 1), the significand's top bit at bit 63. That is what mpfr_set_d gives, for a
+// fraction of its work: doubles are converted at every step of a frame.
 MpfrExtended::MpfrExtended(double value) {
     if (std::isnan(value)) throw FloatInvalidOperation();
-    UseExtendedRange();
-    MpfrView rv(*this);
-    rv.Finish(mpfr_set_d(rv.get(), value, MPFR_RNDN));
+    const int sign = std::signbit(value) ? -1 : 1;
+    if (value == 0 || std::isinf(value)) {
+        kind_ = sign * (value == 0 ? MPFR_ZERO_KIND : MPFR_INF_KIND);
+        return;
+    }
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);   // in [1/2, 1), exact
+    limb_ = static_cast<std::uint64_t>(std::ldexp(fraction, 64));     // at most 53 bits: exact
+    exponent_ = exponent;
+    kind_ = sign * MPFR_REGULAR_KIND;
 }
 
 MpfrExtended::MpfrExtended(std::int32_t value) : MpfrExtended(static_cast<std::int64_t>(value)) {}

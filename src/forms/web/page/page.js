@@ -160,7 +160,13 @@ class Page {
   setVisible(handle, visible) {
     const element = this.elements.get(handle);
     element.hidden = !visible;
-    if (visible) element.style.zIndex = ++this.topZ;
+    if (!visible) return;
+    element.style.zIndex = ++this.topZ;
+    // When both windows first stand drawn on the page: what the start-up figure measures.
+    if (this.test.drawnAt === undefined && this.desktop.querySelectorAll('section.window:not([hidden])').length === 2) {
+      this.test.drawnAt = null;
+      requestAnimationFrame(() => requestAnimationFrame(() => { this.test.drawnAt = performance.now(); }));
+    }
   }
   setBounds(handle, left, top, width, height) { this.place(this.elements.get(handle), left, top, width, height); }
   setFont(handle, height) { this.elements.get(handle).style.fontSize = `${height}px`; }
@@ -279,12 +285,13 @@ async function start() {
     return;
   }
   try {
-    await createGeoMovies({
+    const program = await createGeoMovies({
       page,
       onAbort: (what) => say(status, `GeoMovies stopped: ${what}.`),
       // The program is ready once its windows stand; its messages go to the console.
       preRun: [() => { status.textContent = ''; }],
     });
+    if (page.testing) page.test.program = program;
   } catch (error) {
     if (error?.name === 'ExitStatus') return;
     say(status, 'GeoMovies could not start: its program file geomovies.wasm did not load.');

@@ -1,0 +1,88 @@
+// The browser build's figures, printed beside their goals: the page's load to both windows
+// drawn, what it transfers (gzip), a frame's cost in WebAssembly beside the desktop's, and
+// the browser's processor share during a run at "max". Headless Chromium on 127.0.0.1.
+import { readdirSync, readFileSync } from 'node:fs';
+import { basename } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { startBrowser, untilStarted, untilWaits } from '../../tests/web/browser.mjs';
+
+const kDesktopFrameUs = 8;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Processor time in seconds of the browser's processes, from /proc.
+function browserCpuSeconds(rootPid) {
+  const ticks = 100;   // USER_HZ on Linux
+  const all = (() => {
+    const pids = [];
+    for (const entry of readdirSafe('/proc')) if (/^\d+$/.test(entry)) pids.push(Number(entry));
+    return pids;
+  })();
+  const parents = new Map(), times = new Map();
+  for (const pid of all) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(pid, Number(fields[1]));
+      times.set(pid, (Number(fields[11]) + Number(fields[12])) / ticks);
+    } catch { /* gone meanwhile */ }
+  }
+  const inTree = (pid) => { for (let p = pid; p > 1; p = parents.get(p) ?? 0) if (p === rootPid) return true; return false; };
+  let seconds = 0;
+  for (const [pid, t] of times) if (pid !== rootPid && inTree(pid)) seconds += t;
+  return seconds;
+}
+function readdirSafe(dir) { try { return readdirSync(dir); } catch { return []; } }
+
+const browser = await startBrowser();
+try {
+  // Load to both windows drawn, over several fresh pages; and what a load transfers.
+  const loads = [];
+  let transferred = new Set();
+  for (let i = 0; i < 7; ++i) {
+    const context = await browser.browser.newContext();
+    const page = await context.newPage();
+    page.on('request', (request) => transferred.add(new URL(request.url()).pathname));
+    await page.goto(`${browser.url}?test`);
+    await untilStarted(page);
+    await page.waitForFunction(() => typeof window.geomoviesTest.drawnAt === 'number');
+    loads.push(await page.evaluate(() => window.geomoviesTest.drawnAt));
+    await context.close();
+  }
+  console.log(`page load to both windows drawn: median ${median(loads).toFixed(0)} ms of ${loads.length} loads ` +
+              `(fastest ${Math.min(...loads).toFixed(0)} ms; goal < 1000 ms)`);
+  const site = process.env.GEOMOVIES_SITE;
+  let gzipped = 0;
+  const parts = [];
+  for (const path of transferred) {
+    const file = `${site}${path.endsWith('/') ? `${path}index.html` : path}`;
+    try {
+      const size = gzipSync(readFileSync(file), { level: 9 }).length;
+      gzipped += size;
+      parts.push(`${basename(file)} ${(size / 1024).toFixed(1)} kB`);
+    } catch { /* a request the site does not answer */ }
+  }
+  console.log(`everything the page transfers, gzip: ${(gzipped / 1024).toFixed(0)} kB (goal < 1024 kB): ${parts.join(', ')}`);
+
+  // A frame's drawing cost, and the processor share of a whole run at "max".
+  const page = await browser.open();
+  await untilStarted(page);
+  await page.getByRole('button', { name: 'Triangle', exact: true }).click();
+  await page.waitForTimeout(200);
+  const frameUs = await page.evaluate(() => window.geomoviesTest.program._geo_frame_cost_us(20000));
+  console.log(`a frame (erase, transform, draw) in WebAssembly: ${frameUs.toFixed(2)} us, ` +
+              `${(frameUs / kDesktopFrameUs).toFixed(2)} x the desktop's ${kDesktopFrameUs} us (goal <= 3 x)`);
+  await page.reload();
+  await untilStarted(page);
+  await page.getByRole('button', { name: 'Triangle', exact: true }).click();
+  // Chromium's processes are this one's descendants.
+  const root = process.pid;
+  const cpu0 = browserCpuSeconds(root), wall0 = performance.now();
+  await page.getByRole('button', { name: 'Movies', exact: true }).click();
+  await untilWaits(page, 183);
+  const cpu = browserCpuSeconds(root) - cpu0, wall = (performance.now() - wall0) / 1000;
+  console.log(`the browser during a run at "max": ${(100 * cpu / wall).toFixed(1)} % of one core ` +
+              `(${cpu.toFixed(2)} s in ${wall.toFixed(1)} s, all of headless Chromium's processes; ` +
+              'the desktop program\'s share is bench_repaint\'s figure)');
+} finally {
+  await browser.close();
+}
