@@ -4,7 +4,7 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { basename } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { startBrowser, untilStarted, untilWaits } from '../../tests/web/browser.mjs';
+import { startBrowser, untilStarted } from '../../tests/web/browser.mjs';
 
 const kDesktopFrameUs = 8;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -32,6 +32,18 @@ function browserCpuSeconds(rootPid) {
   return seconds;
 }
 function readdirSafe(dir) { try { return readdirSync(dir); } catch { return []; } }
+
+// A run has ended once the canvas has taken no picture for a while: its frames come every
+// 50 ms at "max", and its first one a second after start-up at most.
+async function untilRunEnded(page) {
+  let last = -1;
+  for (;;) {
+    await page.waitForTimeout(1200);
+    const drawn = await page.evaluate(() => window.geomoviesTest.drawn);
+    if (drawn === last) return;
+    last = drawn;
+  }
+}
 
 const browser = await startBrowser();
 try {
@@ -71,15 +83,17 @@ try {
   const frameUs = await page.evaluate(() => window.geomoviesTest.program._geo_frame_cost_us(20000));
   console.log(`a frame (erase, transform, draw) in WebAssembly: ${frameUs.toFixed(2)} us, ` +
               `${(frameUs / kDesktopFrameUs).toFixed(2)} x the desktop's ${kDesktopFrameUs} us (goal <= 3 x)`);
-  await page.reload();
+  // Without the tests' hook, which reads the whole picture at every wait.
+  await page.goto(browser.url);
   await untilStarted(page);
   await page.getByRole('button', { name: 'Triangle', exact: true }).click();
   // Chromium's processes are this one's descendants.
   const root = process.pid;
   const cpu0 = browserCpuSeconds(root), wall0 = performance.now();
   await page.getByRole('button', { name: 'Movies', exact: true }).click();
-  await untilWaits(page, 183);
-  const cpu = browserCpuSeconds(root) - cpu0, wall = (performance.now() - wall0) / 1000;
+  await untilRunEnded(page);
+  // The quiet second at the end is no part of the run.
+  const cpu = browserCpuSeconds(root) - cpu0, wall = (performance.now() - wall0) / 1000 - 1.2;
   console.log(`the browser during a run at "max": ${(100 * cpu / wall).toFixed(1)} % of one core ` +
               `(${cpu.toFixed(2)} s in ${wall.toFixed(1)} s, all of headless Chromium's processes; ` +
               'the desktop program\'s share is bench_repaint\'s figure)');

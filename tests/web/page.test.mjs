@@ -13,7 +13,7 @@ before(async () => { browser = await startBrowser(); });
 after(async () => { await browser.close(); });
 
 const click = (page, name) => page.getByRole('button', { name, exact: true }).click();
-const testState = (page) => page.evaluate(() => ({ ...window.geomoviesTest }));
+const testState = (page) => page.evaluate(() => { const { waits, times, ended } = window.geomoviesTest; return { waits, times, ended }; });
 
 describe('the page', () => {
   test('stands as designed: two windows with captions and close boxes, real controls, a 500 x 500 canvas', async () => {

@@ -30,7 +30,8 @@ EM_JS(int, geo_take_event, (int* handle, int* value), {
     HEAP32[value >> 2] = e.value;
     return e.kind;
 });
-EM_ASYNC_JS(void, geo_wait_for_event, (), { await Module.page.eventQueued(); });
+// In page/library.js: it pauses the program through Asyncify.
+extern "C" void geo_wait_for_event();
 EM_JS(void, geo_show_error, (const char* message), { Module.page.showError(UTF8ToString(message)); });
 EM_JS(void, geo_program_ended, (), { Module.page.programEnded(); });
 EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });

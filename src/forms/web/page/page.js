@@ -50,9 +50,9 @@ class Page {
     }
     return e;
   }
-  eventQueued() {
-    if (this.queue.length > 0) return Promise.resolve();
-    return new Promise((resolve) => { this.wake = resolve; });
+  whenEventQueued(wake) {
+    if (this.queue.length > 0) wake();
+    else this.wake = wake;
   }
 
   // ---- elements -----------------------------------------------------------------------
