@@ -38,7 +38,8 @@ build_wasm_deps() {
   fi
   echo "Building GMP $WASM_GMP_VERSION and MPFR $WASM_MPFR_VERSION for WebAssembly into $WASM_DEPS_PREFIX"
   local work
-  work="$(mktemp -d "$WASM_DEPS_CACHE.build.XXXXXX" 2>/dev/null || { mkdir -p "$WASM_DEPS_CACHE" && mktemp -d "$WASM_DEPS_CACHE.build.XXXXXX"; })"
+  mkdir -p "$WASM_DEPS_CACHE"
+  work="$(mktemp -d "$WASM_DEPS_CACHE/build.XXXXXX")"
   fetch_debian_sources "$work" gmp mpfr4
   local gmp mpfr
   gmp="$(find "$work" -maxdepth 1 -type d -name "gmp-$WASM_GMP_VERSION*" | head -n1)"

@@ -124,15 +124,47 @@ int MpfrExtended::Compare(const MpfrExtended& a, const MpfrExtended& b) {
     return mpfr_cmp(av.get(), bv.get());
 }
 
+// Where the result is a normal double, rounding the 64-bit significand to 53 bits is what
+// the conversion from a 64-bit integer does (to nearest, ties to even), and scaling by the
+// exponent is then exact: no call into MPFR is needed for the values a frame converts.
 double MpfrExtended::ToDouble() const {
+    if (std::abs(kind_) == MPFR_REGULAR_KIND && exponent_ >= -1021 && exponent_ <= 1023) {
+        const double magnitude = std::ldexp(static_cast<double>(limb_), static_cast<int>(exponent_) - 64);
+        return kind_ < 0 ? -magnitude : magnitude;
+    }
     MpfrView v(*this);
     const double result = mpfr_get_d(v.get(), MPFR_RNDN);
     if (std::isinf(result) && IsFinite()) throw FloatOverflow();
     return result;
 }
 
+// A value below 2^31 in magnitude (exponent at most 31) is rounded from its significand's
+// bits: the integer part above the binary point, the fraction below it, ties to even. Larger
+// ones, where the range decides, go through MPFR.
 std::int32_t MpfrExtended::RoundToInt32() const {
     if (!IsFinite()) throw FloatInvalidOperation();
+    if (std::abs(kind_) == MPFR_ZERO_KIND) return 0;
+    if (exponent_ <= 31) {
+        std::uint64_t whole = 0;
+        std::uint64_t fraction = limb_;   // the bits below the binary point, left-aligned
+        bool fractionAboveHalf = false, fractionIsHalf = false;
+        if (exponent_ > 0) {
+            whole = limb_ >> (64 - exponent_);
+            fraction = limb_ << exponent_;
+            fractionAboveHalf = fraction > (std::uint64_t{1} << 63);
+            fractionIsHalf = fraction == (std::uint64_t{1} << 63);
+        } else if (exponent_ == 0) {   // in [1/2, 1)
+            fractionAboveHalf = limb_ > (std::uint64_t{1} << 63);
+            fractionIsHalf = limb_ == (std::uint64_t{1} << 63);
+        }
+        if (fractionAboveHalf || (fractionIsHalf && (whole & 1))) ++whole;
+        if (whole > 2147483647u) {
+            if (kind_ < 0 && whole == 2147483648u) return -2147483647 - 1;
+            throw FloatInvalidOperation();
+        }
+        const auto magnitude = static_cast<std::int32_t>(whole);
+        return kind_ < 0 ? -magnitude : magnitude;
+    }
     MpfrView v(*this);
     MpfrExtended rounded;
     MpfrView rv(rounded);

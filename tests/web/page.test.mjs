@@ -34,6 +34,7 @@ describe('the page', () => {
       ['1', '10', '1', 'vertical-lr']);
     for (const name of ['Triangle', 'Movies', 'Exit']) assert.equal(await page.getByRole('button', { name }).count(), 1);
     assert.deepEqual(await page.locator('canvas').evaluate((c) => [c.width, c.height]), [500, 500]);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Triangle', 'the panel is active');
     assert.deepEqual(page.errors, []);
     await page.close();
   });

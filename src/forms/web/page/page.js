@@ -162,6 +162,10 @@ class Page {
     element.hidden = !visible;
     if (!visible) return;
     element.style.zIndex = ++this.topZ;
+    // The window shown last is the active one, with the focus on its first control, as on
+    // the desktop: the control panel, on "Triangle".
+    const first = element.client?.querySelector('button, input');
+    if (first && (document.activeElement === document.body || !document.activeElement)) first.focus();
     // When both windows first stand drawn on the page: what the start-up figure measures.
     if (this.test.drawnAt === undefined && this.desktop.querySelectorAll('section.window:not([hidden])').length === 2) {
       this.test.drawnAt = null;
