@@ -1,7 +1,6 @@
 #pragma once
-// The application object: it owns the forms, knows the main window, and runs the message
-// loop of the program's one GUI thread. Every event handler runs through Dispatch, so an
-// error in a handler ends that handler and is shown, and the program goes on.
+// The application object on Qt: the forms, the main window and Dispatch (ApplicationCore),
+// with the message loop of the program's one GUI thread, and errors in a message box.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -10,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "ApplicationCore.h"
+
 class QApplication;
 class QIcon;
 
@@ -17,24 +18,13 @@ namespace forms {
 
 class TForm;
 
-class TApplication {
+class TApplication : public TApplicationCore<TForm> {
 public:
     TApplication();
-    ~TApplication();
+    ~TApplication() override;
 
     // Creates the Qt application unless one exists already (tests make their own).
     void Initialize(int& argc, char** argv);
-
-    // Creates a form of class F into ref: the reference is stored before the form's own
-    // creation runs, and the first form whose creation completes becomes the main window.
-    template <class F>
-    void CreateForm(F*& ref) {
-        F* form = new F();
-        ref = form;
-        Adopt(form, [&ref] { ref = nullptr; });
-        form->Create();
-        if (!mainForm_) mainForm_ = form;
-    }
 
     // The main loop: dispatch messages, sleeping while there are none, until terminated;
     // then the forms are freed.
@@ -57,41 +47,12 @@ public:
     void SetWindowIcon(TIconMaker icon) { windowIcon_ = icon; }
     TIconMaker WindowIcon() const { return windowIcon_; }
 
-    void Terminate() { terminated_ = true; }
-    bool Terminated() const { return terminated_; }
-    TForm* MainForm() const { return mainForm_; }
-
-    template <class Handler>
-    void Dispatch(Handler&& handler) noexcept {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            ShowException(error);
-        } catch (...) {
-            ShowException(std::runtime_error("Unknown error"));
-        }
-    }
-    void ShowException(const std::exception& error) noexcept;
+    // In a message box, or to OnException where one is set.
+    void ShowException(const std::exception& error) noexcept override;
     // Replaces the message box, for instance to collect errors in a test.
     std::function<void(const std::exception&)> OnException;
 
-    // Frees every form, newest first, and clears their references; afterwards the
-    // application is as before its first form.
-    void FreeForms();
-
-    // Called by a form's close box.
-    void FormCloseRequested(TForm& form, bool& hideIt);
-
 private:
-    void Adopt(TForm* form, std::function<void()> clearReference);
-
-    struct OwnedForm {
-        TForm* form;
-        std::function<void()> clearReference;
-    };
-    std::vector<OwnedForm> forms_;
-    TForm* mainForm_ = nullptr;
-    bool terminated_ = false;
     QPoint designOffset_;
     TIconMaker windowIcon_ = nullptr;
     std::unique_ptr<QApplication> ownQtApplication_;

@@ -30,6 +30,7 @@ void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool useColor, T
         form.setAutoFillBackground(true);
     }
     form.setFont(ToQFont(font.name, font.height, Smoothing::Smooth));
+    if (Application.WindowIcon()) GiveIconOnceShown(form, Application.WindowIcon());
 }
 
 TButton* MakeButton(QWidget& parent, Bounds bounds, const char* caption) {

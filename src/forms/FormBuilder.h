@@ -1,9 +1,6 @@
 #pragma once
-// Builds a form from its design: geometry, caption, colour and font, then the controls in
-// their order with their handlers bound, then the creation handler, then the form is shown
-// and given its icon.
+// The Qt makers of a form's parts from its design; BuildForm puts them together.
 #include <QIcon>
-#include <type_traits>
 
 #include "Application.h"
 #include "Button.h"
@@ -17,6 +14,7 @@
 namespace forms {
 
 namespace build {
+// Also gives the form the application's icon, once it has shown.
 void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool useColor, TColor color,
                const FontDesign& font);
 TButton* MakeButton(QWidget& parent, Bounds bounds, const char* caption);
@@ -31,43 +29,6 @@ void Show(TForm& form);
 void GiveIconOnceShown(TForm& form, QIcon (*icon)());
 }  // namespace build
 
-template <class F>
-TNotifyEvent Bind(F& form, Handler<F> handler) {
-    if (!handler) return {};
-    return [&form, handler](TObject* sender) { (form.*handler)(sender); };
-}
-
-template <class F>
-void BuildForm(F& form, const FormDesign<F>& design) {
-    build::ApplyForm(form, design.caption, design.bounds, design.useColor, design.color, design.font);
-    if (Application.WindowIcon()) build::GiveIconOnceShown(form, Application.WindowIcon());
-    for (const ControlDesign<F>& control : design.controls) {
-        std::visit(
-            [&form](const auto& c) {
-                using D = std::decay_t<decltype(c)>;
-                if constexpr (std::is_same_v<D, ButtonDesign<F>>) {
-                    TButton* button = build::MakeButton(form, c.bounds, c.caption);
-                    button->OnClick = Bind(form, c.onClick);
-                    form.*c.field = button;
-                } else if constexpr (std::is_same_v<D, StaticTextDesign<F>>) {
-                    form.*c.field = build::MakeStaticText(form, c.bounds, c.caption, c.font);
-                } else if constexpr (std::is_same_v<D, TrackBarDesign<F>>) {
-                    form.*c.field = build::MakeTrackBar(form, c.bounds, c.settings);
-                } else if constexpr (std::is_same_v<D, TimerDesign<F>>) {
-                    TTimer* timer = build::MakeTimer(form, c.interval, c.enabled);
-                    form.*c.field = timer;
-                    // Binding the handler starts the timer.
-                    Application.Dispatch([&] { timer->SetOnTimer(Bind(form, c.onTimer)); });
-                } else if constexpr (std::is_same_v<D, PanelDesign<F>>) {
-                    form.*c.field = build::MakePanel(form, c.bounds);
-                } else if constexpr (std::is_same_v<D, ImageDesign<F>>) {
-                    form.*c.field = build::MakeImage(*(form.*c.parent), c.bounds, c.autoSize);
-                }
-            },
-            control);
-    }
-    if (design.onCreate) Application.Dispatch([&] { (form.*design.onCreate)(&form); });
-    if (design.visible) build::Show(form);
-}
-
 }  // namespace forms
+
+#include "BuildForm.h"

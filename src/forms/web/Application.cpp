@@ -11,13 +11,9 @@ namespace forms {
 
 TApplication Application;
 
-void TApplication::Adopt(TForm* form, std::function<void()> clearReference) {
-    forms_.push_back({form, std::move(clearReference)});
-}
-
 void TApplication::Run() {
-    if (mainForm_ && !mainForm_->Visible()) mainForm_->SetVisible(true);
-    while (!terminated_) HandleMessage();
+    if (MainForm() && !MainForm()->Visible()) MainForm()->SetVisible(true);
+    while (!Terminated()) HandleMessage();
     FreeForms();
     page::ProgramEnded();
 }
@@ -56,26 +52,6 @@ void TApplication::ShowException(const std::exception& error) noexcept {
     } catch (...) {
         std::fprintf(stderr, "geomovies: %s\n", error.what());
     }
-}
-
-void TApplication::FormCloseRequested(TForm& form, bool& hideIt) {
-    if (&form == mainForm_) {
-        Terminate();
-        hideIt = false;   // the main window stays up until the program ends
-    } else {
-        hideIt = true;
-    }
-}
-
-void TApplication::FreeForms() {
-    while (!forms_.empty()) {
-        OwnedForm owned = std::move(forms_.back());
-        forms_.pop_back();
-        delete owned.form;
-        owned.clearReference();
-    }
-    mainForm_ = nullptr;
-    terminated_ = false;
 }
 
 void Halt(int exitCode) {

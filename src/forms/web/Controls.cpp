@@ -37,7 +37,7 @@ int MakeElement(page::TKind kind, const TControl& parent, Bounds b, const char* 
 }
 }  // namespace
 
-void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool, TColor) {
+void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool, TColor, const FontDesign&) {
     form.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
     form.SetCaption(caption);
 }
@@ -64,14 +64,17 @@ TTimer* MakeTimer(TForm& form, int interval, bool enabled) {
 }
 
 TPanel* MakePanel(TForm& form, Bounds bounds) {
-    return form.Own(std::make_unique<TPanel>(MakeElement(page::TKind::Panel, form, bounds)));
+    return form.Own(std::make_unique<TPanel>(MakeElement(page::TKind::Panel, form, bounds), form));
 }
 
-TImage* MakeImage(TForm& form, TPanel& parent, Bounds bounds, bool autoSize) {
+TImage* MakeImage(TPanel& parent, Bounds bounds, bool autoSize) {
     auto image = std::make_unique<TImage>(MakeElement(page::TKind::Canvas, parent, bounds), bounds.width, bounds.height);
     image->AutoSize = autoSize;
-    return form.Own(std::move(image));
+    return parent.Form().Own(std::move(image));
 }
+
+// The page gives the shown window's first control the focus.
+void Show(TForm& form) { form.SetVisible(true); }
 
 }  // namespace build
 

@@ -1,30 +1,19 @@
 #pragma once
-// The application object in the browser: it owns the forms, knows the main window, and runs
-// the program's message loop, which takes the events the page queued. Every event handler
-// runs through Dispatch, so an error in a handler ends that handler and is shown on the
-// page, and the program goes on.
+// The application object in the browser: the forms, the main window and Dispatch
+// (ApplicationCore), with the program's message loop, which takes the events the page
+// queued, and errors shown in a message on the page.
 #include <exception>
 #include <functional>
 #include <map>
-#include <stdexcept>
-#include <vector>
+
+#include "forms/ApplicationCore.h"
 
 namespace forms {
 
 class TForm;
-class TObject;
 
-class TApplication {
+class TApplication : public TApplicationCore<TForm> {
 public:
-    template <class F>
-    void CreateForm(F*& ref) {
-        F* form = new F();
-        ref = form;
-        Adopt(form, [&ref] { ref = nullptr; });
-        form->Create();
-        if (!mainForm_) mainForm_ = form;
-    }
-
     // The main loop: dispatch events, waiting while there are none, until terminated; then
     // the forms are freed and the page is told that the program has ended.
     void Run();
@@ -34,24 +23,8 @@ public:
     // The same, but waits until at least one event has been queued.
     void HandleMessage();
 
-    void Terminate() { terminated_ = true; }
-    bool Terminated() const { return terminated_; }
-    TForm* MainForm() const { return mainForm_; }
-
-    template <class Handler>
-    void Dispatch(Handler&& handler) noexcept {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            ShowException(error);
-        } catch (...) {
-            ShowException(std::runtime_error("Unknown error"));
-        }
-    }
-    void ShowException(const std::exception& error) noexcept;
-
-    void FreeForms();
-    void FormCloseRequested(TForm& form, bool& hideIt);
+    // In a message on the page.
+    void ShowException(const std::exception& error) noexcept override;
 
     // Where the page's events go: elements that handle them enter while they live.
     using TEventHandler = std::function<void(int value)>;
@@ -64,16 +37,8 @@ public:
     void Present();
 
 private:
-    void Adopt(TForm* form, std::function<void()> clearReference);
     void DispatchQueued();
 
-    struct OwnedForm {
-        TForm* form;
-        std::function<void()> clearReference;
-    };
-    std::vector<OwnedForm> forms_;
-    TForm* mainForm_ = nullptr;
-    bool terminated_ = false;
     std::map<int, TEventHandler> listeners_;
     std::map<const void*, TPresenter> presenters_;
 };

@@ -5,9 +5,16 @@
 
 namespace forms {
 
+class TForm;
+
 class TPanel : public TControl, public TObject {
 public:
-    explicit TPanel(int handle) : TControl(handle) {}
+    TPanel(int handle, TForm& form) : TControl(handle), form_(form) {}
+    // The form whose controls it holds, and which owns them.
+    TForm& Form() { return form_; }
+
+private:
+    TForm& form_;
 };
 
 }  // namespace forms

@@ -228,15 +228,8 @@ class Page {
   // ---- the program's state ------------------------------------------------------------
 
   showError(message) {
-    const box = document.createElement('div');
-    box.className = 'error';
+    const box = notice('error', message, 'OK', () => box.remove());
     box.setAttribute('role', 'alert');
-    box.textContent = message;
-    const ok = document.createElement('button');
-    ok.type = 'button';
-    ok.textContent = 'OK';
-    ok.addEventListener('click', () => box.remove());
-    box.append(ok);
     document.body.append(box);
   }
   programEnded() {
@@ -244,15 +237,8 @@ class Page {
     this.timers.clear();
     this.queue = [];
     for (const element of this.desktop.querySelectorAll('.window')) element.remove();
-    const ended = document.createElement('div');
-    ended.className = 'ended';
+    const ended = notice('ended', 'The program has ended.', 'Start again', () => location.reload());
     ended.id = 'ended';
-    ended.textContent = 'The program has ended.';
-    const again = document.createElement('button');
-    again.type = 'button';
-    again.textContent = 'Start again';
-    again.addEventListener('click', () => location.reload());
-    ended.append(again);
     this.desktop.append(ended);
     this.test.ended = true;
   }
@@ -266,6 +252,19 @@ class Page {
       [...this.desktop.querySelectorAll('button')].find((b) => b.textContent === this.test.press)?.click();
     }
   }
+}
+
+// A line of text with one button that acts on it.
+function notice(className, text, label, action) {
+  const box = document.createElement('div');
+  box.className = className;
+  box.textContent = text;
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.textContent = label;
+  button.addEventListener('click', action);
+  box.append(button);
+  return box;
 }
 
 function say(status, sentence) {
