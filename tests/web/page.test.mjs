@@ -140,6 +140,62 @@ describe('endings', () => {
   });
 });
 
+describe('installed and crisp', () => {
+  test('after one visit the program starts with the network off and "Movies" plays', async () => {
+    const reference = desktopRun();
+    const context = await browser.browser.newContext({ viewport: { width: 800, height: 680 } });
+    const page = await context.newPage();
+    await page.goto(`${browser.url}?test`);
+    await untilStarted(page);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
+    });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await context.setOffline(true);
+    await page.reload();
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');
+    await untilWaits(page, kRunWaits);
+    assert.deepEqual((await testState(page)).waits, reference.waits);
+    const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    assert.equal(manifest.name, 'GeoMovies');
+    assert.equal(manifest.display, 'standalone');
+    await context.close();
+  });
+
+  test('on a screen of two device pixels a CSS pixel, each picture pixel is a sharp 2 x 2 block', async () => {
+    const page = await browser.open('?test', { deviceScaleFactor: 2 });
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await page.waitForFunction(() => window.geomoviesTest.drawn > 1);
+    const shot = await page.locator('canvas').screenshot();
+    const wrong = await page.evaluate(async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const off = new OffscreenCanvas(bitmap.width, bitmap.height);
+      off.getContext('2d').drawImage(bitmap, 0, 0);
+      const big = off.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
+      const canvas = document.querySelector('canvas');
+      const small = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      if (big.width !== 2 * canvas.width || big.height !== 2 * canvas.height) return -1;
+      let differing = 0;
+      for (let y = 0; y < big.height; ++y) {
+        for (let x = 0; x < big.width; ++x) {
+          const b = 4 * (y * big.width + x), s = 4 * ((y >> 1) * canvas.width + (x >> 1));
+          if (big.data[b] !== small[s] || big.data[b + 1] !== small[s + 1] || big.data[b + 2] !== small[s + 2]) ++differing;
+        }
+      }
+      return differing;
+    }, shot.toString('base64'));
+    assert.equal(wrong, 0);
+    await page.close();
+  });
+});
+
 describe('a page that cannot start', () => {
   test('says so in one sentence when the program file is missing or the browser has no WebAssembly', async () => {
     const missing = await browser.browser.newPage();

@@ -301,4 +301,9 @@ async function start() {
   }
 }
 
+// Installed once, the page starts without a network.
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => { /* the page works without it */ });
+}
+
 start();
