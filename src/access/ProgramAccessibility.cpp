@@ -6,6 +6,7 @@
 #include "ControlPanel.h"
 #include "Graph2d_2005.h"
 #include "NumbersText.h"
+#include "PaceInWords.h"
 #include "forms/Button.h"
 #include "forms/Image.h"
 #include "forms/TrackBar.h"
@@ -39,10 +40,7 @@ TProgramAccessibility::TProgramAccessibility(TDraw2D& drawing, TControl_Panel& p
     });
 }
 
-QString TProgramAccessibility::PaceInWords(int position) {
-    const QString end = position == 1 ? QStringLiteral(" (max)") : position == 10 ? QStringLiteral(" (min)") : QString();
-    return QStringLiteral("%1 ms a frame%2").arg(position * kMillisecondsPerSliderStep).arg(end);
-}
+QString TProgramAccessibility::PaceInWords(int position) { return QString::fromStdString(::PaceInWords(position)); }
 
 void TProgramAccessibility::ShowPace(int position) {
     if (panel_) panel_->TrackBar1->setAccessibleDescription(PaceInWords(position));

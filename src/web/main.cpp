@@ -2,20 +2,23 @@
 #include "ControlPanel.h"
 #include "Graph2d_2005.h"
 #include "Page.h"
+#include "PageAccessibility.h"
+#include "PauseKeys.h"
 #include "forms/Application.h"
 #include "forms/Timer.h"
 
 namespace {
 
 // The page's tests read the picture at every wait. Only a wait lowers the tick flag, so a
-// tick that finds it lowered is the one that ends a wait, with the picture the wait found.
+// tick that finds it lowered, and is not held by a pause, is the one that ends a wait, with
+// the picture the wait found.
 void WatchWaitsForTheTests() {
     // Raised as if a tick had come: the ticks before the first wait end none.
     TickFlag = true;
     forms::TTimer& timer = *Control_Panel->Timer1;
     const forms::TNotifyEvent tick = timer.OnTimer();
     timer.SetOnTimer([tick](forms::TObject* sender) {
-        if (!TickFlag) {
+        if (!TickFlag && !Control_Panel->Pause.Holds(forms::Application.Terminated())) {
             forms::Application.Present();
             forms::page::TestHookAtWait();
         }
@@ -27,6 +30,8 @@ void WatchWaitsForTheTests() {
 
 int main() {
     forms::Application.CreateForm(Control_Panel);
+    UsePauseKeys(*Draw2D, *Control_Panel);
+    DescribeControls(*Control_Panel);
     if (forms::page::TestHookWanted()) WatchWaitsForTheTests();
     forms::Application.Run();
     return 0;

@@ -101,6 +101,48 @@ describe('"Movies"', () => {
   });
 });
 
+describe('pause and step', () => {
+  test('P pauses with "(paused)" in the caption, N steps one picture, P resumes to the undisturbed final picture', async () => {
+    const reference = desktopRun();
+    const page = await browser.open();
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');   // the focus stays in the control panel, on "Movies"
+    await untilWaits(page, 20);
+    await page.keyboard.press('p');
+    const caption = page.locator('section.window .caption').nth(1);
+    await page.waitForFunction(() => document.querySelectorAll('.caption')[1].textContent === 'Movies (paused)');
+    const held = await waitsSoFar(page);
+    await page.waitForTimeout(400);
+    assert.equal(await waitsSoFar(page), held, 'no wait ends while paused');
+    await page.locator('canvas').focus();   // the drawing window's own keys
+    await page.keyboard.press('ArrowRight');
+    await untilWaits(page, held + 1);
+    await page.waitForTimeout(400);
+    assert.equal(await waitsSoFar(page), held + 1, 'a step ends exactly one wait');
+    await page.keyboard.press('Space');
+    assert.equal(await caption.textContent(), 'Movies');
+    await untilWaits(page, kRunWaits);
+    await page.waitForTimeout(300);
+    assert.deepEqual((await testState(page)).waits, reference.waits);
+    assert.equal(await pixelsDifferingFrom(page, reference.final), 0);
+    await page.close();
+  });
+
+  test('the slider is named "Speed" and says its pace in words', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    const speed = page.getByRole('slider', { name: 'Speed' });
+    assert.equal(await speed.getAttribute('aria-valuetext'), '50 ms a frame (max)');
+    await speed.focus();
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => document.querySelector('input[type=range]').getAttribute('aria-valuetext') === '100 ms a frame');
+    await page.keyboard.press('End');
+    await page.waitForFunction(() => document.querySelector('input[type=range]').getAttribute('aria-valuetext') === '500 ms a frame (min)');
+    await page.close();
+  });
+});
+
 describe('endings', () => {
   test('"Exit" during a run ends the program at once: the windows go, no frame follows, the page says so', async () => {
     const page = await browser.open();

@@ -42,7 +42,7 @@ void TApplication::DispatchQueued() {
         if (listener == listeners_.end()) continue;
         // A copy: the handler may end the element that listens.
         const TEventHandler handler = listener->second;
-        Dispatch([&] { handler(e.value); });
+        Dispatch([&] { handler(e.kind, e.value); });
     }
 }
 

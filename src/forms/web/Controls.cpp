@@ -7,7 +7,7 @@
 namespace forms {
 
 TButton::TButton(int handle) : TControl(handle) {
-    Application.Listen(handle, [this](int) {
+    Application.Listen(handle, [this](page::TEventKind, int) {
         if (OnClick) OnClick(this);
     });
 }
@@ -19,7 +19,10 @@ void TStaticText::SetCaption(const std::string& caption) { page::SetText(Handle(
 TTrackBar::TTrackBar(int handle, const TrackBarSettings& settings)
     : TControl(handle), settings_(settings), position_(settings.position) {
     page::SetSlider(handle, settings.min, settings.max, settings.position, settings.pageSize);
-    Application.Listen(handle, [this](int value) { position_ = std::clamp(value, settings_.min, settings_.max); });
+    Application.Listen(handle, [this](page::TEventKind, int value) {
+        position_ = std::clamp(value, settings_.min, settings_.max);
+        if (OnChange) OnChange(this);
+    });
 }
 
 TTrackBar::~TTrackBar() = default;
@@ -27,6 +30,7 @@ TTrackBar::~TTrackBar() = default;
 void TTrackBar::SetPosition(int position) {
     position_ = std::clamp(position, settings_.min, settings_.max);
     page::SetSliderPosition(Handle(), position_);
+    if (OnChange) OnChange(this);
 }
 
 namespace build {

@@ -11,7 +11,11 @@ TControl::~TControl() {
 }
 
 TForm::TForm() : TControl(page::Make(page::TKind::Window, 0, 0, 0, 0, 0, "")) {
-    Application.Listen(Handle(), [this](int) {
+    Application.Listen(Handle(), [this](page::TEventKind kind, int value) {
+        if (kind == page::TEventKind::Key) {
+            if (OnKey) OnKey(static_cast<page::TKey>(value));
+            return;
+        }
         bool hideIt = true;
         Application.FormCloseRequested(*this, hideIt);
         if (hideIt) SetVisible(false);

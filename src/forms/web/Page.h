@@ -9,7 +9,9 @@
 namespace forms::page {
 
 enum class TKind { Window = 1, Button, StaticText, Slider, Panel, Canvas };
-enum class TEventKind { None = 0, Click, Slider, Close, Tick };
+enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key };
+// The keys the page passes on to a window: those the program gives a meaning.
+enum class TKey { Space = 1, P, Right, N };
 
 struct TEvent {
     TEventKind kind = TEventKind::None;
@@ -27,6 +29,9 @@ void SetFont(int handle, int pixelHeight);
 void SetSlider(int handle, int min, int max, int position, int pageSize);
 void SetSliderPosition(int handle, int position);
 void Remove(int handle);
+// What assistive technology is told of an element: its name, and a value in words.
+void SetAccessibleName(int handle, const std::string& name);
+void SetValueText(int handle, const std::string& text);
 
 // Copies the rectangle of an RGBA picture of the given width onto the canvas.
 void PutImage(int handle, const std::uint8_t* rgba, int pictureWidth, int pictureHeight, int left, int top, int width,

@@ -6,7 +6,7 @@
 namespace forms {
 
 TTimer::TTimer() : handle_(page::NewTimerHandle()) {
-    Application.Listen(handle_, [this](int) { Tick(); });
+    Application.Listen(handle_, [this](page::TEventKind, int) { Tick(); });
 }
 
 TTimer::~TTimer() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "Page.h"
 #include "forms/ApplicationCore.h"
 
 namespace forms {
@@ -27,7 +28,7 @@ public:
     void ShowException(const std::exception& error) noexcept override;
 
     // Where the page's events go: elements that handle them enter while they live.
-    using TEventHandler = std::function<void(int value)>;
+    using TEventHandler = std::function<void(page::TEventKind kind, int value)>;
     void Listen(int handle, TEventHandler handler) { listeners_[handle] = std::move(handler); }
     void StopListening(int handle) { listeners_.erase(handle); }
     // Something whose picture goes to the page just before the program lets the browser run.

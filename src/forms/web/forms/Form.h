@@ -2,11 +2,13 @@
 // A top-level window on the page: a title bar with the caption and a close box over the
 // client area. Its Width and Height are the outer size, the client size plus the same frame
 // allowance as on the desktop, so that the picture is the same.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Control.h"
+#include "Page.h"
 #include "forms/Object.h"
 
 namespace forms {
@@ -32,6 +34,9 @@ public:
     int ClientWidth() const { return width_ - kFrameAllowance.width; }
     int ClientHeight() const { return height_ - kFrameAllowance.height; }
     void SetBounds(int left, int top, int width, int height);
+
+    // A key the page passes on while the focus is in this window.
+    std::function<void(page::TKey key)> OnKey;
 
     // Takes a control the form made: it goes with the form.
     template <class C>

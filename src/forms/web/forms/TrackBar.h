@@ -17,6 +17,8 @@ public:
     int Max() const { return settings_.max; }
     int LineSize() const { return settings_.lineSize; }
     int PageSize() const { return settings_.pageSize; }
+    // After every change of the position, by the user or the program.
+    TNotifyEvent OnChange;
 
 private:
     TrackBarSettings settings_;

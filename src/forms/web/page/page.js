@@ -3,7 +3,8 @@
 // tick until the program's own loop takes them.
 
 const Kind = { Window: 1, Button: 2, StaticText: 3, Slider: 4, Panel: 5, Canvas: 6 };
-const EventKind = { Click: 1, Slider: 2, Close: 3, Tick: 4 };
+const EventKind = { Click: 1, Slider: 2, Close: 3, Tick: 4, Key: 5 };
+const Key = { Space: 1, P: 2, Right: 3, N: 4 };
 
 // A 32-bit FNV-1a hash of a picture's red, green and blue bytes, row by row: what the tests
 // compare with the desktop program's pictures.
@@ -30,6 +31,22 @@ class Page {
     // tests want pressed inside a given wait.
     this.test = { waits: [], times: [], drawn: 0, pressAt: -1, press: '' };
     window.geomoviesTest = this.test;
+    document.addEventListener('keydown', (event) => this.passKeyOn(event));
+  }
+
+  // The keys the program gives a meaning go to the window that holds the focus; buttons
+  // keep Space and the slider its arrows.
+  passKeyOn(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const frame = event.target.closest?.('section.window');
+    if (!frame) return;
+    const onButton = event.target.matches('button'), onSlider = event.target.matches('input');
+    const keys = { ' ': onButton || onSlider ? 0 : Key.Space, p: Key.P, P: Key.P,
+                   ArrowRight: onSlider ? 0 : Key.Right, n: Key.N, N: Key.N };
+    const key = keys[event.key];
+    if (!key) return;
+    event.preventDefault();
+    this.push(EventKind.Key, Number(frame.dataset.handle), key);
   }
 
   // ---- events -------------------------------------------------------------------------
@@ -92,10 +109,13 @@ class Page {
         element.height = height;
         element.setAttribute('role', 'img');
         element.setAttribute('aria-label', 'Drawing');
+        // The drawing window takes the focus, for its keys.
+        element.tabIndex = 0;
         break;
       default: throw new Error(`unknown element kind ${kind}`);
     }
     const handle = this.handleOf(element);
+    element.dataset.handle = handle;
     if (kind === Kind.Button) element.addEventListener('click', () => this.push(EventKind.Click, handle));
     if (kind === Kind.Window) element.closeBox.addEventListener('click', () => this.push(EventKind.Close, handle));
     if (kind === Kind.Slider) this.listenToSlider(element, handle);
@@ -186,6 +206,8 @@ class Page {
     element.setAttribute('list', marks.id);
   }
   setSliderPosition(handle, position) { this.elements.get(handle).value = position; }
+  setAccessibleName(handle, name) { this.elements.get(handle).setAttribute('aria-label', name); }
+  setValueText(handle, text) { this.elements.get(handle).setAttribute('aria-valuetext', text); }
   remove(handle) {
     const element = this.elements.get(handle);
     if (!element) return;

@@ -1,0 +1,23 @@
+#include "PauseKeys.h"
+
+#include <string>
+
+#include "ControlPanel.h"
+#include "Graph2d_2005.h"
+
+using forms::page::TKey;
+
+void UsePauseKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
+    TMoviePause& pause = controlPanel.Pause;
+    drawingWindow.OnKey = [&pause](TKey key) {
+        if (key == TKey::Space || key == TKey::P) pause.Toggle();
+        else pause.Step();
+    };
+    controlPanel.OnKey = [&pause](TKey key) {
+        if (key == TKey::P) pause.Toggle();
+        else if (key == TKey::N) pause.Step();
+    };
+    pause.OnChange = [&pause, &drawingWindow, caption = drawingWindow.Caption()] {
+        drawingWindow.SetCaption(pause.Paused() ? caption + " (paused)" : caption);
+    };
+}
