@@ -4,6 +4,7 @@
 
 #include "ControlPanel.h"
 #include "Graph2d_2005.h"
+#include "Page.h"
 
 using forms::page::TKey;
 
@@ -19,5 +20,6 @@ void UsePauseKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
     };
     pause.OnChange = [&pause, &drawingWindow, caption = drawingWindow.Caption()] {
         drawingWindow.SetCaption(pause.Paused() ? caption + " (paused)" : caption);
+        forms::page::SetMovieState(pause.Playing(), pause.Paused());
     };
 }

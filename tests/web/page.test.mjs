@@ -143,6 +143,93 @@ describe('pause and step', () => {
   });
 });
 
+describe('the picture\'s menu', () => {
+  const menu = (page) => page.getByRole('menu', { name: 'Picture' });
+  const entry = (page, name) => menu(page).getByRole('menuitem', { name: new RegExp(`^${name}`) });
+
+  test('opens with a right click, the Menu key, Shift+F10 and a long press, and Escape closes it', async () => {
+    const page = await browser.open('?test', { hasTouch: true });
+    await untilStarted(page);
+    const canvas = page.locator('canvas');
+    await canvas.click({ button: 'right' });
+    await menu(page).waitFor();
+    await page.keyboard.press('Escape');
+    await menu(page).waitFor({ state: 'hidden' });
+    for (const key of ['ContextMenu', 'Shift+F10']) {
+      await canvas.focus();
+      await page.keyboard.press(key);
+      await menu(page).waitFor();
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'menuitem');
+      await page.keyboard.press('Escape');
+      await menu(page).waitFor({ state: 'hidden' });
+    }
+    const box = await canvas.boundingBox();
+    const at = { pointerType: 'touch', clientX: box.x + 100, clientY: box.y + 100, isPrimary: true };
+    await canvas.dispatchEvent('pointerdown', at);
+    await page.waitForTimeout(700);
+    await canvas.dispatchEvent('pointerup', at);
+    assert.ok(await menu(page).isVisible(), 'a long press opens the menu');
+    await page.close();
+  });
+
+  test('Pause, then Next Frame chosen with the arrows and Enter, step the movie; Resume plays it to its end', async () => {
+    const reference = desktopRun();
+    const page = await browser.open();
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');
+    await untilWaits(page, 15);
+    const canvas = page.locator('canvas');
+    await canvas.click({ button: 'right' });
+    await entry(page, 'Pause').click();
+    await page.waitForFunction(() => document.querySelectorAll('.caption')[1].textContent === 'Movies (paused)');
+    const held = await waitsSoFar(page);
+    await canvas.focus();
+    await page.keyboard.press('Shift+F10');
+    await page.keyboard.press('ArrowDown');
+    assert.match(await page.evaluate(() => document.activeElement.textContent), /^Next Frame/);
+    await page.keyboard.press('Enter');
+    await untilWaits(page, held + 1);
+    await canvas.click({ button: 'right' });
+    await entry(page, 'Resume').click();
+    await untilWaits(page, kRunWaits);
+    assert.deepEqual((await testState(page)).waits, reference.waits);
+    await page.close();
+  });
+
+  test('Save Picture downloads geomovies.png and Copy Picture puts a PNG on the clipboard, both the canvas exactly', async () => {
+    const context = await browser.browser.newContext({ acceptDownloads: true, viewport: { width: 800, height: 680 } });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: browser.url });
+    const page = await context.newPage();
+    await page.goto(`${browser.url}?test`);
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await page.waitForFunction(() => window.geomoviesTest.drawn > 1);
+    const canvas = page.locator('canvas');
+    await canvas.click({ button: 'right' });
+    const [download] = await Promise.all([page.waitForEvent('download'), entry(page, 'Save Picture').click()]);
+    assert.equal(download.suggestedFilename(), 'geomovies.png');
+    const { readFileSync } = await import('node:fs');
+    assert.equal(await pixelsDifferingFrom(page, readFileSync(await download.path())), 0);
+    await canvas.click({ button: 'right' });
+    await entry(page, 'Copy Picture').click();
+    const copied = await page.evaluate(async () => {
+      // The copy is written asynchronously.
+      let item;
+      for (let tries = 0; tries < 100 && !item?.types.includes('image/png'); ++tries) {
+        [item] = await navigator.clipboard.read();
+        if (!item?.types.includes('image/png')) await new Promise((r) => setTimeout(r, 50));
+      }
+      const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+      let text = '';
+      for (const b of bytes) text += String.fromCharCode(b);
+      return btoa(text);
+    });
+    assert.equal(await pixelsDifferingFrom(page, Buffer.from(copied, 'base64')), 0);
+    await context.close();
+  });
+});
+
 describe('endings', () => {
   test('"Exit" during a run ends the program at once: the windows go, no frame follows, the page says so', async () => {
     const page = await browser.open();

@@ -38,6 +38,7 @@ EM_JS(int, geo_take_event, (int* handle, int* value), {
 extern "C" void geo_wait_for_event();
 EM_JS(void, geo_show_error, (const char* message), { Module.page.showError(UTF8ToString(message)); });
 EM_JS(void, geo_program_ended, (), { Module.page.programEnded(); });
+EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMovieState(!!playing, !!paused); });
 EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });
 EM_JS(void, geo_test_hook_at_wait, (), { Module.page.testHookAtWait(); });
 
@@ -75,6 +76,7 @@ void Yield() { emscripten_sleep(0); }
 void WaitForEvent() { geo_wait_for_event(); }
 void ShowError(const std::string& message) { geo_show_error(message.c_str()); }
 void ProgramEnded() { geo_program_ended(); }
+void SetMovieState(bool playing, bool paused) { geo_set_movie_state(playing, paused); }
 bool TestHookWanted() { return geo_test_hook_wanted() != 0; }
 void TestHookAtWait() { geo_test_hook_at_wait(); }
 

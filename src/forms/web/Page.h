@@ -50,6 +50,8 @@ void Yield();
 void WaitForEvent();
 
 void ShowError(const std::string& message);
+// Whether a movie plays and whether it is paused: what the picture's menu offers.
+void SetMovieState(bool playing, bool paused);
 void ProgramEnded();
 // Called at every wait's tick when the page runs its tests; the canvas is up to date.
 bool TestHookWanted();

@@ -3,6 +3,8 @@
 // tick until the program's own loop takes them.
 
 const Kind = { Window: 1, Button: 2, StaticText: 3, Slider: 4, Panel: 5, Canvas: 6 };
+import { PictureMenu } from './menu.js';
+
 const EventKind = { Click: 1, Slider: 2, Close: 3, Tick: 4, Key: 5 };
 const Key = { Space: 1, P: 2, Right: 3, N: 4 };
 
@@ -33,6 +35,12 @@ class Page {
     window.geomoviesTest = this.test;
     document.addEventListener('keydown', (event) => this.passKeyOn(event));
   }
+
+  // A key from the picture's menu, as if pressed in the drawing window.
+  pressPictureKey(canvas, key) {
+    this.push(EventKind.Key, Number(canvas.closest('section.window').dataset.handle), Key[key]);
+  }
+  setMovieState(playing, paused) { this.pictureMenu?.setMovieState(playing, paused); }
 
   // The keys the program gives a meaning go to the window that holds the focus; buttons
   // keep Space and the slider its arrows.
@@ -109,8 +117,10 @@ class Page {
         element.height = height;
         element.setAttribute('role', 'img');
         element.setAttribute('aria-label', 'Drawing');
-        // The drawing window takes the focus, for its keys.
+        // The drawing window takes the focus, for its keys and its menu.
         element.tabIndex = 0;
+        this.pictureMenu ??= new PictureMenu(element, (key) => this.pressPictureKey(element, key),
+                                             (message) => this.showError(message));
         break;
       default: throw new Error(`unknown element kind ${kind}`);
     }

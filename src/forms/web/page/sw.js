@@ -3,7 +3,7 @@
 // replaces the old one on the next visit; without a network the kept copy answers.
 const CACHE = 'geomovies';
 const FILES = [
-  './', 'index.html', 'page.js', 'style.css', 'geomovies.js', 'geomovies.wasm', 'manifest.webmanifest',
+  './', 'index.html', 'page.js', 'menu.js', 'style.css', 'geomovies.js', 'geomovies.wasm', 'manifest.webmanifest',
   'geomovies-32.png', 'geomovies-256.png', 'geomovies.svg', 'DejaVu-LICENSE.txt',
 ];
 

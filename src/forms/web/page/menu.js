@@ -1,0 +1,127 @@
+// The picture's menu: it opens with a right click, a long press, the Menu key or Shift+F10
+// on the picture; the arrows choose an entry, Enter runs it, Escape closes it. Pause and Next
+// Frame go to the program as their keys do; Copy Picture and Save Picture take the canvas as
+// it stands, which is the program's picture, lossless.
+
+const kLongPressMs = 500;
+
+// The canvas as a PNG file's bytes.
+const pictureAsPng = (canvas) => new Promise((resolve, reject) => {
+  canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('the picture could not be made a PNG'))), 'image/png');
+});
+
+async function copyPicture(canvas) {
+  await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureAsPng(canvas) })]);
+}
+
+async function savePicture(canvas) {
+  const url = URL.createObjectURL(await pictureAsPng(canvas));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = 'geomovies.png';
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+export class PictureMenu {
+  // pressKey(key) passes one of the drawing window's keys to the program; report(message)
+  // shows what went wrong.
+  constructor(canvas, pressKey, report) {
+    this.canvas = canvas;
+    this.playing = false;
+    this.paused = false;
+    this.menu = document.createElement('div');
+    this.menu.className = 'menu';
+    this.menu.setAttribute('role', 'menu');
+    this.menu.setAttribute('aria-label', 'Picture');
+    this.menu.hidden = true;
+    const entry = (label, keys, run) => {
+      const item = document.createElement('button');
+      item.type = 'button';
+      item.setAttribute('role', 'menuitem');
+      item.innerHTML = `<span class="label"></span><span class="keys"></span>`;
+      item.querySelector('.label').textContent = label;
+      item.querySelector('.keys').textContent = keys;
+      item.addEventListener('click', () => { this.close(); run(); });
+      this.menu.append(item);
+      return item;
+    };
+    const guarded = (action) => () => action(canvas).catch((error) => report(`${error.message ?? error}`));
+    this.pauseEntry = entry('Pause', 'Space', () => pressKey('Space'));
+    this.nextEntry = entry('Next Frame', 'Right', () => pressKey('Right'));
+    entry('Copy Picture', 'Ctrl+C', guarded(copyPicture));
+    entry('Save Picture…', 'Ctrl+S', guarded(savePicture));
+    document.body.append(this.menu);
+    this.listen(guarded);
+  }
+
+  setMovieState(playing, paused) {
+    this.playing = playing;
+    this.paused = paused;
+  }
+
+  listen(guarded) {
+    const canvas = this.canvas;
+    canvas.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      this.open(event.clientX, event.clientY);
+    });
+    canvas.addEventListener('keydown', (event) => {
+      const menuKey = event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey);
+      if (menuKey) {
+        event.preventDefault();
+        const box = canvas.getBoundingClientRect();
+        this.open(box.left + box.width / 2, box.top + box.height / 2);
+      } else if ((event.ctrlKey || event.metaKey) && (event.key === 'c' || event.key === 's')) {
+        event.preventDefault();
+        guarded(event.key === 'c' ? copyPicture : savePicture)();
+      }
+    });
+    // A long press of a finger or a pen.
+    let pressing = 0;
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'mouse') return;
+      clearTimeout(pressing);
+      pressing = setTimeout(() => this.open(event.clientX, event.clientY), kLongPressMs);
+    });
+    for (const end of ['pointerup', 'pointercancel', 'pointerleave']) {
+      canvas.addEventListener(end, () => clearTimeout(pressing));
+    }
+    this.menu.addEventListener('keydown', (event) => this.choose(event));
+    document.addEventListener('pointerdown', (event) => {
+      if (!this.menu.hidden && !this.menu.contains(event.target)) this.close();
+    });
+  }
+
+  open(x, y) {
+    this.pauseEntry.querySelector('.label').textContent = this.paused ? 'Resume' : 'Pause';
+    this.pauseEntry.disabled = !this.playing;
+    this.nextEntry.disabled = !this.playing || !this.paused;
+    this.menu.hidden = false;
+    const { width, height } = this.menu.getBoundingClientRect();
+    this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width)) + scrollX}px`;
+    this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height)) + scrollY}px`;
+    this.items()[0]?.focus();
+  }
+
+  close() {
+    if (this.menu.hidden) return;
+    this.menu.hidden = true;
+    this.canvas.focus();
+  }
+
+  items() { return [...this.menu.querySelectorAll('[role=menuitem]:not(:disabled)')]; }
+
+  choose(event) {
+    const items = this.items();
+    const at = items.indexOf(document.activeElement);
+    const move = { ArrowDown: 1, ArrowUp: -1 }[event.key];
+    if (move) {
+      event.preventDefault();
+      items[(at + move + items.length) % items.length]?.focus();
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
+      event.preventDefault();
+      this.close();
+    }
+  }
+}
