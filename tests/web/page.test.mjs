@@ -12,6 +12,27 @@ let browser;
 before(async () => { browser = await startBrowser(); });
 after(async () => { await browser.close(); });
 
+// How many pixels of a screenshot of the canvas differ from the canvas's own pixel each
+// lies in, the screenshot being `factor` times larger.
+const blocksDifferingFromCanvas = (page, shot, factor) => page.evaluate(async ([base64, k]) => {
+  const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+  const off = new OffscreenCanvas(bitmap.width, bitmap.height);
+  off.getContext('2d').drawImage(bitmap, 0, 0);
+  const big = off.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
+  const canvas = document.querySelector('canvas');
+  const small = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  if (big.width !== k * canvas.width || big.height !== k * canvas.height) return -1;
+  let differing = 0;
+  for (let y = 0; y < big.height; ++y) {
+    for (let x = 0; x < big.width; ++x) {
+      const b = 4 * (y * big.width + x), s = 4 * (Math.floor(y / k) * canvas.width + Math.floor(x / k));
+      if (big.data[b] !== small[s] || big.data[b + 1] !== small[s + 1] || big.data[b + 2] !== small[s + 2]) ++differing;
+    }
+  }
+  return differing;
+}, [shot.toString('base64'), factor]);
+
 const click = (page, name) => page.getByRole('button', { name, exact: true }).click();
 const testState = (page) => page.evaluate(() => { const { waits, times, ended } = window.geomoviesTest; return { waits, times, ended }; });
 
@@ -302,25 +323,44 @@ describe('installed and crisp', () => {
     await click(page, 'Triangle');
     await page.waitForFunction(() => window.geomoviesTest.drawn > 1);
     const shot = await page.locator('canvas').screenshot();
-    const wrong = await page.evaluate(async (base64) => {
-      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-      const off = new OffscreenCanvas(bitmap.width, bitmap.height);
-      off.getContext('2d').drawImage(bitmap, 0, 0);
-      const big = off.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
-      const canvas = document.querySelector('canvas');
-      const small = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      if (big.width !== 2 * canvas.width || big.height !== 2 * canvas.height) return -1;
-      let differing = 0;
-      for (let y = 0; y < big.height; ++y) {
-        for (let x = 0; x < big.width; ++x) {
-          const b = 4 * (y * big.width + x), s = 4 * ((y >> 1) * canvas.width + (x >> 1));
-          if (big.data[b] !== small[s] || big.data[b + 1] !== small[s + 1] || big.data[b + 2] !== small[s + 2]) ++differing;
-        }
-      }
-      return differing;
-    }, shot.toString('base64'));
+    const wrong = await blocksDifferingFromCanvas(page, shot, 2);
     assert.equal(wrong, 0);
+    await page.close();
+  });
+});
+
+describe('any screen', () => {
+  for (const [width, height] of [[390, 844], [768, 1024]]) {
+    test(`at ${width} x ${height} the buttons, the slider and the whole canvas lie in the viewport, and "Movies" plays`, async () => {
+      const reference = desktopRun();
+      const page = await browser.open('?test', { viewport: { width, height } });
+      await untilStarted(page);
+      const controls = [page.getByRole('button', { name: 'Triangle', exact: true }), page.getByRole('button', { name: 'Movies', exact: true }),
+                        page.getByRole('button', { name: 'Exit', exact: true }), page.locator('input[type=range]'), page.locator('canvas')];
+      for (const control of controls) {
+        const box = await control.boundingBox();
+        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height,
+                  `${await control.evaluate((e) => e.textContent || e.tagName)} at ${JSON.stringify(box)}`);
+      }
+      assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth <= innerWidth), 'no sideways scroll');
+      await click(page, 'Triangle');
+      await click(page, 'Movies');
+      await untilWaits(page, kRunWaits);
+      assert.deepEqual((await testState(page)).waits, reference.waits);
+      await page.close();
+    });
+  }
+});
+
+describe('a projector\'s zoom', () => {
+  test('"Zoom" 2 doubles the windows and shows each picture pixel as a sharp 2 x 2 block', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await page.getByLabel('Zoom').selectOption('2');
+    const box = await page.locator('canvas').boundingBox();
+    assert.deepEqual([box.width, box.height], [1000, 1000]);
+    assert.equal(await blocksDifferingFromCanvas(page, await page.locator('canvas').screenshot(), 2), 0);
     await page.close();
   });
 });

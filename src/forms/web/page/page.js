@@ -304,6 +304,32 @@ function say(status, sentence) {
   status.setAttribute('role', 'alert');
 }
 
+// The designs' windows need about this much room. A smaller viewport scales the group of
+// windows down to fit, so nothing needs a sideways scroll; at this size and larger nothing
+// moves.
+const kDesignWidth = 780, kDesignHeight = 650;
+
+// A chosen zoom of 2 to 4 enlarges the windows for a projector, each picture pixel a sharp
+// block, as the desktop's --zoom does; the page then scrolls where they leave it.
+// CSS zoom, unlike a transform, scales the layout too: a zoomed-in page scrolls to all of
+// it, and one fitted to a small viewport needs no scroll.
+function fitToViewport(desktop, zoom) {
+  const scale = zoom > 1 ? zoom : Math.min(1, innerWidth / kDesignWidth, innerHeight / kDesignHeight);
+  desktop.style.zoom = scale !== 1 ? String(scale) : '';
+  document.documentElement.classList.toggle('scaled', scale < 1);
+}
+
+function zoomChoice(onChange) {
+  const label = document.createElement('label');
+  label.className = 'zoom';
+  label.textContent = 'Zoom ';
+  const choice = document.createElement('select');
+  for (let z = 1; z <= 4; ++z) choice.append(new Option(`${z} ×`, String(z)));
+  choice.addEventListener('change', () => onChange(Number(choice.value)));
+  label.append(choice);
+  return label;
+}
+
 async function start() {
   const desktop = document.getElementById('desktop');
   const status = document.getElementById('status');
@@ -312,6 +338,10 @@ async function start() {
     return;
   }
   const page = new Page(desktop, status);
+  let zoom = 1;
+  fitToViewport(desktop, zoom);
+  addEventListener('resize', () => fitToViewport(desktop, zoom));
+  document.body.prepend(zoomChoice((chosen) => { zoom = chosen; fitToViewport(desktop, zoom); }));
   let createGeoMovies;
   try {
     ({ default: createGeoMovies } = await import('./geomovies.js'));
