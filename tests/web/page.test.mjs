@@ -3,6 +3,7 @@
 // why it cannot start.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import {
   desktopRun, desktopTriangle, pixelsDifferingFrom, startBrowser, untilStarted, untilWaits, waitsSoFar,
 } from './browser.mjs';
@@ -118,6 +119,41 @@ describe('"Movies"', () => {
     for (const interval of slow) assert.ok(interval >= 450, `a frame after "min" came after ${interval} ms`);
     assert.equal(await slider.inputValue(), '1');
     assert.deepEqual(waits, reference.waits, 'the pace changes no picture');
+    await page.close();
+  });
+});
+
+describe('accessible', () => {
+  const violations = (page) => page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+
+  test('axe-core finds no violation before and during a run', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    await page.addScriptTag({ path: fileURLToPath(import.meta.resolve('axe-core/axe.min.js')) });
+    assert.deepEqual(await violations(page), []);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');
+    await untilWaits(page, 10);
+    assert.deepEqual(await violations(page), []);
+    await page.close();
+  });
+
+  test('the accessible tree holds the windows, the buttons, the slider with its pace and the picture', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const seen = nodes.filter((n) => !n.ignored).map((n) => [n.role?.value, n.name?.value, n.valueText?.value ?? n.value?.value]);
+    const has = (role, name) => seen.some(([r, n]) => r === role && n === name);
+    for (const name of ['Control Panel', 'Movies']) assert.ok(has('region', name), `the window ${name}`);
+    for (const name of ['Triangle', 'Movies', 'Exit']) assert.ok(has('button', name), `the button ${name}`);
+    assert.ok(has('image', 'Drawing'), 'the picture');
+    // Its pace in words is its aria-valuetext (see the slider's test): Chromium's DevTools tree
+    // reports the number there, for any slider.
+    const slider = seen.find(([r, n]) => r === 'slider' && n === 'Speed');
+    assert.ok(slider, 'the slider');
+    assert.equal(slider[2], 1);
     await page.close();
   });
 });

@@ -341,7 +341,7 @@ async function start() {
   let zoom = 1;
   fitToViewport(desktop, zoom);
   addEventListener('resize', () => fitToViewport(desktop, zoom));
-  document.body.prepend(zoomChoice((chosen) => { zoom = chosen; fitToViewport(desktop, zoom); }));
+  document.getElementById('bar').append(zoomChoice((chosen) => { zoom = chosen; fitToViewport(desktop, zoom); }));
   let createGeoMovies;
   try {
     ({ default: createGeoMovies } = await import('./geomovies.js'));
