@@ -1,8 +1,7 @@
 // The browser build's figures, printed beside their goals: the page's load to both windows
-// drawn, what it transfers (gzip), a frame's cost in WebAssembly beside the desktop's, and
+// drawn, online and offline from the cache, what it transfers (gzip), a frame's cost in WebAssembly beside the desktop's, and
 // the browser's processor share during a run at "max". Headless Chromium on 127.0.0.1.
 import { readdirSync, readFileSync } from 'node:fs';
-import { basename } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { startBrowser, untilStarted } from '../../tests/web/browser.mjs';
 
@@ -49,11 +48,9 @@ const browser = await startBrowser();
 try {
   // Load to both windows drawn, over several fresh pages; and what a load transfers.
   const loads = [];
-  let transferred = new Set();
   for (let i = 0; i < 7; ++i) {
     const context = await browser.browser.newContext();
     const page = await context.newPage();
-    page.on('request', (request) => transferred.add(new URL(request.url()).pathname));
     await page.goto(`${browser.url}?test`);
     await untilStarted(page);
     await page.waitForFunction(() => typeof window.geomoviesTest.drawnAt === 'number');
@@ -62,16 +59,37 @@ try {
   }
   console.log(`page load to both windows drawn: median ${median(loads).toFixed(0)} ms of ${loads.length} loads ` +
               `(fastest ${Math.min(...loads).toFixed(0)} ms; goal < 1000 ms)`);
+  // The same from the service worker's copy, with the network off.
+  {
+    const context = await browser.browser.newContext();
+    const page = await context.newPage();
+    await page.goto(`${browser.url}?test`);
+    await untilStarted(page);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
+    });
+    await context.setOffline(true);
+    const offline = [];
+    for (let i = 0; i < 7; ++i) {
+      await page.reload();
+      await untilStarted(page);
+      await page.waitForFunction(() => typeof window.geomoviesTest.drawnAt === 'number');
+      offline.push(await page.evaluate(() => window.geomoviesTest.drawnAt));
+    }
+    console.log(`page load to both windows drawn, offline from the cache: median ${median(offline).toFixed(0)} ms ` +
+                `of ${offline.length} loads (goal < 500 ms)`);
+    await context.close();
+  }
+  // The service worker keeps every file of the site after the first visit, so a visit
+  // transfers them all.
   const site = process.env.GEOMOVIES_SITE;
   let gzipped = 0;
   const parts = [];
-  for (const path of transferred) {
-    const file = `${site}${path.endsWith('/') ? `${path}index.html` : path}`;
-    try {
-      const size = gzipSync(readFileSync(file), { level: 9 }).length;
-      gzipped += size;
-      parts.push(`${basename(file)} ${(size / 1024).toFixed(1)} kB`);
-    } catch { /* a request the site does not answer */ }
+  for (const name of readdirSync(site).sort()) {
+    const size = gzipSync(readFileSync(`${site}/${name}`), { level: 9 }).length;
+    gzipped += size;
+    parts.push(`${name} ${(size / 1024).toFixed(1)} kB`);
   }
   console.log(`everything the page transfers, gzip: ${(gzipped / 1024).toFixed(0)} kB (goal < 1024 kB): ${parts.join(', ')}`);
 

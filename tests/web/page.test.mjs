@@ -229,6 +229,15 @@ describe('the picture\'s menu', () => {
     await page.close();
   });
 
+  test('a finger\'s tap presses "Triangle"', async () => {
+    const page = await browser.open('?test', { hasTouch: true, isMobile: false });
+    await untilStarted(page);
+    await page.getByRole('button', { name: 'Triangle', exact: true }).tap();
+    await page.waitForFunction(() => window.geomoviesTest.drawn > 1);
+    assert.equal(await pixelsDifferingFrom(page, desktopTriangle()), 0);
+    await page.close();
+  });
+
   test('Pause, then Next Frame chosen with the arrows and Enter, step the movie; Resume plays it to its end', async () => {
     const reference = desktopRun();
     const page = await browser.open();
