@@ -23,8 +23,9 @@ QAccessibleInterface* Interface(const QString&, QObject* object) {
 
 }  // namespace
 
-TProgramAccessibility::TProgramAccessibility(TDraw2D& drawing, TControl_Panel& panel, TNumbersWindow& numbers)
-    : QObject(&drawing), drawing_(drawing), panel_(&panel), numbers_(numbers) {
+TProgramAccessibility::TProgramAccessibility(TDraw2D& drawing, TControl_Panel& panel)
+    : QObject(&drawing), panel_(&panel),
+      narrator_(drawing, [this]() -> const TMoviePause* { return panel_ ? &panel_->Pause : nullptr; }) {
     static const bool installed = (QAccessible::installFactory(Interface), true);
     (void)installed;
     forms::TTrackBar& speed = *panel.TrackBar1;
@@ -33,68 +34,16 @@ TProgramAccessibility::TProgramAccessibility(TDraw2D& drawing, TControl_Panel& p
     connect(&speed, &QSlider::valueChanged, this, [this](int position) { ShowPace(position); });
     drawing.Image1->setAccessibleName(QStringLiteral("Drawing"));
     drawing.Image1->Describe = [this] { return Description(); };
+    narrator_.OnAnnounce = [image = drawing.Image1] {
+        QAccessibleEvent event(image, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    };
     // After "Triangle" has drawn: its own handler runs first.
-    connect(panel.Button1, &QAbstractButton::clicked, this, [this] {
-        shows_ = TPictureState::TShows::Scene;
-        Announce();
-    });
+    connect(panel.Button1, &QAbstractButton::clicked, this, [this] { narrator_.SceneDrawn(); });
 }
 
 QString TProgramAccessibility::PaceInWords(int position) { return QString::fromStdString(::PaceInWords(position)); }
 
 void TProgramAccessibility::ShowPace(int position) {
     if (panel_) panel_->TrackBar1->setAccessibleDescription(PaceInWords(position));
-}
-
-void TProgramAccessibility::FrameDrawn() {
-    const bool starts = !wasPlaying_;
-    wasPlaying_ = true;
-    // A frame while paused is a step.
-    if (starts || (panel_ && panel_->Pause.Paused())) Announce();
-}
-
-void TProgramAccessibility::PauseChanged() {
-    if (!panel_) return;
-    const TMoviePause& pause = panel_->Pause;
-    if (!pause.Playing()) {
-        if (wasPlaying_) shows_ = TPictureState::TShows::AfterRun;
-        wasPlaying_ = false;
-        wasPaused_ = false;
-        return Announce();
-    }
-    if (pause.Paused() != wasPaused_) {
-        wasPaused_ = pause.Paused();
-        Announce();
-    }
-}
-
-std::string TProgramAccessibility::Description() const {
-    TPictureState state;
-    const bool playing = panel_ && panel_->Pause.Playing();
-    if (!drawing_.Image1->Bitmap()) return DescribePicture(state);
-    if (playing && numbers_.LastFrame()) {
-        state.shows = TPictureState::TShows::Frame;
-        state.frame = numbers_.LastFrame();
-        state.paused = panel_->Pause.Paused();
-        return DescribePicture(state);
-    }
-    state.shows = shows_;
-    if (shows_ == TPictureState::TShows::AfterRun) {
-        state.corners = {drawing_.ShownA, drawing_.ShownB, drawing_.ShownC};
-    } else if (shows_ == TPictureState::TShows::Scene) {
-        state.corners = {drawing_.VertexA, drawing_.VertexB, drawing_.VertexC};
-        try {
-            state.across = drawing_.AxisTicks(drawing_.XMin, drawing_.XMax);
-            state.up = drawing_.AxisTicks(drawing_.YMin, drawing_.YMax);
-        } catch (const AxisRangeError&) {
-            state.shows = TPictureState::TShows::Nothing;
-        }
-    }
-    return DescribePicture(state);
-}
-
-void TProgramAccessibility::Announce() {
-    ++announcements_;
-    QAccessibleEvent event(drawing_.Image1, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
 }

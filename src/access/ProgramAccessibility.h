@@ -11,35 +11,28 @@
 #include <string>
 
 #include "MovieFrame.h"
-#include "PictureDescription.h"
+#include "PictureNarrator.h"
 
 class TDraw2D;
 class TControl_Panel;
-class TNumbersWindow;
 
 class TProgramAccessibility : public QObject {
 public:
-    TProgramAccessibility(TDraw2D& drawing, TControl_Panel& panel, TNumbersWindow& numbers);
+    TProgramAccessibility(TDraw2D& drawing, TControl_Panel& panel);
 
     // Told of each frame and of each change of the pause, by whoever hears of them.
-    void FrameDrawn();
-    void PauseChanged();
+    void FrameDrawn(const TMovieFrame& frame) { narrator_.FrameDrawn(frame); }
+    void PauseChanged() { narrator_.PauseChanged(); }
 
-    std::string Description() const;
+    std::string Description() const { return narrator_.Description(); }
     // How many times the description has been announced.
-    long Announcements() const { return announcements_; }
+    long Announcements() const { return narrator_.Announcements(); }
     // The slider's pace in words.
     static QString PaceInWords(int position);
 
 private:
-    void Announce();
     void ShowPace(int position);
 
-    TDraw2D& drawing_;
     QPointer<TControl_Panel> panel_;
-    TNumbersWindow& numbers_;
-    TPictureState::TShows shows_ = TPictureState::TShows::Nothing;
-    bool wasPlaying_ = false;
-    bool wasPaused_ = false;
-    long announcements_ = 0;
+    TPictureNarrator narrator_;
 };

@@ -79,13 +79,13 @@ TDrawingMenu::TDrawingMenu(TDraw2D& window)
                      QKeySequence::keyBindings(QKeySequence::Save))),
       saveMovies_(AddEntry(*menu_, window, QStringLiteral("Save Movies as GIF\u2026"))),
       numbers_(new TNumbersWindow(window, *Control_Panel)),
-      access_(new TProgramAccessibility(window, *Control_Panel, *numbers_)) {
+      access_(new TProgramAccessibility(window, *Control_Panel)) {
     menu_->addSeparator();
     menu_->addAction(&numbers_->ShowAction());
     // The frames and the pause go to the numbers, the pause keys and what a screen reader hears.
     Control_Panel->OnFrame = [this](const TMovieFrame& frame) {
         numbers_->Frame(frame);
-        access_->FrameDrawn();
+        access_->FrameDrawn(frame);
     };
     Control_Panel->Pause.OnChange = [this] {
         pause_->Update();

@@ -1,14 +1,36 @@
 #include "PageAccessibility.h"
 
 #include "ControlPanel.h"
+#include "Graph2d_2005.h"
 #include "Page.h"
 #include "access/PaceInWords.h"
+#include "forms/Button.h"
+#include "forms/Image.h"
 #include "forms/TrackBar.h"
 
-void DescribeControls(TControl_Panel& controlPanel) {
-    forms::TTrackBar& speed = *controlPanel.TrackBar1;
+namespace {
+
+void DescribeSpeed(forms::TTrackBar& speed) {
     forms::page::SetAccessibleName(speed.Handle(), "Speed");
     const auto sayPace = [&speed](forms::TObject*) { forms::page::SetValueText(speed.Handle(), PaceInWords(speed.Position())); };
     sayPace(nullptr);
     speed.OnChange = sayPace;
+}
+
+}  // namespace
+
+TPageAccessibility::TPageAccessibility(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
+    : narrator_(drawingWindow, [&controlPanel] { return &controlPanel.Pause; }) {
+    DescribeSpeed(*controlPanel.TrackBar1);
+    narrator_.OnAnnounce = [this, &drawingWindow] {
+        forms::page::SetDescription(drawingWindow.Image1->Handle(), narrator_.Description());
+    };
+    narrator_.OnAnnounce();
+    controlPanel.OnFrame = [this](const TMovieFrame& frame) { narrator_.FrameDrawn(frame); };
+    // After "Triangle" has drawn.
+    forms::TButton& triangle = *controlPanel.Button1;
+    triangle.OnClick = [this, draw = triangle.OnClick](forms::TObject* sender) {
+        draw(sender);
+        narrator_.SceneDrawn();
+    };
 }

@@ -1,6 +1,19 @@
 #pragma once
 // What a screen reader is told on the page beyond the controls' own texts: the slider is
-// named "Speed" and says its pace in words.
+// named "Speed" and says its pace in words; the picture's description, made from the live
+// values, is read out when a movie starts, pauses, steps, resumes and ends, and after
+// "Triangle", never at every frame.
+#include "access/PictureNarrator.h"
+
+class TDraw2D;
 class TControl_Panel;
 
-void DescribeControls(TControl_Panel& controlPanel);
+class TPageAccessibility {
+public:
+    // Takes the panel's frames and the Triangle button's clicks.
+    TPageAccessibility(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
+    void PauseChanged() { narrator_.PauseChanged(); }
+
+private:
+    TPictureNarrator narrator_;
+};

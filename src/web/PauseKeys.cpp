@@ -18,7 +18,10 @@ void UsePauseKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
         if (key == TKey::P) pause.Toggle();
         else if (key == TKey::N) pause.Step();
     };
-    pause.OnChange = [&pause, &drawingWindow, caption = drawingWindow.Caption()] {
+}
+
+std::function<void()> ShowingThePause(TDraw2D& drawingWindow, const TMoviePause& pause) {
+    return [&pause, &drawingWindow, caption = drawingWindow.Caption()] {
         drawingWindow.SetCaption(pause.Paused() ? caption + " (paused)" : caption);
         forms::page::SetMovieState(pause.Playing(), pause.Paused());
     };

@@ -31,7 +31,12 @@ void WatchWaitsForTheTests() {
 int main() {
     forms::Application.CreateForm(Control_Panel);
     UsePauseKeys(*Draw2D, *Control_Panel);
-    DescribeControls(*Control_Panel);
+    TPageAccessibility accessibility(*Draw2D, *Control_Panel);
+    // The pause goes to the caption, the picture's menu and what a screen reader hears.
+    Control_Panel->Pause.OnChange = [showPause = ShowingThePause(*Draw2D, Control_Panel->Pause), &accessibility] {
+        showPause();
+        accessibility.PauseChanged();
+    };
     if (forms::page::TestHookWanted()) WatchWaitsForTheTests();
     forms::Application.Run();
     return 0;

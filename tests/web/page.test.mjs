@@ -139,6 +139,29 @@ describe('accessible', () => {
     await page.close();
   });
 
+  test('the picture is described from live values, read out at the start and end of a run, never at every frame', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    const description = () => page.evaluate(() => {
+      const canvas = document.querySelector('canvas');
+      return document.getElementById(canvas.getAttribute('aria-describedby')).textContent;
+    });
+    assert.equal(await description(), 'Nothing is drawn yet.');
+    await click(page, 'Triangle');
+    await page.waitForFunction(() => window.geomoviesTest.described >= 2);
+    assert.equal(await description(), 'Axes from \u22126 to 6 across and from \u22127 to 6 up, in units of 10 to the power 0. ' +
+                                      'Triangle A (6, 2), B (2, 1), C (3, 4).');
+    await click(page, 'Movies');
+    await untilWaits(page, 30);
+    assert.match(await description(), /^Rotation, frame 1 of 100/);
+    await untilWaits(page, kRunWaits);
+    await page.waitForTimeout(300);
+    assert.match(await description(), /^The movies have ended\./);
+    const told = await page.evaluate(() => window.geomoviesTest.described);
+    assert.ok(told <= 6, `told ${told} times in a run of 183 frames`);
+    await page.close();
+  });
+
   test('the accessible tree holds the windows, the buttons, the slider with its pace and the picture', async () => {
     const page = await browser.open();
     await untilStarted(page);

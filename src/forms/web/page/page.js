@@ -31,7 +31,7 @@ class Page {
     this.testing = new URLSearchParams(location.search).has('test');
     // What the tests read: the picture's hash and the time at every wait; and a button the
     // tests want pressed inside a given wait.
-    this.test = { waits: [], times: [], drawn: 0, pressAt: -1, press: '' };
+    this.test = { waits: [], times: [], drawn: 0, described: 0, pressAt: -1, press: '' };
     window.geomoviesTest = this.test;
     document.addEventListener('keydown', (event) => this.passKeyOn(event));
   }
@@ -218,6 +218,19 @@ class Page {
   setSliderPosition(handle, position) { this.elements.get(handle).value = position; }
   setAccessibleName(handle, name) { this.elements.get(handle).setAttribute('aria-label', name); }
   setValueText(handle, text) { this.elements.get(handle).setAttribute('aria-valuetext', text); }
+  setDescription(handle, text) {
+    const element = this.elements.get(handle);
+    if (!element.description) {
+      element.description = document.createElement('p');
+      element.description.id = `description-${handle}`;
+      element.description.className = 'hidden';
+      element.description.setAttribute('aria-live', 'polite');
+      element.after(element.description);
+      element.setAttribute('aria-describedby', element.description.id);
+    }
+    element.description.textContent = text;
+    ++this.test.described;
+  }
   remove(handle) {
     const element = this.elements.get(handle);
     if (!element) return;
