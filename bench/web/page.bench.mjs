@@ -3,7 +3,7 @@
 // the browser's processor share during a run at "max". Headless Chromium on 127.0.0.1.
 import { readdirSync, readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
-import { startBrowser, untilStarted } from '../../tests/web/browser.mjs';
+import { startBrowser, untilInstalled, untilStarted } from '../../tests/web/browser.mjs';
 
 const kDesktopFrameUs = 8;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -65,10 +65,7 @@ try {
     const page = await context.newPage();
     await page.goto(`${browser.url}?test`);
     await untilStarted(page);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
-    });
+    await untilInstalled(page);
     await context.setOffline(true);
     const offline = [];
     for (let i = 0; i < 7; ++i) {

@@ -88,3 +88,11 @@ export async function untilStarted(page) {
   await page.waitForSelector('section.window:not([hidden]) canvas', { state: 'attached' });
   await page.waitForFunction(() => document.querySelectorAll('section.window:not([hidden])').length === 2);
 }
+
+// Waits until the service worker has kept the site and controls the page.
+export async function untilInstalled(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
+  });
+}

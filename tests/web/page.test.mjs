@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  desktopRun, desktopTriangle, pixelsDifferingFrom, startBrowser, untilStarted, untilWaits, waitsSoFar,
+  desktopRun, desktopTriangle, pixelsDifferingFrom, startBrowser, untilInstalled, untilStarted, untilWaits, waitsSoFar,
 } from './browser.mjs';
 
 const kRunWaits = 183;
@@ -365,10 +365,7 @@ describe('installed and crisp', () => {
     const page = await context.newPage();
     await page.goto(`${browser.url}?test`);
     await untilStarted(page);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
-    });
+    await untilInstalled(page);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
