@@ -8,29 +8,23 @@ import { startBrowser, untilInstalled, untilStarted } from '../../tests/web/brow
 const kDesktopFrameUs = 8;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Processor time in seconds of the browser's processes, from /proc.
-function browserCpuSeconds(rootPid) {
-  const ticks = 100;   // USER_HZ on Linux
-  const all = (() => {
-    const pids = [];
-    for (const entry of readdirSafe('/proc')) if (/^\d+$/.test(entry)) pids.push(Number(entry));
-    return pids;
-  })();
-  const parents = new Map(), times = new Map();
-  for (const pid of all) {
+// Processor time in seconds of the processes below rootPid, from /proc.
+function descendantsCpuSeconds(rootPid) {
+  const ticksPerSecond = 100;   // USER_HZ on Linux
+  const parents = new Map(), seconds = new Map();
+  for (const entry of readdirSync('/proc').filter((e) => /^\d+$/.test(e))) {
     try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      parents.set(pid, Number(fields[1]));
-      times.set(pid, (Number(fields[11]) + Number(fields[12])) / ticks);
+      parents.set(Number(entry), Number(fields[1]));
+      seconds.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / ticksPerSecond);
     } catch { /* gone meanwhile */ }
   }
-  const inTree = (pid) => { for (let p = pid; p > 1; p = parents.get(p) ?? 0) if (p === rootPid) return true; return false; };
-  let seconds = 0;
-  for (const [pid, t] of times) if (pid !== rootPid && inTree(pid)) seconds += t;
-  return seconds;
+  const below = (pid) => { for (let p = parents.get(pid); p > 1; p = parents.get(p) ?? 0) if (p === rootPid) return true; return false; };
+  let total = 0;
+  for (const [pid, t] of seconds) if (below(pid)) total += t;
+  return total;
 }
-function readdirSafe(dir) { try { return readdirSync(dir); } catch { return []; } }
 
 // A run has ended once the canvas has taken no picture for a while: its frames come every
 // 50 ms at "max", and its first one a second after start-up at most.
@@ -104,11 +98,11 @@ try {
   await page.getByRole('button', { name: 'Triangle', exact: true }).click();
   // Chromium's processes are this one's descendants.
   const root = process.pid;
-  const cpu0 = browserCpuSeconds(root), wall0 = performance.now();
+  const cpu0 = descendantsCpuSeconds(root), wall0 = performance.now();
   await page.getByRole('button', { name: 'Movies', exact: true }).click();
   await untilRunEnded(page);
   // The quiet second at the end is no part of the run.
-  const cpu = browserCpuSeconds(root) - cpu0, wall = (performance.now() - wall0) / 1000 - 1.2;
+  const cpu = descendantsCpuSeconds(root) - cpu0, wall = (performance.now() - wall0) / 1000 - 1.2;
   console.log(`the browser during a run at "max": ${(100 * cpu / wall).toFixed(1)} % of one core ` +
               `(${cpu.toFixed(2)} s in ${wall.toFixed(1)} s, all of headless Chromium's processes; ` +
               'the desktop program\'s share is bench_repaint\'s figure)');

@@ -54,16 +54,19 @@ void TCanvas::FillRect(int left, int top, int width, int height, TColor color) {
         for (int x = left; x < left + width; ++x) Plot(x, y, color, TPenMode::pmCopy);
 }
 
-int TCanvas::TextWidth(const std::string& text) {
-    const TGlyphFace& face = FaceFor(Font);
+namespace {
+int WidthIn(const TGlyphFace& face, const std::string& text) {
     int width = 0;
     for (char c : text) width += face.Glyph(c).advance;
     return width;
 }
+}  // namespace
+
+int TCanvas::TextWidth(const std::string& text) { return WidthIn(FaceFor(Font), text); }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     const TGlyphFace& face = FaceFor(Font);
-    const int width = TextWidth(text), height = face.cellHeight;
+    const int width = WidthIn(face, text), height = face.cellHeight;
     FillRect(x, y, width, height, Brush.Color);
     // Glyph pixels stay inside the text's box, as the box is all that the text may change.
     const auto inBox = [&](std::int64_t px, std::int64_t py) {

@@ -24,13 +24,11 @@ Ratio Divide(std::int64_t i, std::int64_t dminor, std::int64_t n) {
     return {product / static_cast<std::uint64_t>(n), product % static_cast<std::uint64_t>(n)};
 }
 
-// The integer nearest to i * dminor / n, a tie rounded down (towards the start).
-std::int64_t Rounded(const Ratio& r, std::int64_t n) {
-    return static_cast<std::int64_t>(r.quotient + (2 * r.remainder >= static_cast<std::uint64_t>(n) + 1 ? 1 : 0));
-}
-
 // Minor-axis offset of pixel i.
-std::int64_t MinorOffset(std::int64_t i, std::int64_t dminor, std::int64_t n) { return Rounded(Divide(i, dminor, n), n); }
+std::int64_t MinorOffset(std::int64_t i, std::int64_t dminor, std::int64_t n) {
+    const Ratio r = Divide(i, dminor, n);
+    return RoundedOffset(r.quotient, r.remainder, static_cast<std::uint64_t>(n));
+}
 
 // The indices i in [lo, hi] for which start + step * i lies in [0, size).
 void ClipMajor(const Axis& a, std::int64_t& lo, std::int64_t& hi) {

@@ -20,6 +20,12 @@ struct TLineWalk {
     std::uint64_t quotient = 0, remainder = 0;
 };
 
+// The integer nearest to quotient + remainder / length, a tie rounded down (towards the
+// line's start): the minor-axis offset of a pixel.
+constexpr std::int64_t RoundedOffset(std::uint64_t quotient, std::uint64_t remainder, std::uint64_t length) {
+    return static_cast<std::int64_t>(quotient + (2 * remainder >= length + 1 ? 1 : 0));
+}
+
 TLineWalk PlanLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, int width, int height);
 
 // Calls plot(x, y) for each visible pixel, in order from the start. A template, so that
@@ -30,9 +36,7 @@ void ForEachLinePixel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::in
     TLineWalk w = PlanLine(x0, y0, x1, y1, width, height);
     for (std::int64_t i = w.first; i <= w.last; ++i) {
         const std::int64_t a = w.majorStart + w.majorStep * i;
-        const std::int64_t rounded =
-            static_cast<std::int64_t>(w.quotient + (2 * w.remainder >= w.length + 1 ? 1 : 0));
-        const std::int64_t b = w.minorStart + w.minorStep * rounded;
+        const std::int64_t b = w.minorStart + w.minorStep * RoundedOffset(w.quotient, w.remainder, w.length);
         if (w.xMajor) plot(static_cast<int>(a), static_cast<int>(b));
         else plot(static_cast<int>(b), static_cast<int>(a));
         w.remainder += w.minorLength;   // minorLength <= length: at most one carry

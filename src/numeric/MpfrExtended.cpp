@@ -145,24 +145,17 @@ std::int32_t MpfrExtended::RoundToInt32() const {
     if (!IsFinite()) throw FloatInvalidOperation();
     if (std::abs(kind_) == MPFR_ZERO_KIND) return 0;
     if (exponent_ <= 31) {
-        std::uint64_t whole = 0;
-        std::uint64_t fraction = limb_;   // the bits below the binary point, left-aligned
-        bool fractionAboveHalf = false, fractionIsHalf = false;
-        if (exponent_ > 0) {
-            whole = limb_ >> (64 - exponent_);
-            fraction = limb_ << exponent_;
-            fractionAboveHalf = fraction > (std::uint64_t{1} << 63);
-            fractionIsHalf = fraction == (std::uint64_t{1} << 63);
-        } else if (exponent_ == 0) {   // in [1/2, 1)
-            fractionAboveHalf = limb_ > (std::uint64_t{1} << 63);
-            fractionIsHalf = limb_ == (std::uint64_t{1} << 63);
-        }
-        if (fractionAboveHalf || (fractionIsHalf && (whole & 1))) ++whole;
-        if (whole > 2147483647u) {
-            if (kind_ < 0 && whole == 2147483648u) return -2147483647 - 1;
+        constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+        // Below 1/2 (a negative exponent) the value rounds to zero.
+        const std::uint64_t whole = exponent_ > 0 ? limb_ >> (64 - exponent_) : 0;
+        const std::uint64_t fraction = exponent_ > 0 ? limb_ << exponent_ : exponent_ == 0 ? limb_ : 0;
+        const bool up = fraction > kHalf || (fraction == kHalf && (whole & 1));
+        const std::uint64_t rounded = whole + (up ? 1 : 0);
+        if (rounded > 2147483647u) {
+            if (kind_ < 0 && rounded == 2147483648u) return -2147483647 - 1;
             throw FloatInvalidOperation();
         }
-        const auto magnitude = static_cast<std::int32_t>(whole);
+        const auto magnitude = static_cast<std::int32_t>(rounded);
         return kind_ < 0 ? -magnitude : magnitude;
     }
     MpfrView v(*this);

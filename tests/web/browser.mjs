@@ -55,25 +55,45 @@ export function desktopRun(pressAt, button) {
   return { waits, final: readFileSync(final) };
 }
 
-// How many pixels of the page's canvas differ from a PNG's, in red, green and blue.
-export function pixelsDifferingFrom(page, png) {
+// How many pixels of a PNG differ, in red, green and blue, from the page's canvas pixel each
+// lies in, the PNG being `factor` times larger than the canvas (-1: another size).
+export function blocksDifferingFromCanvas(page, png, factor) {
+  return page.evaluate(async ([base64, k]) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const off = new OffscreenCanvas(bitmap.width, bitmap.height);
+    off.getContext('2d').drawImage(bitmap, 0, 0);
+    const big = off.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
+    const canvas = document.querySelector('canvas');
+    const small = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    if (big.width !== k * canvas.width || big.height !== k * canvas.height) return -1;
+    let differing = 0;
+    for (let y = 0; y < big.height; ++y) {
+      for (let x = 0; x < big.width; ++x) {
+        const b = 4 * (y * big.width + x), s = 4 * (Math.floor(y / k) * canvas.width + Math.floor(x / k));
+        if (big.data[b] !== small[s] || big.data[b + 1] !== small[s + 1] || big.data[b + 2] !== small[s + 2]) ++differing;
+      }
+    }
+    return differing;
+  }, [png.toString('base64'), factor]);
+}
+
+// The page's hash of a PNG's picture (FNV-1a over red, green and blue, row by row).
+export function pngHash(page, png) {
   return page.evaluate(async (base64) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-    const canvas = document.querySelector('canvas');
-    if (bitmap.width !== canvas.width || bitmap.height !== canvas.height) return -1;
     const off = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = off.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    const want = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const have = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let differing = 0;
-    for (let i = 0; i < want.length; i += 4) {
-      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++differing;
-    }
-    return differing;
+    off.getContext('2d').drawImage(bitmap, 0, 0);
+    const { data } = off.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
+    let h = 0x811c9dc5;
+    for (let i = 0; i < data.length; i += 4) for (let c = 0; c < 3; ++c) h = Math.imul(h ^ data[i + c], 0x01000193);
+    return (h >>> 0).toString(16).padStart(8, '0');
   }, png.toString('base64'));
 }
+
+// How many pixels of the page's canvas differ from a PNG's of the same size.
+export const pixelsDifferingFrom = (page, png) => blocksDifferingFromCanvas(page, png, 1);
 
 export const waitsSoFar = (page) => page.evaluate(() => window.geomoviesTest.waits.length);
 

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  desktopRun, desktopTriangle, pixelsDifferingFrom, startBrowser, untilInstalled, untilStarted, untilWaits, waitsSoFar,
+  blocksDifferingFromCanvas, desktopRun, desktopTriangle, pixelsDifferingFrom, pngHash, startBrowser, untilInstalled, untilStarted, untilWaits, waitsSoFar,
 } from './browser.mjs';
 
 const kRunWaits = 183;
@@ -13,28 +13,16 @@ let browser;
 before(async () => { browser = await startBrowser(); });
 after(async () => { await browser.close(); });
 
-// How many pixels of a screenshot of the canvas differ from the canvas's own pixel each
-// lies in, the screenshot being `factor` times larger.
-const blocksDifferingFromCanvas = (page, shot, factor) => page.evaluate(async ([base64, k]) => {
-  const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-  const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-  const off = new OffscreenCanvas(bitmap.width, bitmap.height);
-  off.getContext('2d').drawImage(bitmap, 0, 0);
-  const big = off.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
-  const canvas = document.querySelector('canvas');
-  const small = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-  if (big.width !== k * canvas.width || big.height !== k * canvas.height) return -1;
-  let differing = 0;
-  for (let y = 0; y < big.height; ++y) {
-    for (let x = 0; x < big.width; ++x) {
-      const b = 4 * (y * big.width + x), s = 4 * (Math.floor(y / k) * canvas.width + Math.floor(x / k));
-      if (big.data[b] !== small[s] || big.data[b + 1] !== small[s + 1] || big.data[b + 2] !== small[s + 2]) ++differing;
-    }
-  }
-  return differing;
-}, [shot.toString('base64'), factor]);
-
 const click = (page, name) => page.getByRole('button', { name, exact: true }).click();
+// A fresh page on which "Triangle" has drawn and "Movies" plays.
+async function openAndPlay() {
+  const page = await browser.open();
+  await untilStarted(page);
+  await click(page, 'Triangle');
+  await click(page, 'Movies');
+  return page;
+}
+
 const testState = (page) => page.evaluate(() => { const { waits, times, ended } = window.geomoviesTest; return { waits, times, ended }; });
 
 describe('the page', () => {
@@ -99,12 +87,23 @@ describe('"Movies"', () => {
     });
   }
 
+  test('screenshots taken nonstop through a run at "max" show only whole frames the program held at a wait', async () => {
+    const reference = desktopRun();
+    const page = await openAndPlay();
+    const held = new Set([...reference.waits, await pngHash(page, desktopTriangle())]);
+    let shots = 0;
+    while (await waitsSoFar(page) < kRunWaits - 10) {
+      const hash = await pngHash(page, await page.locator('canvas').screenshot());
+      assert.ok(held.has(hash), `screenshot ${shots} shows a picture the program never held at a wait`);
+      ++shots;
+    }
+    assert.ok(shots >= 10, `only ${shots} screenshots`);
+    await page.close();
+  });
+
   test('the slider sets the pace live: "min" slows the frames to 500 ms, "max" speeds them up again', async () => {
     const reference = desktopRun();
-    const page = await browser.open();
-    await untilStarted(page);
-    await click(page, 'Triangle');
-    await click(page, 'Movies');
+    const page = await openAndPlay();
     await untilWaits(page, 5);
     const slider = page.locator('input[type=range]');
     await slider.focus();
@@ -263,10 +262,7 @@ describe('the picture\'s menu', () => {
 
   test('Pause, then Next Frame chosen with the arrows and Enter, step the movie; Resume plays it to its end', async () => {
     const reference = desktopRun();
-    const page = await browser.open();
-    await untilStarted(page);
-    await click(page, 'Triangle');
-    await click(page, 'Movies');
+    const page = await openAndPlay();
     await untilWaits(page, 15);
     const canvas = page.locator('canvas');
     await canvas.click({ button: 'right' });
@@ -321,10 +317,7 @@ describe('the picture\'s menu', () => {
 
 describe('endings', () => {
   test('"Exit" during a run ends the program at once: the windows go, no frame follows, the page says so', async () => {
-    const page = await browser.open();
-    await untilStarted(page);
-    await click(page, 'Triangle');
-    await click(page, 'Movies');
+    const page = await openAndPlay();
     await untilWaits(page, 10);
     await click(page, 'Exit');
     await page.waitForSelector('#ended');
@@ -340,10 +333,7 @@ describe('endings', () => {
   });
 
   test('the panel\'s close box hides the panel; the drawing window\'s ends the program once the run has finished', async () => {
-    const page = await browser.open();
-    await untilStarted(page);
-    await click(page, 'Triangle');
-    await click(page, 'Movies');
+    const page = await openAndPlay();
     await untilWaits(page, 5);
     const closeBox = (caption) => page.locator('section.window', { hasText: caption }).getByRole('button', { name: 'Close' });
     await closeBox('Control Panel').click();
