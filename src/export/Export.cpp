@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "ControlPanel.h"
 #include "GifWriter.h"
 #include "Graph2d_2005.h"
 #include "HeadlessRun.h"
-#include "MovieRecording.h"
+#include "RecordMovies.h"
 #include "SaveFile.h"
 #include "forms/Application.h"
 #include "forms/Offscreen.h"
@@ -29,14 +30,21 @@ TWrite RecordTriangle(const cli::TCommand& command, THeadlessRun& run) {
     return [&run, path = command.output] { return SavePng(forms::AsImage(run.Picture()), path); };
 }
 
-TWrite RecordMovies(const cli::TCommand& command, THeadlessRun& run) {
-    auto recording = std::make_shared<TMovieRecording>();
-    run.Triangle();
-    recording->Add(run.Picture(), kTriangleHoldMs);
-    run.Movies([&] { recording->Add(run.Picture(), command.frameTimeMs); });
-    recording->HoldLast(kFinalHoldMs);
+TWrite RecordGif(const cli::TCommand& command, THeadlessRun& run) {
+    auto recording = std::make_shared<TMovieRecording>(RecordMovies(run, command.frameTimeMs));
     return [recording, path = command.output] {
-        return WriteWholeFile(path, [&](QIODevice& device, QString& error) { return WriteGif(*recording, device, error); });
+        return WriteWholeFile(path, [&](QIODevice& device, QString& error) {
+            std::string why;
+            const bool written = WriteGif(
+                *recording,
+                [&](const std::uint8_t* bytes, std::size_t length) {
+                    return device.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(length)) ==
+                           static_cast<qint64>(length);
+                },
+                why);
+            error = QString::fromStdString(why);
+            return written;
+        });
     };
 }
 
@@ -56,7 +64,7 @@ using TRecord = TWrite (*)(const cli::TCommand&, THeadlessRun&);
 TRecord RecordFor(cli::TAction action) {
     switch (action) {
     case cli::TAction::ExportTriangle: return RecordTriangle;
-    case cli::TAction::ExportMovies: return RecordMovies;
+    case cli::TAction::ExportMovies: return RecordGif;
     default: return RecordNumbers;
     }
 }
@@ -77,7 +85,9 @@ int RunExport(const cli::TCommand& command, int& argc, char** argv) {
     };
     forms::Application.CreateForm(Control_Panel);
     try {
-        THeadlessRun run(command.windowSize, command.frameTimeMs);
+        std::optional<forms::TSize> size;
+        if (command.windowSize) size = forms::TSize{command.windowSize->width(), command.windowSize->height()};
+        THeadlessRun run(size, command.frameTimeMs);
         const TWrite write = RecordFor(command.action)(command, run);
         if (problem.isEmpty()) problem = write();
     } catch (const std::exception& e) {

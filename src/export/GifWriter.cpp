@@ -14,9 +14,10 @@ constexpr int kLongestDelayCs = 0xFFFF;
 constexpr unsigned char kLoopForever[] = {1, 0, 0};   // sub-block 1, loop count 0
 constexpr char kLoopApplication[] = "NETSCAPE2.0";
 
-int WriteToDevice(GifFileType* gif, const GifByteType* bytes, int length) {
-    auto* device = static_cast<QIODevice*>(gif->UserData);
-    return static_cast<int>(device->write(reinterpret_cast<const char*>(bytes), length));
+// giflib takes a short count as a failed write.
+int WriteToSink(GifFileType* gif, const GifByteType* bytes, int length) {
+    const auto& sink = *static_cast<const TByteSink*>(gif->UserData);
+    return sink(bytes, static_cast<std::size_t>(length)) ? length : 0;
 }
 
 struct CloseGif {
@@ -58,24 +59,26 @@ bool PutFrame(GifFileType* gif, const TRecordedFrame& frame) {
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK) return false;
-    const QRect& r = frame.rect;
-    if (EGifPutImageDesc(gif, r.left(), r.top(), r.width(), r.height(), false, nullptr) != GIF_OK) return false;
-    std::vector<GifPixelType> row(r.width());
-    for (int y = 0; y < r.height(); ++y) {
-        const auto from = frame.indices.begin() + static_cast<std::ptrdiff_t>(y) * r.width();
-        std::copy(from, from + r.width(), row.begin());
-        if (EGifPutLine(gif, row.data(), r.width()) != GIF_OK) return false;
+    const forms::TRect& r = frame.rect;
+    if (EGifPutImageDesc(gif, r.Left(), r.Top(), r.Width(), r.Height(), false, nullptr) != GIF_OK) return false;
+    std::vector<GifPixelType> row(r.Width());
+    for (int y = 0; y < r.Height(); ++y) {
+        const auto from = frame.indices.begin() + static_cast<std::ptrdiff_t>(y) * r.Width();
+        std::copy(from, from + r.Width(), row.begin());
+        if (EGifPutLine(gif, row.data(), r.Width()) != GIF_OK) return false;
     }
     return true;
 }
 
 }  // namespace
 
-bool WriteGif(const TMovieRecording& recording, QIODevice& device, QString& error) {
+bool WriteGif(const TMovieRecording& recording, const TByteSink& sink, std::string& error) {
     int code = 0;
-    GifHandle gif(EGifOpen(&device, WriteToDevice, &code));
+    // giflib only reads through the pointer it is given.
+    GifHandle gif(EGifOpen(const_cast<TByteSink*>(&sink), WriteToSink, &code));
     const auto failed = [&](int reason) {
-        error = QString::fromLatin1(GifErrorString(reason));
+        const char* why = GifErrorString(reason);
+        error = why ? why : "the GIF could not be written";
         return false;
     };
     if (!gif) return failed(code);
@@ -90,6 +93,16 @@ bool WriteGif(const TMovieRecording& recording, QIODevice& device, QString& erro
     GifFileType* raw = gif.release();
     if (EGifCloseFile(raw, &code) != GIF_OK) return failed(code);
     return true;
+}
+
+std::vector<std::uint8_t> GifBytes(const TMovieRecording& recording, std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    const TByteSink keep = [&](const std::uint8_t* from, std::size_t length) {
+        bytes.insert(bytes.end(), from, from + length);
+        return true;
+    };
+    if (!WriteGif(recording, keep, error)) bytes.clear();
+    return bytes;
 }
 
 }  // namespace exporting

@@ -3,11 +3,11 @@
 // built as at start-up, then hidden; the drawing window takes the given outer size and the
 // slider the given pace; and every timer tick comes as soon as a wait asks for one, so a
 // whole run of "Movies" takes only the time its drawing takes.
-#include <QSize>
 #include <functional>
 #include <optional>
 
 #include "forms/Bitmap.h"
+#include "forms/Rect.h"
 
 namespace exporting {
 
@@ -15,7 +15,7 @@ class THeadlessRun {
 public:
     // Needs the program's forms to exist; leaves them as they are but for the above. Without
     // a size the drawing window keeps its design's.
-    THeadlessRun(std::optional<QSize> windowSize, int frameTimeMs);
+    THeadlessRun(std::optional<forms::TSize> windowSize, int frameTimeMs);
 
     void Triangle();
     // onWait runs at every wait of the run, with the picture as the wait found it.

@@ -19,8 +19,8 @@ std::pair<int, int> DifferingColumns(const std::uint8_t* a, const std::uint8_t* 
 
 }  // namespace
 
-QRect TMovieRecording::ChangedRect(const forms::TBitmap& picture) const {
-    if (frames_.empty()) return QRect(0, 0, width_, height_);
+forms::TRect TMovieRecording::ChangedRect(const forms::TBitmap& picture) const {
+    if (frames_.empty()) return forms::TRect(0, 0, width_, height_);
     const int rowBytes = picture.RowBytes();
     int top = -1, bottom = -1, left = width_, right = 0;
     for (int y = 0; y < height_; ++y) {
@@ -34,7 +34,7 @@ QRect TMovieRecording::ChangedRect(const forms::TBitmap& picture) const {
         right = std::max(right, end);
     }
     if (top < 0) return {};
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom));
+    return forms::TRect::Spanning({left, top}, {right - 1, bottom});
 }
 
 std::uint8_t TMovieRecording::IndexOf(forms::TColor colour) {
@@ -56,21 +56,21 @@ void TMovieRecording::Add(const forms::TBitmap& picture, int ms) {
         width_ = picture.Width();
         height_ = picture.Height();
     }
-    const QRect rect = ChangedRect(picture);
-    if (rect.isEmpty()) {
+    const forms::TRect rect = ChangedRect(picture);
+    if (rect.IsEmpty()) {
         frames_.back().durationMs += ms;
         lastOwnMs_ = ms;
         return;
     }
     TRecordedFrame frame{rect, {}, ms};
     // Neighbouring pixels mostly share a colour, so the last one's index is kept at hand.
-    frame.indices.reserve(static_cast<std::size_t>(rect.width()) * rect.height());
+    frame.indices.reserve(static_cast<std::size_t>(rect.Width()) * rect.Height());
     forms::TColor previous = 0;
     std::uint8_t previousIndex = 0;
     bool havePrevious = false;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const std::uint8_t* p = picture.ScanLine(y) + 3 * rect.left();
-        for (int x = 0; x < rect.width(); ++x, p += 3) {
+    for (int y = rect.Top(); y <= rect.Bottom(); ++y) {
+        const std::uint8_t* p = picture.ScanLine(y) + 3 * rect.Left();
+        for (int x = 0; x < rect.Width(); ++x, p += 3) {
             const forms::TColor colour = forms::RGB(p[2], p[1], p[0]);
             if (!havePrevious || colour != previous) {
                 previousIndex = IndexOf(colour);

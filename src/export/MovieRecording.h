@@ -2,18 +2,18 @@
 // A run of pictures kept as an animation: the first picture whole, then for each picture
 // that differs from the one before only the rectangle that changed, each with how long it
 // stands. Pixels are held as indices into a palette of exactly the colours that occur.
-#include <QRect>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
 
 #include "forms/Bitmap.h"
 #include "forms/Color.h"
+#include "forms/Rect.h"
 
 namespace exporting {
 
 struct TRecordedFrame {
-    QRect rect;                          // where the frame's pixels go on the picture
+    forms::TRect rect;                   // where the frame's pixels go on the picture
     std::vector<std::uint8_t> indices;   // rect's pixels row by row, into the palette
     int durationMs = 0;
 };
@@ -40,7 +40,7 @@ public:
     const std::vector<forms::TColor>& Palette() const { return palette_; }
 
 private:
-    QRect ChangedRect(const forms::TBitmap& picture) const;
+    forms::TRect ChangedRect(const forms::TBitmap& picture) const;
     std::uint8_t IndexOf(forms::TColor colour);
     void KeepAsLast(const forms::TBitmap& picture);
 

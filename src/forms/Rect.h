@@ -10,6 +10,10 @@ struct TPoint {
     int X = 0, Y = 0;
 };
 
+struct TSize {
+    int Width = 0, Height = 0;
+};
+
 class TRect {
 public:
     constexpr TRect() = default;

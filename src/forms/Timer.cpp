@@ -31,6 +31,15 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
     Restart();
 }
 
+void TTimer::TickAtOnce() {
+    const bool enabled = enabled_;
+    SetEnabled(false);
+    // A system timer of zero milliseconds fires at every pass of the loop.
+    SetSource([](QObject& owner, int) { return owner.startTimer(0); });
+    SetQuietWhenUnwatched(false);
+    SetEnabled(enabled);
+}
+
 void TTimer::SetQuietWhenUnwatched(bool quiet) {
     quiet_ = quiet;
     if (Sleeping()) Stop();

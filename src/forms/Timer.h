@@ -59,6 +59,9 @@ public:
     // for one tick at a time, with how many milliseconds remain until it falls due.
     using Source = std::function<int(QObject& owner, int milliseconds)>;
     void SetSource(Source source) { source_ = std::move(source); }
+    // From now on a tick falls due at every pass of the message loop, watched or not: a
+    // run that takes no real time, whose every tick is handled as soon as it is asked for.
+    void TickAtOnce();
 
 protected:
     void timerEvent(QTimerEvent* event) override;

@@ -2,11 +2,10 @@
 
 #include <QAction>
 #include <QScreen>
-#include <numbers>
 
 #include "ControlPanel.h"
 #include "Graph2d_2005.h"
-#include "NumberText.h"
+#include "NumbersLines.h"
 #include "NumbersTable.h"
 #include "NumbersView.h"
 #include "WindowPlace.h"
@@ -16,49 +15,10 @@
 
 namespace {
 
-constexpr int kColumn = 23;        // characters per number column: the longest double and a blank
-constexpr int kLabel = 10;         // characters of the labels before the numbers
-constexpr char kPixelHeader[] = "column  row";
-// The corner lines are the widest: the matrices' third column holds only 0 and 1.
-constexpr int kWidestLine = kLabel + 2 * kColumn + sizeof kPixelHeader - 1;
-constexpr int kMostLines = 11;
-constexpr std::array kCorners{"A", "B", "C"};
-
-QString Field(const std::string& text, int width) { return QString::fromStdString(text).leftJustified(width); }
-// A number with room for its sign, so that the digits of a column line up.
-std::string Signed(double value) {
-    const std::string text = Shortest(value);
-    return text.front() == '-' ? text : " " + text;
-}
-QString Field(const char* text, int width) { return QString::fromLatin1(text).leftJustified(width); }
-
-QString NumbersLine(const char* label, std::initializer_list<std::string> values) {
-    QString line = Field(label, kLabel);
-    for (const std::string& v : values) line += Field(v, kColumn);
-    return line.trimmed().isEmpty() ? QString() : line;
-}
-
-QString CornerHeader() {
-    return Field("corner", kLabel) + Field(" x", kColumn) + Field(" y", kColumn) + QString::fromLatin1(kPixelHeader);
-}
-
-QString CornerLine(int i, const THomPoint& p, TPixelPoint pixel) {
-    return Field(kCorners[i], kLabel) + Field(Signed(p.X), kColumn) + Field(Signed(p.Y), kColumn) +
-           QStringLiteral("%1 %2").arg(pixel.X, 6).arg(pixel.Y, 4);
-}
-
-// The parameter's lines: the angle also in degrees.
-QStringList ParameterLines(const TMovieFrame& frame) {
-    switch (frame.movie) {
-    case TMovie::Rotation:
-        return {NumbersLine("angle", {Signed(frame.parameter) + " rad"}),
-                NumbersLine("", {Signed(frame.parameter * (180.0 / std::numbers::pi)) + " degrees"})};
-    case TMovie::Flip:
-        return {NumbersLine("x stretch", {Signed(frame.parameter)})};
-    case TMovie::Scaling:
-        return {NumbersLine("factor", {Signed(frame.parameter)})};
-    }
-    return {};
+QStringList AsLines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) out << QString::fromStdString(line);
+    return out;
 }
 
 QAction* ToggleKey(QWidget& window, const QString& text) { return forms::AddWindowAction(window, text, {Qt::Key_M}); }
@@ -96,7 +56,7 @@ void TNumbersWindow::Refresh() {
 // The text's font and picture are made when the window first shows: most runs never need
 // them, and the program's start does not wait for them.
 void TNumbersWindow::MakeView() {
-    view_ = new TNumbersView(this, kWidestLine, kMostLines);
+    view_ = new TNumbersView(this, numbers::kWidestLine, numbers::kMostLines);
     setWidget(view_);
     resize(view_->sizeHint());
 }
@@ -128,30 +88,8 @@ void TNumbersWindow::PlaceBesideTheOthers() {
     setGeometry(numbers::PlaceBeside(others, frameMargins, view_->sizeHint(), drawing_.screen()->availableGeometry()));
 }
 
-QStringList TNumbersWindow::FrameLines() const {
-    const TMovieFrame& f = *frame_;
-    QStringList lines{Field(numbers::MovieName(f.movie), kLabel) +
-                      QStringLiteral("frame %1 of %2").arg(f.frame, 3).arg(f.Frames())};
-    lines += ParameterLines(f);
-    const TMatrix3& m = f.matrix;
-    lines << NumbersLine("matrix", {Signed(m(1, 1)), Signed(m(1, 2)), Signed(m(1, 3))})
-          << NumbersLine(" ", {Signed(m(2, 1)), Signed(m(2, 2)), Signed(m(2, 3))})
-          << NumbersLine(" ", {Signed(m(3, 1)), Signed(m(3, 2)), Signed(m(3, 3))}) << CornerHeader();
-    for (int i = 0; i < 3; ++i) lines << CornerLine(i, f.shown[i], pixels_[i]);
-    return lines;
-}
-
-QStringList TNumbersWindow::BaseTriangleLines() const {
-    if (!drawing_.Image1->Bitmap()) return {QStringLiteral("Nothing is drawn yet: press \"Triangle\".")};
-    QStringList lines{QStringLiteral("The base triangle, as the next \"Movies\" starts from it"), CornerHeader()};
-    const std::array<THomPoint, 3> base{drawing_.VertexA, drawing_.VertexB, drawing_.VertexC};
-    for (int i = 0; i < 3; ++i)
-        lines << CornerLine(i, base[i], {drawing_.ScreenX(base[i].X), drawing_.ScreenY(base[i].Y)});
-    return lines;
-}
-
 QStringList TNumbersWindow::Lines() const {
     const bool playing = panel_ && panel_->Pause.Playing();
-    return playing && frame_ ? FrameLines() : BaseTriangleLines();
+    return AsLines(playing && frame_ ? numbers::FrameLines(*frame_, pixels_) : numbers::BaseTriangleLines(drawing_));
 }
 

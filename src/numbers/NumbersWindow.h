@@ -45,8 +45,6 @@ private:
     void Refresh();
     void MakeView();
     void PlaceBesideTheOthers();
-    QStringList FrameLines() const;
-    QStringList BaseTriangleLines() const;
 
     TDraw2D& drawing_;
     QPointer<TControl_Panel> panel_;
