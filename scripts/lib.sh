@@ -75,7 +75,7 @@ build_web() {
   local fresh=()
   [ -f "$ROOT/build-wasm/CMakeCache.txt" ] || fresh=("${generator[@]}")
   emcmake cmake -S "$ROOT" -B "$ROOT/build-wasm" "${fresh[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DGEOMOVIES_WASM_DEPS="$WASM_DEPS_PREFIX" -DGEOMOVIES_ICON_DIR="$ROOT/build-run/icons" \
+    -DGEOMOVIES_WASM_DEPS="$WASM_DEPS_PREFIX" -DGEOMOVIES_WASM_GIFLIB="$WASM_GIFLIB_PREFIX" -DGEOMOVIES_ICON_DIR="$ROOT/build-run/icons" \
     -DGEOMOVIES_SITE="$ROOT/build-web" "$@" >/dev/null
   cmake --build "$ROOT/build-wasm" --parallel "$(nproc)"
 }

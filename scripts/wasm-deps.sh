@@ -1,12 +1,15 @@
-# GMP and MPFR for WebAssembly, built once from Debian's source packages and kept outside
-# the tree, keyed by their versions, so that a fresh clone on the same machine takes them
-# from the cache. Sourced by lib.sh.
+# GMP, MPFR and giflib for WebAssembly, built once from Debian's source packages and kept
+# outside the tree, keyed by their versions, so that a fresh clone on the same machine takes
+# them from the cache. Sourced by lib.sh.
 # shellcheck shell=bash
 
 WASM_GMP_VERSION=6.2.1
 WASM_MPFR_VERSION=4.2.0
 WASM_DEPS_CACHE="${GEOMOVIES_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geomovies}"
 WASM_DEPS_PREFIX="$WASM_DEPS_CACHE/wasm-gmp-$WASM_GMP_VERSION-mpfr-$WASM_MPFR_VERSION"
+# The desktop's libgif-dev is built from this version: the GIFs must come out the same.
+WASM_GIFLIB_VERSION=5.2.1
+WASM_GIFLIB_PREFIX="$WASM_DEPS_CACHE/wasm-giflib-$WASM_GIFLIB_VERSION"
 
 # fetch_debian_sources DIR PACKAGE...: apt-get source into DIR with a private deb-src list
 # made from the machine's own mirrors, and private state, leaving the machine's lists alone.
@@ -31,8 +34,13 @@ fetch_debian_sources() {
   (cd "$dir" && apt-get "${options[@]}" source -qq "$@" >/dev/null)
 }
 
-# build_wasm_deps: builds both into WASM_DEPS_PREFIX unless it holds them already.
+# build_wasm_deps: builds what the cache does not hold yet.
 build_wasm_deps() {
+  build_wasm_numbers && build_wasm_giflib
+}
+
+# build_wasm_numbers: GMP and MPFR into WASM_DEPS_PREFIX.
+build_wasm_numbers() {
   if [ -f "$WASM_DEPS_PREFIX/lib/libmpfr.a" ] && [ -f "$WASM_DEPS_PREFIX/lib/libgmp.a" ]; then
     return 0
   fi
@@ -64,5 +72,31 @@ build_wasm_deps() {
     { echo "MPFR's build failed; its logs are in $work" >&2; return 1; }
   rm -rf "$WASM_DEPS_PREFIX"
   mv "$staging" "$WASM_DEPS_PREFIX"
+  rm -rf "$work"
+}
+
+# build_wasm_giflib: giflib into WASM_GIFLIB_PREFIX; only the library, whose own makefile
+# target needs no configure step.
+build_wasm_giflib() {
+  [ -f "$WASM_GIFLIB_PREFIX/lib/libgif.a" ] && return 0
+  echo "Building giflib $WASM_GIFLIB_VERSION for WebAssembly into $WASM_GIFLIB_PREFIX"
+  local work
+  mkdir -p "$WASM_DEPS_CACHE"
+  work="$(mktemp -d "$WASM_DEPS_CACHE/build.XXXXXX")"
+  fetch_debian_sources "$work" giflib
+  local gif
+  gif="$(find "$work" -maxdepth 1 -type d -name "giflib-$WASM_GIFLIB_VERSION*" | head -n1)"
+  if [ -z "$gif" ]; then
+    echo "The source package is not giflib $WASM_GIFLIB_VERSION:" >&2
+    ls "$work" >&2
+    return 1
+  fi
+  local staging="$work/prefix"
+  (cd "$gif" && emmake make -j"$(nproc)" libgif.a CC=emcc AR=emar OFLAGS=-O2 >"$work/giflib-make.log" 2>&1) ||
+    { echo "giflib's build failed; its log is in $work" >&2; return 1; }
+  mkdir -p "$staging/lib" "$staging/include"
+  cp "$gif/libgif.a" "$staging/lib/" && cp "$gif/gif_lib.h" "$staging/include/"
+  rm -rf "$WASM_GIFLIB_PREFIX"
+  mv "$staging" "$WASM_GIFLIB_PREFIX"
   rm -rf "$work"
 }

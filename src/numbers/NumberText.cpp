@@ -1,10 +1,65 @@
 #include "NumberText.h"
 
-#include <array>
-#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
+namespace {
+
+// The fewest significant digits that read back to the value, and the decimal exponent of
+// the first: the correctly rounded p digits are the nearest p-digit decimal, so the first p
+// that reads back gives the shortest.
+struct TDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+TDigits ShortestDigits(double value) {
+    char text[40];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(text, sizeof text, "%.*e", precision - 1, value);
+        if (std::strtod(text, nullptr) == value || precision == 17) break;
+    }
+    TDigits d;
+    const char* p = text;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') d.digits += *p;
+    d.exponent = std::atoi(p + 1);
+    return d;
+}
+
+std::string Scientific(const TDigits& d) {
+    std::string text = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    char exponent[8];
+    std::snprintf(exponent, sizeof exponent, "e%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+    return text + exponent;
+}
+
+// A whole number is written with all its digits, as it is: as long as the shortest digits
+// padded with zeros.
+std::string Fixed(const TDigits& d, double value) {
+    const int count = static_cast<int>(d.digits.size());
+    if (d.exponent < 0) return "0." + std::string(-d.exponent - 1, '0') + d.digits;
+    if (d.exponent >= count - 1) {
+        char whole[320];   // the largest double has 309 digits
+        std::snprintf(whole, sizeof whole, "%.0f", value);
+        return whole;
+    }
+    return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+}
+
+}  // namespace
+
+// As the standard library's shortest form would write it, which not every library this
+// program is built with has: the fixed or the scientific form, whichever is shorter, the
+// fixed one on a tie.
 std::string Shortest(double value) {
-    std::array<char, 32> text{};
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() ? std::string(text.data(), end) : std::string("?");
+    if (std::isnan(value)) return "nan";
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (std::isinf(value)) return sign + "inf";
+    if (value == 0) return sign + "0";
+    const TDigits d = ShortestDigits(std::fabs(value));
+    const std::string fixed = Fixed(d, std::fabs(value)), scientific = Scientific(d);
+    return sign + (scientific.size() < fixed.size() ? scientific : fixed);
 }

@@ -26,7 +26,6 @@ TPageAccessibility::TPageAccessibility(TDraw2D& drawingWindow, TControl_Panel& c
         forms::page::SetDescription(drawingWindow.Image1->Handle(), narrator_.Description());
     };
     narrator_.OnAnnounce();
-    controlPanel.OnFrame = [this](const TMovieFrame& frame) { narrator_.FrameDrawn(frame); };
     // After "Triangle" has drawn.
     forms::TButton& triangle = *controlPanel.Button1;
     triangle.OnClick = [this, draw = triangle.OnClick](forms::TObject* sender) {

@@ -10,8 +10,9 @@ class TControl_Panel;
 
 class TPageAccessibility {
 public:
-    // Takes the panel's frames and the Triangle button's clicks.
+    // Takes the Triangle button's clicks.
     TPageAccessibility(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
+    void FrameDrawn(const TMovieFrame& frame) { narrator_.FrameDrawn(frame); }
     void PauseChanged() { narrator_.PauseChanged(); }
 
 private:

@@ -12,7 +12,7 @@ void UsePauseKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
     TMoviePause& pause = controlPanel.Pause;
     drawingWindow.OnKey = [&pause](TKey key) {
         if (key == TKey::Space || key == TKey::P) pause.Toggle();
-        else pause.Step();
+        else if (key == TKey::Right || key == TKey::N) pause.Step();
     };
     controlPanel.OnKey = [&pause](TKey key) {
         if (key == TKey::P) pause.Toggle();

@@ -3,6 +3,7 @@
 #include "Graph2d_2005.h"
 #include "Page.h"
 #include "PageAccessibility.h"
+#include "PageNumbers.h"
 #include "PauseKeys.h"
 #include "forms/Application.h"
 #include "forms/Timer.h"
@@ -32,6 +33,12 @@ int main() {
     forms::Application.CreateForm(Control_Panel);
     UsePauseKeys(*Draw2D, *Control_Panel);
     TPageAccessibility accessibility(*Draw2D, *Control_Panel);
+    TPageNumbers numbers(*Draw2D, *Control_Panel);
+    // Each frame goes to the numbers and to what a screen reader hears.
+    Control_Panel->OnFrame = [&accessibility, &numbers](const TMovieFrame& frame) {
+        accessibility.FrameDrawn(frame);
+        numbers.Frame(frame);
+    };
     // The pause goes to the caption, the picture's menu and what a screen reader hears.
     Control_Panel->Pause.OnChange = [showPause = ShowingThePause(*Draw2D, Control_Panel->Pause), &accessibility] {
         showPause();

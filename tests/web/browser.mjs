@@ -24,9 +24,14 @@ export async function startBrowser() {
     url,
     browser,
     async open(query = '?test', options = {}) {
-      const page = await browser.newPage({ viewport: { width: 800, height: 680 }, ...options });
+      return this.openIn(await browser.newContext({ viewport: { width: 800, height: 680 }, ...options }), query);
+    },
+    // A page of its own context, which closes with it; page.errors collects its uncaught errors.
+    async openIn(context, query = '?test') {
+      const page = await context.newPage();
       page.errors = [];
       page.on('pageerror', (error) => page.errors.push(error.message));
+      page.on('close', () => context.close().catch(() => {}));
       await page.goto(url + query);
       return page;
     },
@@ -44,6 +49,22 @@ export function desktopTriangle() {
   const file = join(scratch, 'triangle.png');
   execFileSync(need('GEOMOVIES_PROGRAM'), ['--triangle', file]);
   return readFileSync(file);
+}
+
+// The desktop program's --movies GIF at that pace, as bytes.
+export function desktopGif(frameTimeMs) {
+  const file = join(scratch, `movies-${frameTimeMs}.gif`);
+  execFileSync(need('GEOMOVIES_PROGRAM'), ['--movies', file, '--frame-time', String(frameTimeMs)]);
+  return readFileSync(file);
+}
+
+// The desktop program's --numbers table: one object a frame, by the table's column names.
+export function desktopNumbers() {
+  const file = join(scratch, 'numbers.csv');
+  execFileSync(need('GEOMOVIES_PROGRAM'), ['--numbers', file]);
+  const [header, ...rows] = readFileSync(file, 'utf8').trim().split('\r\n');
+  const names = header.split(',');
+  return rows.map((row) => Object.fromEntries(row.split(',').map((value, i) => [names[i], value])));
 }
 
 // The desktop program's pictures at every wait of a run at "max" (as hashes) and its final

@@ -3,9 +3,10 @@
 // why it cannot start.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import {
-  blocksDifferingFromCanvas, desktopRun, desktopTriangle, pixelsDifferingFrom, pngHash, startBrowser, untilInstalled, untilStarted, untilWaits, waitsSoFar,
+  blocksDifferingFromCanvas, desktopGif, desktopNumbers, desktopRun, desktopTriangle, pixelsDifferingFrom, pngHash, startBrowser, untilInstalled, untilStarted, untilWaits, waitsSoFar,
 } from './browser.mjs';
 
 const kRunWaits = 183;
@@ -30,7 +31,7 @@ describe('the page', () => {
     const page = await browser.open();
     await untilStarted(page);
     assert.equal(await page.title(), 'GeoMovies');
-    const layout = await page.evaluate(() => [...document.querySelectorAll('section.window')].map((w) => {
+    const layout = await page.evaluate(() => [...document.querySelectorAll('section.window:not([hidden])')].map((w) => {
       const box = w.getBoundingClientRect(), client = w.querySelector('.client').getBoundingClientRect();
       return { caption: w.querySelector('.caption').textContent, close: !!w.querySelector('button.close'),
                left: box.left, top: box.top, client: [client.width, client.height] };
@@ -126,13 +127,15 @@ describe('accessible', () => {
   const violations = (page) => page.evaluate(async () => (await window.axe.run(document)).violations
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
 
-  test('axe-core finds no violation before and during a run', async () => {
+  test('axe-core finds no violation before and during a run, the "Numbers" window shown', async () => {
     const page = await browser.open();
     await untilStarted(page);
     await page.addScriptTag({ path: fileURLToPath(import.meta.resolve('axe-core/axe.min.js')) });
     assert.deepEqual(await violations(page), []);
     await click(page, 'Triangle');
     await click(page, 'Movies');
+    await page.keyboard.press('m');
+    await page.waitForSelector('section.window pre.text');
     await untilWaits(page, 10);
     assert.deepEqual(await violations(page), []);
     await page.close();
@@ -294,7 +297,6 @@ describe('the picture\'s menu', () => {
     await canvas.click({ button: 'right' });
     const [download] = await Promise.all([page.waitForEvent('download'), entry(page, 'Save Picture').click()]);
     assert.equal(download.suggestedFilename(), 'geomovies.png');
-    const { readFileSync } = await import('node:fs');
     assert.equal(await pixelsDifferingFrom(page, readFileSync(await download.path())), 0);
     await canvas.click({ button: 'right' });
     await entry(page, 'Copy Picture').click();
@@ -311,6 +313,137 @@ describe('the picture\'s menu', () => {
       return btoa(text);
     });
     assert.equal(await pixelsDifferingFrom(page, Buffer.from(copied, 'base64')), 0);
+    await context.close();
+  });
+});
+
+describe('the numbers', () => {
+  const numbersWindow = (page) => page.locator('section.window', { has: page.locator('pre.text') });
+  const lines = async (page) => (await numbersWindow(page).locator('pre').textContent()).split('\n');
+  const boxOf = (locator) => locator.evaluate((e) => {
+    const { left, top, right, bottom } = e.getBoundingClientRect();
+    return { left, top, right, bottom };
+  });
+  const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+  test('M shows "Numbers" with the desktop\'s numbers of the frame as text, beside the windows or below them; M and the close box hide it', async () => {
+    const table = desktopNumbers();
+    for (const [width, height, where] of [[1400, 800, 'beside'], [800, 680, 'below']]) {
+      const page = await browser.open('?test', { viewport: { width, height } });
+      await untilStarted(page);
+      await click(page, 'Triangle');
+      await page.keyboard.press('m');   // the focus is on "Triangle", in the control panel
+      await numbersWindow(page).waitFor();
+      assert.equal(await numbersWindow(page).getAttribute('aria-label'), 'Numbers');
+      assert.equal((await lines(page))[0], 'The base triangle, as the next "Movies" starts from it');
+      assert.match((await lines(page))[2], /^A +6 +2 +\d+ +\d+$/);
+      const numbers = await boxOf(numbersWindow(page));
+      for (const caption of ['Control Panel', 'Movies']) {
+        const other = await boxOf(page.locator('section.window', { hasText: caption }).first());
+        assert.ok(!overlap(numbers, other), `"Numbers" covers "${caption}"`);
+        assert.ok(where === 'beside' ? numbers.left >= other.right - 1 : numbers.top >= other.bottom - 1, `not ${where} "${caption}"`);
+      }
+      assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth <= innerWidth), 'no sideways scroll');
+      await page.close();
+    }
+    // During a run: the paused frame's numbers are the desktop's for that frame.
+    const page = await openAndPlay();
+    await page.locator('canvas').focus();
+    await page.keyboard.press('m');
+    await untilWaits(page, 40);
+    await page.keyboard.press('p');
+    await page.waitForFunction(() => /paused/.test(document.querySelectorAll('.caption')[1].textContent));
+    const shown = await lines(page);
+    const [, frame] = shown[0].match(/^Rotation +frame +(\d+) of 100$/);
+    const row = table[Number(frame) - 1];
+    assert.equal(shown[1].split(/ +/)[1], row.parameter);
+    for (const [i, corner] of ['a', 'b', 'c'].entries()) {
+      assert.deepEqual(shown[7 + i].trim().split(/ +/), [corner.toUpperCase(), row[`${corner}x`], row[`${corner}y`], row[`${corner}px`], row[`${corner}py`]]);
+    }
+    await page.keyboard.press('m');
+    await numbersWindow(page).waitFor({ state: 'hidden' });
+    await page.keyboard.press('m');
+    await numbersWindow(page).getByRole('button', { name: 'Close' }).click();
+    await numbersWindow(page).waitFor({ state: 'hidden' });
+    // The menu's entry shows whether the window shows, and shows or hides it.
+    const showNumbers = page.getByRole('menuitemcheckbox', { name: /Show Numbers/ });
+    for (const shows of [true, false]) {
+      await page.locator('canvas').click({ button: 'right' });
+      assert.equal(await showNumbers.getAttribute('aria-checked'), String(!shows));
+      await showNumbers.click();
+      await numbersWindow(page).waitFor({ state: shows ? 'visible' : 'hidden' });
+    }
+    await page.locator('canvas').focus();
+    await page.keyboard.press('p');
+    await untilWaits(page, kRunWaits);
+    await page.close();
+  });
+});
+
+describe('Save Movies as GIF', () => {
+  const openMenu = (page) => page.locator('canvas').click({ button: 'right' });
+  const saveMovies = (page) => page.getByRole('menuitem', { name: /^Save Movies as GIF/ }).click();
+  const recorded = async (page) => {
+    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 60000 }), (async () => {
+      await openMenu(page);
+      await saveMovies(page);
+    })()]);
+    assert.equal(download.suggestedFilename(), 'geomovies.gif');
+    return readFileSync(await download.path());
+  };
+  const newPage = async () => {
+    const page = await browser.open('?test', { acceptDownloads: true });
+    await untilStarted(page);
+    return page;
+  };
+
+  test('downloads geomovies.gif equal to the desktop\'s --movies GIF, byte for byte, at 50 and at 200 ms a frame', async () => {
+    const page = await newPage();
+    assert.ok((await recorded(page)).equals(desktopGif(50)), 'at 50 ms');
+    await page.getByRole('slider', { name: 'Speed' }).focus();
+    for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => document.querySelector('input[type=range]').value === '4');
+    assert.ok((await recorded(page)).equals(desktopGif(200)), 'at 200 ms');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a movie that plays meanwhile ends as it would have; a recording that takes long shows its progress', async () => {
+    const reference = desktopRun();
+    const context = await browser.browser.newContext({ acceptDownloads: true, viewport: { width: 800, height: 680 } });
+    // The recorder's answer held back for a second and a half, as on a slow machine.
+    await context.addInitScript(() => {
+      const Real = window.Worker;
+      window.Worker = class extends Real {
+        set onmessage(handler) {
+          super.onmessage = (event) => (event.data.gif ? setTimeout(() => handler(event), 1500) : handler(event));
+        }
+      };
+    });
+    const page = await browser.openIn(context);
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');
+    await untilWaits(page, 20);
+    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 60000 }), (async () => {
+      await openMenu(page);
+      await saveMovies(page);
+      const progress = page.getByRole('status').filter({ hasText: 'Recording the movies' });
+      await progress.waitFor({ timeout: 1400 });
+      const bar = progress.locator('progress');
+      await page.waitForFunction(() => {
+        const bar = document.querySelector('.recording progress');
+        return bar && bar.max > 0 && bar.value === bar.max;
+      });
+      assert.equal(await bar.getAttribute('aria-label'), 'Recording');
+    })()]);
+    assert.ok(readFileSync(await download.path()).equals(desktopGif(50)));
+    await page.locator('.recording').waitFor({ state: 'detached' });
+    await untilWaits(page, kRunWaits);
+    await page.waitForTimeout(300);
+    assert.deepEqual((await testState(page)).waits, reference.waits);
+    assert.equal(await pixelsDifferingFrom(page, reference.final), 0);
+    assert.deepEqual(page.errors, []);
     await context.close();
   });
 });

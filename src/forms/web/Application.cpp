@@ -48,6 +48,10 @@ void TApplication::DispatchQueued() {
 
 void TApplication::ShowException(const std::exception& error) noexcept {
     try {
+        if (OnException) {
+            OnException(error);
+            return;
+        }
         page::ShowError(error.what());
     } catch (...) {
         std::fprintf(stderr, "geomovies: %s\n", error.what());

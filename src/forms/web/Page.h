@@ -8,10 +8,11 @@
 
 namespace forms::page {
 
-enum class TKind { Window = 1, Button, StaticText, Slider, Panel, Canvas };
+// Text: lines of fixed-pitch text, read as they stand.
+enum class TKind { Window = 1, Button, StaticText, Slider, Panel, Canvas, Text };
 enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key };
 // The keys the page passes on to a window: those the program gives a meaning.
-enum class TKey { Space = 1, P, Right, N };
+enum class TKey { Space = 1, P, Right, N, M };
 
 struct TEvent {
     TEventKind kind = TEventKind::None;

@@ -31,8 +31,13 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
     Restart();
 }
 
+void TTimer::TickAtOnce() {
+    atOnce_ = true;
+    Restart();
+}
+
 void TTimer::Restart() {
-    if (ShouldTick()) page::StartTimer(handle_, interval_);
+    if (ShouldTick()) page::StartTimer(handle_, atOnce_ ? 0 : interval_);
     else page::StopTimer(handle_);
 }
 

@@ -24,8 +24,10 @@ public:
     // The same, but waits until at least one event has been queued.
     void HandleMessage();
 
-    // In a message on the page.
+    // In a message on the page, or to OnException where one is set.
     void ShowException(const std::exception& error) noexcept override;
+    // Replaces the message, for instance to collect the errors of a recording.
+    std::function<void(const std::exception&)> OnException;
 
     // Where the page's events go: elements that handle them enter while they live.
     using TEventHandler = std::function<void(page::TEventKind kind, int value)>;

@@ -28,6 +28,10 @@ public:
     // A browser timer cannot fail to start, so there is never anything to restart.
     bool TryRestart() noexcept { return true; }
 
+    // From now on a tick falls due as soon as the program can take one: a run that takes
+    // no real time.
+    void TickAtOnce();
+
     // The desktop's timer can keep quiet while no wait watches it; the browser's ticks
     // cost the page next to nothing, so here a watch changes nothing.
     void SetQuietWhenUnwatched(bool) {}
@@ -46,6 +50,7 @@ private:
     int handle_;
     int interval_ = 1000;
     bool enabled_ = true;
+    bool atOnce_ = false;
     TNotifyEvent onTimer_;
 };
 

@@ -1,7 +1,9 @@
 // The picture's menu: it opens with a right click, a long press, the Menu key or Shift+F10
 // on the picture; the arrows choose an entry, Enter runs it, Escape closes it. Pause and Next
 // Frame go to the program as their keys do; Copy Picture and Save Picture take the canvas as
-// it stands, which is the program's picture, lossless.
+// it stands, which is the program's picture, lossless; Save Movies as GIF records them in a
+// worker; Show Numbers shows or hides the "Numbers" window, as M does.
+import { MoviesRecorder } from './recording.js';
 
 const kLongPressMs = 500;
 
@@ -14,20 +16,28 @@ async function copyPicture(canvas) {
   await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureAsPng(canvas) })]);
 }
 
-async function savePicture(canvas) {
-  const url = URL.createObjectURL(await pictureAsPng(canvas));
+// Hands the file to the browser's downloads.
+function download(blob, name) {
+  const url = URL.createObjectURL(blob);
   const link = document.createElement('a');
   link.href = url;
-  link.download = 'geomovies.png';
+  link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
+async function savePicture(canvas) {
+  download(await pictureAsPng(canvas), 'geomovies.png');
+}
+
 export class PictureMenu {
   // pressKey(key) passes one of the drawing window's keys to the program; report(message)
-  // shows what went wrong.
-  constructor(canvas, pressKey, report) {
+  // shows what went wrong; frameTimeMs() is the slider's pace; numbersShown() whether the
+  // "Numbers" window shows.
+  constructor(canvas, { pressKey, report, frameTimeMs, numbersShown }) {
     this.canvas = canvas;
+    this.numbersShown = numbersShown;
+    this.recorder = new MoviesRecorder();
     this.playing = false;
     this.paused = false;
     this.menu = document.createElement('div');
@@ -35,10 +45,10 @@ export class PictureMenu {
     this.menu.setAttribute('role', 'menu');
     this.menu.setAttribute('aria-label', 'Picture');
     this.menu.hidden = true;
-    const entry = (label, keys, run) => {
+    const entry = (label, keys, run, role = 'menuitem') => {
       const item = document.createElement('button');
       item.type = 'button';
-      item.setAttribute('role', 'menuitem');
+      item.setAttribute('role', role);
       item.innerHTML = `<span class="label"></span><span class="keys"></span>`;
       item.querySelector('.label').textContent = label;
       item.querySelector('.keys').textContent = keys;
@@ -51,6 +61,15 @@ export class PictureMenu {
     this.nextEntry = entry('Next Frame', 'Right', () => pressKey('Right'));
     entry('Copy Picture', 'Ctrl+C', guarded(copyPicture));
     entry('Save Picture…', 'Ctrl+S', guarded(savePicture));
+    const saveMovies = async () => {
+      const gif = await this.recorder.record(frameTimeMs());
+      if (gif) download(gif, 'geomovies.gif');
+    };
+    this.moviesEntry = entry('Save Movies as GIF…', '', guarded(saveMovies));
+    const separator = document.createElement('hr');
+    separator.setAttribute('role', 'separator');
+    this.menu.append(separator);
+    this.numbersEntry = entry('Show Numbers', 'M', () => pressKey('M'), 'menuitemcheckbox');
     document.body.append(this.menu);
     this.listen(guarded);
   }
@@ -97,6 +116,9 @@ export class PictureMenu {
     this.pauseEntry.querySelector('.label').textContent = this.paused ? 'Resume' : 'Pause';
     this.pauseEntry.disabled = !this.playing;
     this.nextEntry.disabled = !this.playing || !this.paused;
+    // One recording at a time, as on the desktop.
+    this.moviesEntry.disabled = this.recorder.busy;
+    this.numbersEntry.setAttribute('aria-checked', String(this.numbersShown()));
     this.menu.hidden = false;
     const { width, height } = this.menu.getBoundingClientRect();
     this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width)) + scrollX}px`;
@@ -110,7 +132,7 @@ export class PictureMenu {
     this.canvas.focus();
   }
 
-  items() { return [...this.menu.querySelectorAll('[role=menuitem]:not(:disabled)')]; }
+  items() { return [...this.menu.querySelectorAll('button:not(:disabled)')]; }
 
   choose(event) {
     const items = this.items();

@@ -2,11 +2,13 @@
 // for, as plain HTML elements, and queues every click, slider move, close box and timer
 // tick until the program's own loop takes them.
 
-const Kind = { Window: 1, Button: 2, StaticText: 3, Slider: 4, Panel: 5, Canvas: 6 };
+const Kind = { Window: 1, Button: 2, StaticText: 3, Slider: 4, Panel: 5, Canvas: 6, Text: 7 };
 import { PictureMenu } from './menu.js';
 
+// What one step of the speed slider is worth, as in the program.
+const kMillisecondsPerSliderStep = 50;
 const EventKind = { Click: 1, Slider: 2, Close: 3, Tick: 4, Key: 5 };
-const Key = { Space: 1, P: 2, Right: 3, N: 4 };
+const Key = { Space: 1, P: 2, Right: 3, N: 4, M: 5 };
 
 // A 32-bit FNV-1a hash of a picture's red, green and blue bytes, row by row: what the tests
 // compare with the desktop program's pictures.
@@ -50,7 +52,7 @@ class Page {
     if (!frame) return;
     const onButton = event.target.matches('button'), onSlider = event.target.matches('input');
     const keys = { ' ': onButton || onSlider ? 0 : Key.Space, p: Key.P, P: Key.P,
-                   ArrowRight: onSlider ? 0 : Key.Right, n: Key.N, N: Key.N };
+                   ArrowRight: onSlider ? 0 : Key.Right, n: Key.N, N: Key.N, m: Key.M, M: Key.M };
     const key = keys[event.key];
     if (!key) return;
     event.preventDefault();
@@ -111,6 +113,10 @@ class Page {
         element = document.createElement('div');
         element.className = 'panel';
         break;
+      case Kind.Text:
+        element = document.createElement('pre');
+        element.className = 'text';
+        break;
       case Kind.Canvas:
         element = document.createElement('canvas');
         element.width = width;
@@ -119,8 +125,12 @@ class Page {
         element.setAttribute('aria-label', 'Drawing');
         // The drawing window takes the focus, for its keys and its menu.
         element.tabIndex = 0;
-        this.pictureMenu ??= new PictureMenu(element, (key) => this.pressPictureKey(element, key),
-                                             (message) => this.showError(message));
+        this.pictureMenu ??= new PictureMenu(element, {
+          pressKey: (key) => this.pressPictureKey(element, key),
+          report: (message) => this.showError(message),
+          frameTimeMs: () => this.frameTimeMs(),
+          numbersShown: () => Boolean(this.desktop.querySelector('section.window:not([hidden]) pre.text')),
+        });
         break;
       default: throw new Error(`unknown element kind ${kind}`);
     }
@@ -129,7 +139,8 @@ class Page {
     if (kind === Kind.Button) element.addEventListener('click', () => this.push(EventKind.Click, handle));
     if (kind === Kind.Window) element.closeBox.addEventListener('click', () => this.push(EventKind.Close, handle));
     if (kind === Kind.Slider) this.listenToSlider(element, handle);
-    if (kind !== Kind.Window) this.place(element, left, top, width, height);
+    // Text takes the room its lines need, and its window with it.
+    if (kind !== Kind.Window && kind !== Kind.Text) this.place(element, left, top, width, height);
     this.container(parent).append(element);
     return handle;
   }
@@ -192,6 +203,7 @@ class Page {
     element.hidden = !visible;
     if (!visible) return;
     element.style.zIndex = ++this.topZ;
+    if (element.querySelector('pre.text') && !element.style.left) this.placeBesideTheOthers(element);
     // The window shown last is the active one, with the focus on its first control, as on
     // the desktop: the control panel, on "Triangle".
     const first = element.client?.querySelector('button, input');
@@ -201,6 +213,28 @@ class Page {
       this.test.drawnAt = null;
       requestAnimationFrame(() => requestAnimationFrame(() => { this.test.drawnAt = performance.now(); }));
     }
+  }
+  // A window the program gives no place, such as "Numbers", stands right of the others
+  // where the viewport has room for it, else below them; it covers neither.
+  placeBesideTheOthers(element) {
+    const others = [...this.desktop.querySelectorAll('section.window:not([hidden])')]
+      .filter((w) => w !== element && w.style.left)
+      .map((w) => ({ left: parseFloat(w.style.left), top: parseFloat(w.style.top),
+                     right: parseFloat(w.style.left) + w.offsetWidth, bottom: parseFloat(w.style.top) + w.offsetHeight }));
+    if (others.length === 0) {
+      Object.assign(element.style, { left: '0px', top: '0px' });
+      return;
+    }
+    const scale = Number(this.desktop.style.zoom) || 1;
+    const right = Math.max(...others.map((o) => o.right)), top = Math.min(...others.map((o) => o.top));
+    const beside = right + element.offsetWidth <= innerWidth / scale;
+    element.style.left = `${beside ? right : Math.min(...others.map((o) => o.left))}px`;
+    element.style.top = `${beside ? top : Math.max(...others.map((o) => o.bottom))}px`;
+  }
+  // The pace the slider sets: what a recording of the movies takes.
+  frameTimeMs() {
+    const slider = this.desktop.querySelector('input.slider');
+    return Number(slider?.value ?? 1) * kMillisecondsPerSliderStep;
   }
   setBounds(handle, left, top, width, height) { this.place(this.elements.get(handle), left, top, width, height); }
   setFont(handle, height) { this.elements.get(handle).style.fontSize = `${height}px`; }

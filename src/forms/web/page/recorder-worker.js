@@ -1,0 +1,22 @@
+// The recorder's worker: one recording of the movies by a program of its own, started
+// afresh for it, so that it begins from the windows as they stand at start-up. It tells
+// how far the run has come at every wait, then hands over the GIF's bytes, or what went
+// wrong.
+import createGeoRecorder from './geomovies-recorder.js';
+
+onmessage = async ({ data: { frameTimeMs } }) => {
+  try {
+    const started = performance.now();
+    const program = await createGeoRecorder({
+      onProgress: (waits, total) => postMessage({ waits, total }),
+      printErr: () => {},
+    });
+    const length = program._geo_record_movies(frameTimeMs);
+    if (length < 0) throw new Error(program.UTF8ToString(program._geo_recording_error()));
+    const from = program._geo_recording_bytes();
+    const gif = program.HEAPU8.slice(from, from + length);
+    postMessage({ gif, ms: performance.now() - started }, [gif.buffer]);
+  } catch (error) {
+    postMessage({ error: `${error?.message ?? error}` });
+  }
+};

@@ -1,0 +1,67 @@
+// Save Movies as GIF…: the movies recorded at the slider's pace by a second program, the
+// page's own, in a worker (recorder-worker.js), so that neither the page nor a movie that
+// plays on it waits for the recording. Only a recording that takes longer than a moment
+// shows its progress.
+
+const kProgressAfterMs = 400;
+
+// Resolves with { gif: Uint8Array, ms }, ms being the worker's own time for it.
+function recordInWorker(frameTimeMs, onProgress) {
+  const worker = new Worker(new URL('./recorder-worker.js', import.meta.url), { type: 'module' });
+  return new Promise((resolve, reject) => {
+    worker.onmessage = ({ data }) => {
+      if (data.waits !== undefined) {
+        onProgress(data.waits, data.total);
+        return;
+      }
+      worker.terminate();
+      if (data.error) reject(new Error(`the movies could not be recorded: ${data.error}`));
+      else resolve(data);
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      worker.terminate();
+      reject(new Error('the movies could not be recorded: the recorder did not start'));
+    };
+    worker.postMessage({ frameTimeMs });
+  });
+}
+
+// "Recording the movies…" with a bar, as a status that a screen reader reads out.
+function progressBox() {
+  const box = document.createElement('div');
+  box.className = 'recording';
+  box.setAttribute('role', 'status');
+  const text = document.createElement('span');
+  text.textContent = 'Recording the movies…';
+  const bar = document.createElement('progress');
+  bar.setAttribute('aria-label', 'Recording');
+  box.append(text, bar);
+  return { box, bar };
+}
+
+export class MoviesRecorder {
+  constructor() {
+    this.busy = false;
+  }
+
+  // The GIF as a Blob, recorded at frameTimeMs a frame; null while another recording runs.
+  async record(frameTimeMs) {
+    if (this.busy) return null;
+    this.busy = true;
+    const { box, bar } = progressBox();
+    const showing = setTimeout(() => document.body.append(box), kProgressAfterMs);
+    try {
+      const { gif, ms } = await recordInWorker(frameTimeMs, (waits, total) => {
+        bar.max = total;
+        bar.value = waits;
+      });
+      this.lastMs = ms;
+      return new Blob([gif], { type: 'image/gif' });
+    } finally {
+      clearTimeout(showing);
+      box.remove();
+      this.busy = false;
+    }
+  }
+}
