@@ -1,7 +1,11 @@
 // The browser build's figures, printed beside their goals: the page's load to both windows
-// drawn, online and offline from the cache, what it transfers (gzip), a frame's cost in WebAssembly beside the desktop's, and
-// the browser's processor share during a run at "max". Headless Chromium on 127.0.0.1.
-import { readdirSync, readFileSync } from 'node:fs';
+// drawn, online and offline from the cache, what it transfers (gzip), a frame's cost in
+// WebAssembly beside the desktop's, the browser's processor share during a run at "max",
+// and a GIF's recording time beside the desktop's. Headless Chromium on 127.0.0.1.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { startBrowser, untilInstalled, untilStarted } from '../../tests/web/browser.mjs';
 
@@ -106,6 +110,32 @@ try {
   console.log(`the browser during a run at "max": ${(100 * cpu / wall).toFixed(1)} % of one core ` +
               `(${cpu.toFixed(2)} s in ${wall.toFixed(1)} s, all of headless Chromium's processes; ` +
               'the desktop program\'s share is bench_repaint\'s figure)');
+  await page.close();
+
+  // Save Movies as GIF… at 50 ms a frame, from the menu's entry to the download, against
+  // the desktop program's whole --movies run, start-up included.
+  const recordings = [];
+  const recording = await browser.open('?test', { acceptDownloads: true });
+  await untilStarted(recording);
+  for (let i = 0; i < 5; ++i) {
+    await recording.locator('canvas').click({ button: 'right' });
+    const started = performance.now();
+    await Promise.all([recording.waitForEvent('download'),
+                       recording.getByRole('menuitem', { name: /^Save Movies as GIF/ }).click()]);
+    recordings.push(performance.now() - started);
+  }
+  await recording.close();
+  const scratch = mkdtempSync(join(tmpdir(), 'geomovies-bench-'));
+  const desktop = [];
+  for (let i = 0; i < 5; ++i) {
+    const started = performance.now();
+    execFileSync(process.env.GEOMOVIES_PROGRAM, ['--movies', join(scratch, 'movies.gif')]);
+    desktop.push(performance.now() - started);
+  }
+  rmSync(scratch, { recursive: true });
+  console.log(`recording the movies as a GIF at 50 ms a frame: in the browser ${median(recordings).toFixed(0)} ms ` +
+              `(median of ${recordings.length}, from the menu's entry to the download, the worker's start included); ` +
+              `the desktop's geomovies --movies ${median(desktop).toFixed(0)} ms (median of ${desktop.length}, start-up included)`);
 } finally {
   await browser.close();
 }

@@ -56,7 +56,6 @@ void TPageNumbers::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel
 
 void TPageNumbers::Frame(const TMovieFrame& frame) {
     frame_ = frame;
-    pixels_ = numbers::PixelsOf(frame, drawing_);
     Refresh();
 }
 
@@ -69,5 +68,7 @@ void TPageNumbers::SetShown(bool shown) {
 void TPageNumbers::Refresh() {
     if (!shown_) return;
     const bool playing = panel_.Pause.Playing() && frame_;
-    forms::page::SetText(text_, Joined(playing ? numbers::FrameLines(*frame_, pixels_) : numbers::BaseTriangleLines(drawing_)));
+    // The corners' pixels only for a frame that is shown: the arithmetic is not free here.
+    forms::page::SetText(text_, Joined(playing ? numbers::FrameLines(*frame_, numbers::PixelsOf(*frame_, drawing_))
+                                               : numbers::BaseTriangleLines(drawing_)));
 }

@@ -3,7 +3,6 @@
 // lines as the desktop's window. Hidden at first; M in any of the windows, or "Show Numbers"
 // in the picture's menu, shows or hides it, and its close box hides it. The page stands it
 // beside the other two where there is room, else below them.
-#include <array>
 #include <optional>
 
 #include "Geometry.h"
@@ -34,5 +33,4 @@ private:
     int text_;
     bool shown_ = false;
     std::optional<TMovieFrame> frame_;
-    std::array<TPixelPoint, 3> pixels_{};
 };

@@ -24,6 +24,18 @@ async function openAndPlay() {
   return page;
 }
 
+const openMenu = (page) => page.locator('canvas').click({ button: 'right' });
+const saveMovies = (page) => page.getByRole('menuitem', { name: /^Save Movies as GIF/ }).click();
+// The GIF that "Save Movies as GIF…" downloads, as bytes.
+async function recordedGif(page) {
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 60000 }), (async () => {
+    await openMenu(page);
+    await saveMovies(page);
+  })()]);
+  assert.equal(download.suggestedFilename(), 'geomovies.gif');
+  return readFileSync(await download.path());
+}
+
 const testState = (page) => page.evaluate(() => { const { waits, times, ended } = window.geomoviesTest; return { waits, times, ended }; });
 
 describe('the page', () => {
@@ -381,16 +393,6 @@ describe('the numbers', () => {
 });
 
 describe('Save Movies as GIF', () => {
-  const openMenu = (page) => page.locator('canvas').click({ button: 'right' });
-  const saveMovies = (page) => page.getByRole('menuitem', { name: /^Save Movies as GIF/ }).click();
-  const recorded = async (page) => {
-    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 60000 }), (async () => {
-      await openMenu(page);
-      await saveMovies(page);
-    })()]);
-    assert.equal(download.suggestedFilename(), 'geomovies.gif');
-    return readFileSync(await download.path());
-  };
   const newPage = async () => {
     const page = await browser.open('?test', { acceptDownloads: true });
     await untilStarted(page);
@@ -399,11 +401,11 @@ describe('Save Movies as GIF', () => {
 
   test('downloads geomovies.gif equal to the desktop\'s --movies GIF, byte for byte, at 50 and at 200 ms a frame', async () => {
     const page = await newPage();
-    assert.ok((await recorded(page)).equals(desktopGif(50)), 'at 50 ms');
+    assert.ok((await recordedGif(page)).equals(desktopGif(50)), 'at 50 ms');
     await page.getByRole('slider', { name: 'Speed' }).focus();
     for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowDown');
     await page.waitForFunction(() => document.querySelector('input[type=range]').value === '4');
-    assert.ok((await recorded(page)).equals(desktopGif(200)), 'at 200 ms');
+    assert.ok((await recordedGif(page)).equals(desktopGif(200)), 'at 200 ms');
     assert.deepEqual(page.errors, []);
     await page.close();
   });
@@ -482,9 +484,9 @@ describe('endings', () => {
 });
 
 describe('installed and crisp', () => {
-  test('after one visit the program starts with the network off and "Movies" plays', async () => {
+  test('after one visit the program starts with the network off, "Movies" plays and a GIF is recorded', async () => {
     const reference = desktopRun();
-    const context = await browser.browser.newContext({ viewport: { width: 800, height: 680 } });
+    const context = await browser.browser.newContext({ acceptDownloads: true, viewport: { width: 800, height: 680 } });
     const page = await context.newPage();
     await page.goto(`${browser.url}?test`);
     await untilStarted(page);
@@ -499,6 +501,7 @@ describe('installed and crisp', () => {
     await click(page, 'Movies');
     await untilWaits(page, kRunWaits);
     assert.deepEqual((await testState(page)).waits, reference.waits);
+    assert.ok((await recordedGif(page)).equals(desktopGif(50)), 'the recorder is kept too');
     const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     assert.equal(manifest.name, 'GeoMovies');
     assert.equal(manifest.display, 'standalone');
