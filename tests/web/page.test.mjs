@@ -86,7 +86,8 @@ describe('"Movies"', () => {
       const reference = desktopRun(c.at, c.press);
       const page = await browser.open();
       await untilStarted(page);
-      if (c.at) await page.evaluate(([at, press]) => Object.assign(window.geomoviesTest, { pressAt: at, press }), [c.at, c.press]);
+      // Returns nothing: the test state holds the whole program, too big to hand back.
+      if (c.at) await page.evaluate(([at, press]) => { Object.assign(window.geomoviesTest, { pressAt: at, press }); }, [c.at, c.press]);
       await click(page, 'Triangle');
       await click(page, 'Movies');
       await untilWaits(page, reference.waits.length);
@@ -407,6 +408,19 @@ describe('Save Movies as GIF', () => {
     await page.waitForFunction(() => document.querySelector('input[type=range]').value === '4');
     assert.ok((await recordedGif(page)).equals(desktopGif(200)), 'at 200 ms');
     assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('says why when the recorder cannot start, and a recording afterwards works', async () => {
+    // No service worker: its fetches would pass the route by.
+    const page = await browser.open('?test', { acceptDownloads: true, serviceWorkers: 'block' });
+    await untilStarted(page);
+    await page.route('**/geomovies-recorder.wasm', (route) => route.abort());
+    await openMenu(page);
+    await saveMovies(page);
+    await page.getByRole('alert').filter({ hasText: 'the movies could not be recorded' }).waitFor();
+    await page.unrouteAll();
+    assert.ok((await recordedGif(page)).equals(desktopGif(50)));
     await page.close();
   });
 
