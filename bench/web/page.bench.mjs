@@ -9,7 +9,10 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { startBrowser, untilInstalled, untilStarted } from '../../tests/web/browser.mjs';
 
-const kDesktopFrameUs = 8;
+// The desktop's frame, from bench_movies just before (scripts/bench), else an earlier figure.
+const measuredDesktopUs = Number(process.env.GEOMOVIES_DESKTOP_FRAME_US);
+const kDesktopFrameUs = measuredDesktopUs > 0 ? measuredDesktopUs : 8;
+const desktopFrameSource = measuredDesktopUs > 0 ? 'measured just now' : 'an earlier figure';
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Processor time in seconds of the processes below rootPid, from /proc.
@@ -95,7 +98,7 @@ try {
   await page.waitForTimeout(200);
   const frameUs = await page.evaluate(() => window.geomoviesTest.program._geo_frame_cost_us(20000));
   console.log(`a frame (erase, transform, draw) in WebAssembly: ${frameUs.toFixed(2)} us, ` +
-              `${(frameUs / kDesktopFrameUs).toFixed(2)} x the desktop's ${kDesktopFrameUs} us (goal <= 3 x)`);
+              `${(frameUs / kDesktopFrameUs).toFixed(2)} x the desktop's ${kDesktopFrameUs} us, ${desktopFrameSource} (goal <= 3 x)`);
   // Without the tests' hook, which reads the whole picture at every wait.
   await page.goto(browser.url);
   await untilStarted(page);

@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,12 +16,18 @@ struct TDigits {
     int exponent = 0;
 };
 
+// More digits read back at least as closely, so the fewest is found by halving: 17 always do.
 TDigits ShortestDigits(double value) {
     char text[40];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(text, sizeof text, "%.*e", precision - 1, value);
-        if (std::strtod(text, nullptr) == value || precision == 17) break;
+    const auto write = [&](int precision) { std::snprintf(text, sizeof text, "%.*e", precision - 1, value); };
+    int fewest = 1, most = 17;
+    while (fewest < most) {
+        const int middle = (fewest + most) / 2;
+        write(middle);
+        if (std::strtod(text, nullptr) == value) most = middle;
+        else fewest = middle + 1;
     }
+    write(most);
     TDigits d;
     const char* p = text;
     for (; *p != 'e'; ++p)
@@ -51,10 +59,19 @@ std::string Fixed(const TDigits& d, double value) {
 
 }  // namespace
 
-// As the standard library's shortest form would write it, which not every library this
-// program is built with has: the fixed or the scientific form, whichever is shorter, the
-// fixed one on a tie.
 std::string Shortest(double value) {
+#if defined(__cpp_lib_to_chars)
+    std::array<char, 32> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? std::string(text.data(), end) : std::string("?");
+#else
+    return ShortestByPrintf(value);
+#endif
+}
+
+// As the standard library's shortest form writes it: the fixed or the scientific form,
+// whichever is shorter, the fixed one on a tie.
+std::string ShortestByPrintf(double value) {
     if (std::isnan(value)) return "nan";
     const std::string sign = std::signbit(value) ? "-" : "";
     if (std::isinf(value)) return sign + "inf";

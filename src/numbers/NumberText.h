@@ -3,3 +3,6 @@
 #include <string>
 
 std::string Shortest(double value);
+// The same through printf, for a standard library without a shortest to_chars for doubles
+// (the browser build's); Shortest uses it there.
+std::string ShortestByPrintf(double value);
