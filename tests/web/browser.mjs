@@ -1,9 +1,11 @@
 // The browser tests' fixture: the site served on 127.0.0.1, Debian's Chromium headless, and
 // the desktop program whose pictures the page must reproduce.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serve } from '../../scripts/serve-web.mjs';
 
@@ -41,6 +43,47 @@ export async function startBrowser() {
     },
   };
 }
+
+// The fixture for a test file: started before its tests, closed after them. The files run
+// side by side, each with a browser of its own: their tests mostly wait on the page's timer.
+export function useBrowser() {
+  const fixture = {};
+  before(async () => { Object.assign(fixture, await startBrowser()); });
+  after(async () => { await fixture.close(); });
+  return fixture;
+}
+
+// A run of "Movies" waits this often.
+export const kRunWaits = 183;
+
+export const click = (page, name) => page.getByRole('button', { name, exact: true }).click();
+
+// A fresh page on which "Triangle" has drawn and "Movies" plays.
+export async function openAndPlay(browser) {
+  const page = await browser.open();
+  await untilStarted(page);
+  await click(page, 'Triangle');
+  await click(page, 'Movies');
+  return page;
+}
+
+export const openMenu = (page) => page.locator('canvas').click({ button: 'right' });
+export const saveMovies = (page) => page.getByRole('menuitem', { name: /^Save Movies as GIF/ }).click();
+
+// The GIF that "Save Movies as GIF…" downloads, as bytes.
+export async function recordedGif(page) {
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 60000 }), (async () => {
+    await openMenu(page);
+    await saveMovies(page);
+  })()]);
+  assert.equal(download.suggestedFilename(), 'geomovies.gif');
+  return readFileSync(await download.path());
+}
+
+export const testState = (page) => page.evaluate(() => {
+  const { waits, times, ended } = window.geomoviesTest;
+  return { waits, times, ended };
+});
 
 const scratch = mkdtempSync(join(tmpdir(), 'geomovies-web-'));
 

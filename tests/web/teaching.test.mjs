@@ -1,0 +1,269 @@
+// The page as a classroom tool in headless Chromium: what a screen reader finds, pause and
+// step, the picture's menu, and the "Numbers" window.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import {
+  click, desktopNumbers, desktopRun, desktopTriangle, kRunWaits, openAndPlay, pixelsDifferingFrom, testState, untilStarted, untilWaits, waitsSoFar, useBrowser,
+} from './browser.mjs';
+
+const browser = useBrowser();
+
+describe('accessible', () => {
+  const violations = (page) => page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+
+  test('axe-core finds no violation before and during a run, the "Numbers" window shown', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    await page.addScriptTag({ path: fileURLToPath(import.meta.resolve('axe-core/axe.min.js')) });
+    assert.deepEqual(await violations(page), []);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');
+    await page.keyboard.press('m');
+    await page.waitForSelector('section.window pre.text');
+    await untilWaits(page, 10);
+    assert.deepEqual(await violations(page), []);
+    await page.close();
+  });
+
+  test('the picture is described from live values, read out at the start and end of a run, never at every frame', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    const description = () => page.evaluate(() => {
+      const canvas = document.querySelector('canvas');
+      return document.getElementById(canvas.getAttribute('aria-describedby')).textContent;
+    });
+    assert.equal(await description(), 'Nothing is drawn yet.');
+    await click(page, 'Triangle');
+    await page.waitForFunction(() => window.geomoviesTest.described >= 2);
+    assert.equal(await description(), 'Axes from \u22126 to 6 across and from \u22127 to 6 up, in units of 10 to the power 0. ' +
+                                      'Triangle A (6, 2), B (2, 1), C (3, 4).');
+    await click(page, 'Movies');
+    await untilWaits(page, 30);
+    assert.match(await description(), /^Rotation, frame 1 of 100/);
+    await untilWaits(page, kRunWaits);
+    await page.waitForTimeout(300);
+    assert.match(await description(), /^The movies have ended\./);
+    const told = await page.evaluate(() => window.geomoviesTest.described);
+    assert.ok(told <= 6, `told ${told} times in a run of 183 frames`);
+    await page.close();
+  });
+
+  test('the accessible tree holds the windows, the buttons, the slider with its pace and the picture', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const seen = nodes.filter((n) => !n.ignored).map((n) => [n.role?.value, n.name?.value, n.valueText?.value ?? n.value?.value]);
+    const has = (role, name) => seen.some(([r, n]) => r === role && n === name);
+    for (const name of ['Control Panel', 'Movies']) assert.ok(has('region', name), `the window ${name}`);
+    for (const name of ['Triangle', 'Movies', 'Exit']) assert.ok(has('button', name), `the button ${name}`);
+    assert.ok(has('image', 'Drawing'), 'the picture');
+    // Its pace in words is its aria-valuetext (see the slider's test): Chromium's DevTools tree
+    // reports the number there, for any slider.
+    const slider = seen.find(([r, n]) => r === 'slider' && n === 'Speed');
+    assert.ok(slider, 'the slider');
+    assert.equal(slider[2], 1);
+    await page.close();
+  });
+});
+
+describe('pause and step', () => {
+  test('P pauses with "(paused)" in the caption, N steps one picture, P resumes to the undisturbed final picture', async () => {
+    const reference = desktopRun();
+    const page = await browser.open();
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');   // the focus stays in the control panel, on "Movies"
+    await untilWaits(page, 20);
+    await page.keyboard.press('p');
+    const caption = page.locator('section.window .caption').nth(1);
+    await page.waitForFunction(() => document.querySelectorAll('.caption')[1].textContent === 'Movies (paused)');
+    const held = await waitsSoFar(page);
+    await page.waitForTimeout(400);
+    assert.equal(await waitsSoFar(page), held, 'no wait ends while paused');
+    await page.locator('canvas').focus();   // the drawing window's own keys
+    await page.keyboard.press('ArrowRight');
+    await untilWaits(page, held + 1);
+    await page.waitForTimeout(400);
+    assert.equal(await waitsSoFar(page), held + 1, 'a step ends exactly one wait');
+    await page.keyboard.press('Space');
+    assert.equal(await caption.textContent(), 'Movies');
+    await untilWaits(page, kRunWaits);
+    await page.waitForTimeout(300);
+    assert.deepEqual((await testState(page)).waits, reference.waits);
+    assert.equal(await pixelsDifferingFrom(page, reference.final), 0);
+    await page.close();
+  });
+
+  test('the slider is named "Speed" and says its pace in words', async () => {
+    const page = await browser.open();
+    await untilStarted(page);
+    const speed = page.getByRole('slider', { name: 'Speed' });
+    assert.equal(await speed.getAttribute('aria-valuetext'), '50 ms a frame (max)');
+    await speed.focus();
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => document.querySelector('input[type=range]').getAttribute('aria-valuetext') === '100 ms a frame');
+    await page.keyboard.press('End');
+    await page.waitForFunction(() => document.querySelector('input[type=range]').getAttribute('aria-valuetext') === '500 ms a frame (min)');
+    await page.close();
+  });
+});
+
+describe('the picture\'s menu', () => {
+  const menu = (page) => page.getByRole('menu', { name: 'Picture' });
+  const entry = (page, name) => menu(page).getByRole('menuitem', { name: new RegExp(`^${name}`) });
+
+  test('opens with a right click, the Menu key, Shift+F10 and a long press, and Escape closes it', async () => {
+    const page = await browser.open('?test', { hasTouch: true });
+    await untilStarted(page);
+    const canvas = page.locator('canvas');
+    await canvas.click({ button: 'right' });
+    await menu(page).waitFor();
+    await page.keyboard.press('Escape');
+    await menu(page).waitFor({ state: 'hidden' });
+    for (const key of ['ContextMenu', 'Shift+F10']) {
+      await canvas.focus();
+      await page.keyboard.press(key);
+      await menu(page).waitFor();
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'menuitem');
+      await page.keyboard.press('Escape');
+      await menu(page).waitFor({ state: 'hidden' });
+    }
+    const box = await canvas.boundingBox();
+    const at = { pointerType: 'touch', clientX: box.x + 100, clientY: box.y + 100, isPrimary: true };
+    await canvas.dispatchEvent('pointerdown', at);
+    await page.waitForTimeout(700);
+    await canvas.dispatchEvent('pointerup', at);
+    assert.ok(await menu(page).isVisible(), 'a long press opens the menu');
+    await page.close();
+  });
+
+  test('a finger\'s tap presses "Triangle"', async () => {
+    const page = await browser.open('?test', { hasTouch: true, isMobile: false });
+    await untilStarted(page);
+    await page.getByRole('button', { name: 'Triangle', exact: true }).tap();
+    await page.waitForFunction(() => window.geomoviesTest.drawn > 1);
+    assert.equal(await pixelsDifferingFrom(page, desktopTriangle()), 0);
+    await page.close();
+  });
+
+  test('Pause, then Next Frame chosen with the arrows and Enter, step the movie; Resume plays it to its end', async () => {
+    const reference = desktopRun();
+    const page = await openAndPlay(browser);
+    await untilWaits(page, 15);
+    const canvas = page.locator('canvas');
+    await canvas.click({ button: 'right' });
+    await entry(page, 'Pause').click();
+    await page.waitForFunction(() => document.querySelectorAll('.caption')[1].textContent === 'Movies (paused)');
+    const held = await waitsSoFar(page);
+    await canvas.focus();
+    await page.keyboard.press('Shift+F10');
+    await page.keyboard.press('ArrowDown');
+    assert.match(await page.evaluate(() => document.activeElement.textContent), /^Next Frame/);
+    await page.keyboard.press('Enter');
+    await untilWaits(page, held + 1);
+    await canvas.click({ button: 'right' });
+    await entry(page, 'Resume').click();
+    await untilWaits(page, kRunWaits);
+    assert.deepEqual((await testState(page)).waits, reference.waits);
+    await page.close();
+  });
+
+  test('Save Picture downloads geomovies.png and Copy Picture puts a PNG on the clipboard, both the canvas exactly', async () => {
+    const context = await browser.browser.newContext({ acceptDownloads: true, viewport: { width: 800, height: 680 } });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: browser.url });
+    const page = await context.newPage();
+    await page.goto(`${browser.url}?test`);
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await page.waitForFunction(() => window.geomoviesTest.drawn > 1);
+    const canvas = page.locator('canvas');
+    await canvas.click({ button: 'right' });
+    const [download] = await Promise.all([page.waitForEvent('download'), entry(page, 'Save Picture').click()]);
+    assert.equal(download.suggestedFilename(), 'geomovies.png');
+    assert.equal(await pixelsDifferingFrom(page, readFileSync(await download.path())), 0);
+    await canvas.click({ button: 'right' });
+    await entry(page, 'Copy Picture').click();
+    const copied = await page.evaluate(async () => {
+      // The copy is written asynchronously.
+      let item;
+      for (let tries = 0; tries < 100 && !item?.types.includes('image/png'); ++tries) {
+        [item] = await navigator.clipboard.read();
+        if (!item?.types.includes('image/png')) await new Promise((r) => setTimeout(r, 50));
+      }
+      const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+      let text = '';
+      for (const b of bytes) text += String.fromCharCode(b);
+      return btoa(text);
+    });
+    assert.equal(await pixelsDifferingFrom(page, Buffer.from(copied, 'base64')), 0);
+    await context.close();
+  });
+});
+
+describe('the numbers', () => {
+  const numbersWindow = (page) => page.locator('section.window', { has: page.locator('pre.text') });
+  const lines = async (page) => (await numbersWindow(page).locator('pre').textContent()).split('\n');
+  const boxOf = (locator) => locator.evaluate((e) => {
+    const { left, top, right, bottom } = e.getBoundingClientRect();
+    return { left, top, right, bottom };
+  });
+  const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+  test('M shows "Numbers" with the desktop\'s numbers of the frame as text, beside the windows or below them; M and the close box hide it', async () => {
+    const table = desktopNumbers();
+    for (const [width, height, where] of [[1400, 800, 'beside'], [800, 680, 'below']]) {
+      const page = await browser.open('?test', { viewport: { width, height } });
+      await untilStarted(page);
+      await click(page, 'Triangle');
+      await page.keyboard.press('m');   // the focus is on "Triangle", in the control panel
+      await numbersWindow(page).waitFor();
+      assert.equal(await numbersWindow(page).getAttribute('aria-label'), 'Numbers');
+      assert.equal((await lines(page))[0], 'The base triangle, as the next "Movies" starts from it');
+      assert.match((await lines(page))[2], /^A +6 +2 +\d+ +\d+$/);
+      const numbers = await boxOf(numbersWindow(page));
+      for (const caption of ['Control Panel', 'Movies']) {
+        const other = await boxOf(page.locator('section.window', { hasText: caption }).first());
+        assert.ok(!overlap(numbers, other), `"Numbers" covers "${caption}"`);
+        assert.ok(where === 'beside' ? numbers.left >= other.right - 1 : numbers.top >= other.bottom - 1, `not ${where} "${caption}"`);
+      }
+      assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth <= innerWidth), 'no sideways scroll');
+      await page.close();
+    }
+    // During a run: the paused frame's numbers are the desktop's for that frame.
+    const page = await openAndPlay(browser);
+    await page.locator('canvas').focus();
+    await page.keyboard.press('m');
+    await untilWaits(page, 40);
+    await page.keyboard.press('p');
+    await page.waitForFunction(() => /paused/.test(document.querySelectorAll('.caption')[1].textContent));
+    const shown = await lines(page);
+    const [, frame] = shown[0].match(/^Rotation +frame +(\d+) of 100$/);
+    const row = table[Number(frame) - 1];
+    assert.equal(shown[1].split(/ +/)[1], row.parameter);
+    for (const [i, corner] of ['a', 'b', 'c'].entries()) {
+      assert.deepEqual(shown[7 + i].trim().split(/ +/), [corner.toUpperCase(), row[`${corner}x`], row[`${corner}y`], row[`${corner}px`], row[`${corner}py`]]);
+    }
+    await page.keyboard.press('m');
+    await numbersWindow(page).waitFor({ state: 'hidden' });
+    await page.keyboard.press('m');
+    await numbersWindow(page).getByRole('button', { name: 'Close' }).click();
+    await numbersWindow(page).waitFor({ state: 'hidden' });
+    // The menu's entry shows whether the window shows, and shows or hides it.
+    const showNumbers = page.getByRole('menuitemcheckbox', { name: /Show Numbers/ });
+    for (const shows of [true, false]) {
+      await page.locator('canvas').click({ button: 'right' });
+      assert.equal(await showNumbers.getAttribute('aria-checked'), String(!shows));
+      await showNumbers.click();
+      await numbersWindow(page).waitFor({ state: shows ? 'visible' : 'hidden' });
+    }
+    await page.locator('canvas').focus();
+    await page.keyboard.press('p');
+    await untilWaits(page, kRunWaits);
+    await page.close();
+  });
+});
+
