@@ -44,7 +44,6 @@ TNumbersWindow::~TNumbersWindow() = default;
 
 void TNumbersWindow::Frame(const TMovieFrame& frame) {
     frame_ = frame;
-    pixels_ = numbers::PixelsOf(frame, drawing_);
     Refresh();
 }
 
@@ -90,6 +89,8 @@ void TNumbersWindow::PlaceBesideTheOthers() {
 
 QStringList TNumbersWindow::Lines() const {
     const bool playing = panel_ && panel_->Pause.Playing();
-    return AsLines(playing && frame_ ? numbers::FrameLines(*frame_, pixels_) : numbers::BaseTriangleLines(drawing_));
+    // The corners' pixels only for lines that are asked for: a hidden window asks for none.
+    return AsLines(playing && frame_ ? numbers::FrameLines(*frame_, numbers::PixelsOf(*frame_, drawing_))
+                                     : numbers::BaseTriangleLines(drawing_));
 }
 

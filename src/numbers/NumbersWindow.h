@@ -51,6 +51,5 @@ private:
     QAction* show_;
     TNumbersView* view_ = nullptr;   // made when the window first shows
     std::optional<TMovieFrame> frame_;
-    std::array<TPixelPoint, 3> pixels_{};
     bool placed_ = false;
 };

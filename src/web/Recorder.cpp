@@ -31,8 +31,9 @@ TOutcome& Outcome() {
     return outcome;
 }
 
-// The GIF's bytes, or an empty file and why.
-TOutcome Record(int frameTimeMs) {
+// The GIF's bytes at that slider position's pace, or an empty file and why.
+TOutcome Record(int sliderPosition) {
+    const int frameTimeMs = sliderPosition * kMillisecondsPerSliderStep;
     TOutcome outcome;
     forms::Application.OnException = [&](const std::exception& e) {
         if (outcome.error.empty()) outcome.error = e.what();
@@ -46,6 +47,7 @@ TOutcome Record(int frameTimeMs) {
     } catch (const std::exception& e) {
         outcome.error = e.what();
     }
+    forms::Application.OnException = nullptr;
     if (!outcome.error.empty()) outcome.gif.clear();
     return outcome;
 }
@@ -56,8 +58,8 @@ extern "C" {
 
 // The GIF's length, its bytes at geo_recording_bytes(); or -1, with the reason in
 // geo_recording_error().
-EMSCRIPTEN_KEEPALIVE int geo_record_movies(int frameTimeMs) {
-    Outcome() = Record(frameTimeMs);
+EMSCRIPTEN_KEEPALIVE int geo_record_movies(int sliderPosition) {
+    Outcome() = Record(sliderPosition);
     return Outcome().error.empty() ? static_cast<int>(Outcome().gif.size()) : -1;
 }
 

@@ -32,9 +32,9 @@ async function savePicture(canvas) {
 
 export class PictureMenu {
   // pressKey(key) passes one of the drawing window's keys to the program; report(message)
-  // shows what went wrong; frameTimeMs() is the slider's pace; numbersShown() whether the
-  // "Numbers" window shows.
-  constructor(canvas, { pressKey, report, frameTimeMs, numbersShown }) {
+  // shows what went wrong; sliderPosition() is where the speed slider stands; numbersShown()
+  // whether the "Numbers" window shows.
+  constructor(canvas, { pressKey, report, sliderPosition, numbersShown }) {
     this.canvas = canvas;
     this.numbersShown = numbersShown;
     this.recorder = new MoviesRecorder();
@@ -62,7 +62,7 @@ export class PictureMenu {
     entry('Copy Picture', 'Ctrl+C', guarded(copyPicture));
     entry('Save Picture…', 'Ctrl+S', guarded(savePicture));
     const saveMovies = async () => {
-      const gif = await this.recorder.record(frameTimeMs());
+      const gif = await this.recorder.record(sliderPosition());
       if (gif) download(gif, 'geomovies.gif');
     };
     this.moviesEntry = entry('Save Movies as GIF…', '', guarded(saveMovies));

@@ -2,11 +2,9 @@
 // for, as plain HTML elements, and queues every click, slider move, close box and timer
 // tick until the program's own loop takes them.
 
-const Kind = { Window: 1, Button: 2, StaticText: 3, Slider: 4, Panel: 5, Canvas: 6, Text: 7 };
 import { PictureMenu } from './menu.js';
 
-// What one step of the speed slider is worth, as in the program.
-const kMillisecondsPerSliderStep = 50;
+const Kind = { Window: 1, Button: 2, StaticText: 3, Slider: 4, Panel: 5, Canvas: 6, Text: 7 };
 const EventKind = { Click: 1, Slider: 2, Close: 3, Tick: 4, Key: 5 };
 const Key = { Space: 1, P: 2, Right: 3, N: 4, M: 5 };
 
@@ -128,7 +126,7 @@ class Page {
         this.pictureMenu ??= new PictureMenu(element, {
           pressKey: (key) => this.pressPictureKey(element, key),
           report: (message) => this.showError(message),
-          frameTimeMs: () => this.frameTimeMs(),
+          sliderPosition: () => Number(this.desktop.querySelector('input.slider')?.value ?? 1),
           numbersShown: () => Boolean(this.desktop.querySelector('section.window:not([hidden]) pre.text')),
         });
         break;
@@ -203,7 +201,7 @@ class Page {
     element.hidden = !visible;
     if (!visible) return;
     element.style.zIndex = ++this.topZ;
-    if (element.querySelector('pre.text') && !element.style.left) this.placeBesideTheOthers(element);
+    if (element.matches('section.window') && !element.style.left) this.placeBesideTheOthers(element);
     // The window shown last is the active one, with the focus on its first control, as on
     // the desktop: the control panel, on "Triangle".
     const first = element.client?.querySelector('button, input');
@@ -230,11 +228,6 @@ class Page {
     const beside = right + element.offsetWidth <= innerWidth / scale;
     element.style.left = `${beside ? right : Math.min(...others.map((o) => o.left))}px`;
     element.style.top = `${beside ? top : Math.max(...others.map((o) => o.bottom))}px`;
-  }
-  // The pace the slider sets: what a recording of the movies takes.
-  frameTimeMs() {
-    const slider = this.desktop.querySelector('input.slider');
-    return Number(slider?.value ?? 1) * kMillisecondsPerSliderStep;
   }
   setBounds(handle, left, top, width, height) { this.place(this.elements.get(handle), left, top, width, height); }
   setFont(handle, height) { this.elements.get(handle).style.fontSize = `${height}px`; }

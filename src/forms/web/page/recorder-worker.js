@@ -4,18 +4,17 @@
 // wrong.
 import createGeoRecorder from './geomovies-recorder.js';
 
-onmessage = async ({ data: { frameTimeMs } }) => {
+onmessage = async ({ data: { sliderPosition } }) => {
   try {
-    const started = performance.now();
     const program = await createGeoRecorder({
       onProgress: (waits, total) => postMessage({ waits, total }),
       printErr: () => {},
     });
-    const length = program._geo_record_movies(frameTimeMs);
+    const length = program._geo_record_movies(sliderPosition);
     if (length < 0) throw new Error(program.UTF8ToString(program._geo_recording_error()));
     const from = program._geo_recording_bytes();
     const gif = program.HEAPU8.slice(from, from + length);
-    postMessage({ gif, ms: performance.now() - started }, [gif.buffer]);
+    postMessage({ gif }, [gif.buffer]);
   } catch (error) {
     postMessage({ error: `${error?.message ?? error}` });
   }

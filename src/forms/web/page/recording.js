@@ -5,8 +5,8 @@
 
 const kProgressAfterMs = 400;
 
-// Resolves with { gif: Uint8Array, ms }, ms being the worker's own time for it.
-function recordInWorker(frameTimeMs, onProgress) {
+// Resolves with the GIF's bytes.
+function recordInWorker(sliderPosition, onProgress) {
   const worker = new Worker(new URL('./recorder-worker.js', import.meta.url), { type: 'module' });
   return new Promise((resolve, reject) => {
     worker.onmessage = ({ data }) => {
@@ -16,14 +16,14 @@ function recordInWorker(frameTimeMs, onProgress) {
       }
       worker.terminate();
       if (data.error) reject(new Error(`the movies could not be recorded: ${data.error}`));
-      else resolve(data);
+      else resolve(data.gif);
     };
     worker.onerror = (event) => {
       event.preventDefault();
       worker.terminate();
       reject(new Error('the movies could not be recorded: the recorder did not start'));
     };
-    worker.postMessage({ frameTimeMs });
+    worker.postMessage({ sliderPosition });
   });
 }
 
@@ -45,18 +45,18 @@ export class MoviesRecorder {
     this.busy = false;
   }
 
-  // The GIF as a Blob, recorded at frameTimeMs a frame; null while another recording runs.
-  async record(frameTimeMs) {
+  // The GIF as a Blob, recorded at the pace of that slider position; null while another
+  // recording runs.
+  async record(sliderPosition) {
     if (this.busy) return null;
     this.busy = true;
     const { box, bar } = progressBox();
     const showing = setTimeout(() => document.body.append(box), kProgressAfterMs);
     try {
-      const { gif, ms } = await recordInWorker(frameTimeMs, (waits, total) => {
+      const gif = await recordInWorker(sliderPosition, (waits, total) => {
         bar.max = total;
         bar.value = waits;
       });
-      this.lastMs = ms;
       return new Blob([gif], { type: 'image/gif' });
     } finally {
       clearTimeout(showing);
