@@ -167,6 +167,12 @@ export async function untilWaits(page, count, timeout = 60000) {
     count, { timeout, polling: 50 });
 }
 
+// Waits until the drawing window's caption reads so. A key or a menu entry reaches the
+// program at its next pass of the message loop, so the caption follows a moment later.
+export async function untilMoviesCaption(page, caption) {
+  await page.waitForFunction((text) => document.querySelectorAll('.caption')[1].textContent === text, caption);
+}
+
 // Waits until the program's windows stand on the page.
 export async function untilStarted(page) {
   await page.waitForSelector('section.window:not([hidden]) canvas', { state: 'attached' });

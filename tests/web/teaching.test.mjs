@@ -5,7 +5,7 @@ import { describe, test } from 'node:test';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import {
-  click, desktopNumbers, desktopRun, desktopTriangle, kRunWaits, openAndPlay, pixelsDifferingFrom, testState, untilStarted, untilWaits, waitsSoFar, useBrowser,
+  click, desktopNumbers, desktopRun, desktopTriangle, kRunWaits, openAndPlay, pixelsDifferingFrom, testState, untilMoviesCaption, untilStarted, untilWaits, waitsSoFar, useBrowser,
 } from './browser.mjs';
 
 const browser = useBrowser();
@@ -79,8 +79,7 @@ describe('pause and step', () => {
     await click(page, 'Movies');   // the focus stays in the control panel, on "Movies"
     await untilWaits(page, 20);
     await page.keyboard.press('p');
-    const caption = page.locator('section.window .caption').nth(1);
-    await page.waitForFunction(() => document.querySelectorAll('.caption')[1].textContent === 'Movies (paused)');
+    await untilMoviesCaption(page, 'Movies (paused)');
     const held = await waitsSoFar(page);
     await page.waitForTimeout(400);
     assert.equal(await waitsSoFar(page), held, 'no wait ends while paused');
@@ -90,7 +89,7 @@ describe('pause and step', () => {
     await page.waitForTimeout(400);
     assert.equal(await waitsSoFar(page), held + 1, 'a step ends exactly one wait');
     await page.keyboard.press('Space');
-    assert.equal(await caption.textContent(), 'Movies');
+    await untilMoviesCaption(page, 'Movies');
     await untilWaits(page, kRunWaits);
     await page.waitForTimeout(300);
     assert.deepEqual((await testState(page)).waits, reference.waits);
@@ -157,7 +156,7 @@ describe('the picture\'s menu', () => {
     const canvas = page.locator('canvas');
     await canvas.click({ button: 'right' });
     await entry(page, 'Pause').click();
-    await page.waitForFunction(() => document.querySelectorAll('.caption')[1].textContent === 'Movies (paused)');
+    await untilMoviesCaption(page, 'Movies (paused)');
     const held = await waitsSoFar(page);
     await canvas.focus();
     await page.keyboard.press('Shift+F10');
@@ -239,7 +238,7 @@ describe('the numbers', () => {
     await page.keyboard.press('m');
     await untilWaits(page, 40);
     await page.keyboard.press('p');
-    await page.waitForFunction(() => /paused/.test(document.querySelectorAll('.caption')[1].textContent));
+    await untilMoviesCaption(page, 'Movies (paused)');
     const shown = await lines(page);
     const [, frame] = shown[0].match(/^Rotation +frame +(\d+) of 100$/);
     const row = table[Number(frame) - 1];
