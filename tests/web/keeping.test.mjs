@@ -43,12 +43,14 @@ describe('Save Movies as GIF', () => {
   test('a movie that plays meanwhile ends as it would have; a recording that takes long shows its progress', async () => {
     const reference = desktopRun();
     const context = await browser.browser.newContext({ acceptDownloads: true, viewport: { width: 800, height: 680 } });
-    // The recorder's answer held back for a second and a half, as on a slow machine.
+    // The recorder's answer held back until the test has seen the progress, as on a machine
+    // slow enough for it: how slow this one is does not matter.
     await context.addInitScript(() => {
       const Real = window.Worker;
+      const whenReleased = (handler, event) => (window.answerReleased ? handler(event) : setTimeout(whenReleased, 50, handler, event));
       window.Worker = class extends Real {
         set onmessage(handler) {
-          super.onmessage = (event) => (event.data.gif ? setTimeout(() => handler(event), 1500) : handler(event));
+          super.onmessage = (event) => (event.data.gif ? whenReleased(handler, event) : handler(event));
         }
       };
     });
@@ -61,13 +63,14 @@ describe('Save Movies as GIF', () => {
       await openMenu(page);
       await saveMovies(page);
       const progress = page.getByRole('status').filter({ hasText: 'Recording the movies' });
-      await progress.waitFor({ timeout: 1400 });
+      await progress.waitFor();
       const bar = progress.locator('progress');
       await page.waitForFunction(() => {
         const bar = document.querySelector('.recording progress');
         return bar && bar.max > 0 && bar.value === bar.max;
       });
       assert.equal(await bar.getAttribute('aria-label'), 'Recording');
+      await page.evaluate(() => { window.answerReleased = true; });
     })()]);
     assert.ok(readFileSync(await download.path()).equals(desktopGif(50)));
     await page.locator('.recording').waitFor({ state: 'detached' });
