@@ -30,21 +30,22 @@ TWrite RecordTriangle(const cli::TCommand& command, THeadlessRun& run) {
     return [&run, path = command.output] { return SavePng(forms::AsImage(run.Picture()), path); };
 }
 
+// The GIF streamed into the file as giflib makes it; a short write fails it.
+bool WriteGifTo(QIODevice& device, const TMovieRecording& recording, QString& error) {
+    const TByteSink toDevice = [&device](const std::uint8_t* bytes, std::size_t length) {
+        const auto size = static_cast<qint64>(length);
+        return device.write(reinterpret_cast<const char*>(bytes), size) == size;
+    };
+    std::string why;
+    const bool written = WriteGif(recording, toDevice, why);
+    error = QString::fromStdString(why);
+    return written;
+}
+
 TWrite RecordGif(const cli::TCommand& command, THeadlessRun& run) {
     auto recording = std::make_shared<TMovieRecording>(RecordMovies(run, command.frameTimeMs));
     return [recording, path = command.output] {
-        return WriteWholeFile(path, [&](QIODevice& device, QString& error) {
-            std::string why;
-            const bool written = WriteGif(
-                *recording,
-                [&](const std::uint8_t* bytes, std::size_t length) {
-                    return device.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(length)) ==
-                           static_cast<qint64>(length);
-                },
-                why);
-            error = QString::fromStdString(why);
-            return written;
-        });
+        return WriteWholeFile(path, [&](QIODevice& device, QString& error) { return WriteGifTo(device, *recording, error); });
     };
 }
 

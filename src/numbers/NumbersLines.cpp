@@ -84,4 +84,9 @@ std::vector<std::string> BaseTriangleLines(const TDraw2D& drawing) {
     return lines;
 }
 
+std::vector<std::string> ShownLines(const TDraw2D& drawing, bool playing, const std::optional<TMovieFrame>& lastFrame) {
+    if (playing && lastFrame) return FrameLines(*lastFrame, PixelsOf(*lastFrame, drawing));
+    return BaseTriangleLines(drawing);
+}
+
 }  // namespace numbers

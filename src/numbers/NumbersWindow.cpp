@@ -6,7 +6,6 @@
 #include "ControlPanel.h"
 #include "Graph2d_2005.h"
 #include "NumbersLines.h"
-#include "NumbersTable.h"
 #include "NumbersView.h"
 #include "WindowPlace.h"
 #include "forms/Button.h"
@@ -88,9 +87,6 @@ void TNumbersWindow::PlaceBesideTheOthers() {
 }
 
 QStringList TNumbersWindow::Lines() const {
-    const bool playing = panel_ && panel_->Pause.Playing();
-    // The corners' pixels only for lines that are asked for: a hidden window asks for none.
-    return AsLines(playing && frame_ ? numbers::FrameLines(*frame_, numbers::PixelsOf(*frame_, drawing_))
-                                     : numbers::BaseTriangleLines(drawing_));
+    return AsLines(numbers::ShownLines(drawing_, panel_ && panel_->Pause.Playing(), frame_));
 }
 

@@ -8,7 +8,6 @@
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "numbers/NumbersLines.h"
-#include "numbers/NumbersTable.h"
 
 using forms::page::TEventKind;
 using forms::page::TKey;
@@ -67,8 +66,5 @@ void TPageNumbers::SetShown(bool shown) {
 
 void TPageNumbers::Refresh() {
     if (!shown_) return;
-    const bool playing = panel_.Pause.Playing() && frame_;
-    // The corners' pixels only for a frame that is shown: the arithmetic is not free here.
-    forms::page::SetText(text_, Joined(playing ? numbers::FrameLines(*frame_, numbers::PixelsOf(*frame_, drawing_))
-                                               : numbers::BaseTriangleLines(drawing_)));
+    forms::page::SetText(text_, Joined(numbers::ShownLines(drawing_, panel_.Pause.Playing(), frame_)));
 }
