@@ -27,7 +27,7 @@ if(GEOMOVIES_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   set(NUMERIC_TESTS ${PROJECT_SOURCE_DIR}/tests/numeric)
-  add_executable(test_numeric_wasm ${NUMERIC_TESTS}/ExtendedTest.cpp ${NUMERIC_TESTS}/Real6Test.cpp
+  add_executable(test_numeric_wasm ${NUMERIC_TESTS}/ExtendedTest.cpp ${NUMERIC_TESTS}/Real6Test.cpp ${NUMERIC_TESTS}/SineCosineTest.cpp
                                    ${NUMERIC_TESTS}/HardwareTraceTest.cpp)
   target_link_libraries(test_numeric_wasm PRIVATE geo_numeric gtest_main)
   # Node.js reads the recording straight from the file system.

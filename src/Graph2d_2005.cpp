@@ -9,6 +9,7 @@
 #include "PointTimesMatrix.h"
 #include "forms/Canvas.h"
 #include "numeric/Extended.h"
+#include "numeric/SineCosine.h"
 
 // The toolkit-bound forms headers come through the include path: the desktop build and
 // the browser build each put their own backend there.
@@ -316,8 +317,10 @@ void TDraw2D::RotationMatrix(double Angle, TMatrix3& M) const {
     // Beyond 2^63 the argument reduction of the hardware gives up; sine and cosine are 0.
     double s = 0.0, c = 0.0;
     if (Extended(std::fabs(Angle)) < Extended(0x1p63)) {
-        s = std::sin(Angle);
-        c = std::cos(Angle);
+        // Correctly rounded, so that the desktop and the browser agree to the last bit.
+        const numeric::TSineCosine sc = numeric::SineCosine(Angle);
+        s = sc.sine;
+        c = sc.cosine;
     }
     M.m = {c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0};
 }
