@@ -12,7 +12,7 @@ namespace numbers {
 
 namespace {
 
-constexpr int kColumn = 23;        // characters per number column: the longest double and a blank
+constexpr int kColumn = 25;        // characters per number column: the longest double, its sign and a blank
 constexpr int kLabel = 10;         // characters of the labels before the numbers
 constexpr char kPixelHeader[] = "column  row";
 constexpr std::array kCorners{"A", "B", "C"};

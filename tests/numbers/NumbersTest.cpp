@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "menu/DrawingMenu.h"
+#include "numbers/NumberText.h"
+#include "numbers/NumbersLines.h"
 #include "numbers/NumbersTable.h"
 #include "numbers/NumbersWindow.h"
 #include "program/ProgramFixture.h"
@@ -146,6 +148,34 @@ TEST_F(NumbersTest, RowsAgreeWithValuesWorkedOutByHand) {
     EXPECT_EQ(matrix(last), (std::array{f, 0.0, 0.0, 0.0, f, 0.0, 0.0, 0.0, 1.0}));
     EXPECT_EQ(Real(last[kAx]), -6 * f);   // the mirrored corner (-6, 2)
     EXPECT_EQ(Real(last[kAx + 1]), 2 * f);
+}
+
+// The widest numbers there are, a sign and seventeen digits with an exponent, still stand
+// apart in their columns: the rotation's half turn puts 1.3063205732269528e-11 beside -1.
+TEST(NumbersLines, TheWidestNumbersStandApartInTheirColumns) {
+    const double kWidest = -1.2345678901234567e-308;
+    TMovieFrame frame{TMovie::Rotation, 25, 3.1415926536028564, {}, {}};
+    frame.matrix.m = {-1, 1.3063205732269528e-11, 0, -1.3063205732269528e-11, -1, 0, kWidest, kWidest, 1};
+    frame.shown = {THomPoint{kWidest, 1.3063205732269528e-11, 1}, THomPoint{-1, kWidest, 1}, THomPoint{}};
+    const std::vector<std::string> lines = numbers::FrameLines(frame, {});
+    const auto numbersIn = [](const std::string& line) {
+        std::vector<std::string> words;
+        for (std::size_t at = 10; (at = line.find_first_not_of(' ', at)) != std::string::npos;) {
+            const std::size_t end = line.find(' ', at);
+            words.push_back(line.substr(at, end - at));
+            at = end;
+        }
+        return words;
+    };
+    const std::vector<std::vector<std::string>> expected{
+        {Shortest(-1), Shortest(1.3063205732269528e-11), "0"},
+        {Shortest(-1.3063205732269528e-11), Shortest(-1), "0"},
+        {Shortest(kWidest), Shortest(kWidest), "1"},
+    };
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(numbersIn(lines[3 + row]), expected[row]) << lines[3 + row];
+    const std::vector<std::string> cornerA{Shortest(kWidest), Shortest(1.3063205732269528e-11), "0", "0"};
+    EXPECT_EQ(numbersIn(lines[7]), cornerA) << lines[7];
+    EXPECT_LE(static_cast<int>(lines[7].size()), numbers::kWidestLine);
 }
 
 class NumbersWindowTest : public ProgramTest {
