@@ -211,6 +211,15 @@ describe('the numbers', () => {
     return { left, top, right, bottom };
   });
   const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  // The frame's lines hold the desktop's numbers of its row: the parameter, first on the
+  // second line, and each corner in the world and on the picture, in the last three lines.
+  const assertNumbersOfRow = (shown, row) => {
+    assert.equal(shown[1].match(/-?\d\S*/)[0], row.parameter);
+    const corners = shown.filter((line) => line !== '').slice(-3);
+    for (const [i, corner] of ['a', 'b', 'c'].entries()) {
+      assert.deepEqual(corners[i].trim().split(/ +/), [corner.toUpperCase(), row[`${corner}x`], row[`${corner}y`], row[`${corner}px`], row[`${corner}py`]]);
+    }
+  };
 
   test('M shows "Numbers" with the desktop\'s numbers of the frame as text, beside the windows or below them; M and the close box hide it', async () => {
     const table = desktopNumbers();
@@ -241,11 +250,7 @@ describe('the numbers', () => {
     await untilMoviesCaption(page, 'Movies (paused)');
     const shown = await lines(page);
     const [, frame] = shown[0].match(/^Rotation +frame +(\d+) of 100$/);
-    const row = table[Number(frame) - 1];
-    assert.equal(shown[1].split(/ +/)[1], row.parameter);
-    for (const [i, corner] of ['a', 'b', 'c'].entries()) {
-      assert.deepEqual(shown[7 + i].trim().split(/ +/), [corner.toUpperCase(), row[`${corner}x`], row[`${corner}y`], row[`${corner}px`], row[`${corner}py`]]);
-    }
+    assertNumbersOfRow(shown, table[Number(frame) - 1]);
     await page.keyboard.press('m');
     await numbersWindow(page).waitFor({ state: 'hidden' });
     await page.keyboard.press('m');
@@ -262,6 +267,47 @@ describe('the numbers', () => {
     await page.locator('canvas').focus();
     await page.keyboard.press('p');
     await untilWaits(page, kRunWaits);
+    await page.close();
+  });
+
+  test('through a whole run at "max", the numbers shown always belong to the picture shown', async () => {
+    const reference = desktopRun();
+    // Each frame's row, and the wait that holds its picture: a run waits after every frame
+    // and once between two movies, still on the last frame of the first.
+    const frames = new Map();
+    let wait = 0, movie;
+    for (const row of desktopNumbers()) {
+      if (movie !== undefined && row.movie !== movie) ++wait;
+      movie = row.movie;
+      frames.set(`${row.movie} ${row.frame}`, { row, wait: wait++ });
+    }
+    const page = await openAndPlay(browser);
+    await untilWaits(page, 1);
+    await page.locator('canvas').focus();
+    await page.keyboard.press('m');
+    await page.locator('pre.text').waitFor();
+    // Read together, in one turn of the page, as a pupil sees them; at a pace that keeps no
+    // step with the frames'.
+    const samples = await page.evaluate(async (waits) => {
+      const { pictureHash } = await import('./page.js');
+      const canvas = document.querySelector('canvas'), text = document.querySelector('pre.text');
+      const samples = [];
+      while (window.geomoviesTest.waits.length < waits) {
+        const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        samples.push({ lines: text.textContent.split('\n'), picture: pictureHash(data), at: window.geomoviesTest.waits.length });
+        await new Promise((resolve) => setTimeout(resolve, 37));
+      }
+      return samples;
+    }, kRunWaits);
+    assert.ok(samples.length > 100, `only ${samples.length} samples`);
+    for (const { lines, picture, at } of samples) {
+      assert.equal(picture, reference.waits[at], `the picture at wait ${at}`);
+      const [, movie, frame, of] = lines[0].match(/^(\w+) +frame +(\d+) of (\d+)$/);
+      const { row, wait } = frames.get(`${movie.toLowerCase()} ${frame}`);
+      const between = frame === of && at === wait + 1;
+      assert.ok(at === wait || between, `wait ${at} shows the numbers of ${movie} frame ${frame}, whose wait is ${wait}`);
+      assertNumbersOfRow(lines, row);
+    }
     await page.close();
   });
 });
