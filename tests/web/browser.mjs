@@ -81,8 +81,8 @@ export async function recordedGif(page) {
 }
 
 export const testState = (page) => page.evaluate(() => {
-  const { waits, times, ended } = window.geomoviesTest;
-  return { waits, times, ended };
+  const { waits, times, timerStarts, ended } = window.geomoviesTest;
+  return { waits, times, timerStarts, ended };
 });
 
 const scratch = mkdtempSync(join(tmpdir(), 'geomovies-web-'));

@@ -94,15 +94,29 @@ describe('"Movies"', () => {
     await untilWaits(page, 5);
     const slider = page.locator('input[type=range]');
     await slider.focus();
+    const startsBefore = (await testState(page)).timerStarts.length;
     await page.keyboard.press('End');
-    const slowFrom = await waitsSoFar(page) + 2;   // the move takes effect at the next tick
-    await untilWaits(page, slowFrom + 3);
+    // The move takes effect at the next tick: four waits begun after it are three slow frames.
+    await page.waitForFunction((before) => {
+      const { times, timerStarts } = window.geomoviesTest;
+      const slow = timerStarts.slice(before).find((start) => start.milliseconds === 500);
+      return slow && times.filter((time) => time > slow.at).length >= 4;
+    }, startsBefore, { timeout: 20000 });
     await page.keyboard.press('Home');
     await untilWaits(page, kRunWaits);
     await page.waitForTimeout(300);
-    const { waits, times } = await testState(page);
-    const slow = times.slice(slowFrom, slowFrom + 3).map((t, i) => t - times[slowFrom + i - 1]);
-    for (const interval of slow) assert.ok(interval >= 450, `a frame after "min" came after ${interval} ms`);
+    const { waits, times, timerStarts } = await testState(page);
+    // Measured from the moment the timer took the slow pace, so that a frame drawn late on a
+    // busy machine cannot make the next one look early: three slow ticks lie ahead of the
+    // fourth wait begun after it, 150 ms of them at "max".
+    const slowStart = timerStarts.findIndex((start, i) => i >= startsBefore && start.milliseconds === 500);
+    assert.ok(slowStart >= 0, 'the timer never took the pace of "min"');
+    const { at } = timerStarts[slowStart];
+    const firstSlowWait = times.findIndex((time) => time > at);
+    assert.ok(times[firstSlowWait + 3] - at >= 1500 - 5,
+      `three frames after "min" took ${times[firstSlowWait + 3] - at} ms`);
+    assert.ok(timerStarts.slice(slowStart + 1).some((start) => start.milliseconds === 50),
+      'the timer never took the pace of "max" again');
     assert.equal(await slider.inputValue(), '1');
     assert.deepEqual(waits, reference.waits, 'the pace changes no picture');
     await page.close();

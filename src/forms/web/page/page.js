@@ -29,9 +29,10 @@ class Page {
     this.timers = new Map();
     this.topZ = 1;
     this.testing = new URLSearchParams(location.search).has('test');
-    // What the tests read: the picture's hash and the time at every wait; and a button the
-    // tests want pressed inside a given wait.
-    this.test = { waits: [], times: [], drawn: 0, described: 0, pressAt: -1, press: '' };
+    // What the tests read: the picture's hash and the time at every wait, every start of a
+    // timer with its interval and the time; and a button the tests want pressed inside a
+    // given wait.
+    this.test = { waits: [], times: [], timerStarts: [], drawn: 0, described: 0, pressAt: -1, press: '' };
     window.geomoviesTest = this.test;
     document.addEventListener('keydown', (event) => this.passKeyOn(event));
   }
@@ -283,6 +284,7 @@ class Page {
     return handle;
   }
   startTimer(handle, milliseconds) {
+    if (this.testing) this.test.timerStarts.push({ milliseconds, at: performance.now() });
     this.stopTimer(handle);
     const timer = this.timers.get(handle);
     timer.id = setInterval(() => {
