@@ -133,8 +133,10 @@ describe('the picture\'s menu', () => {
     }
     const box = await canvas.boundingBox();
     const at = { pointerType: 'touch', clientX: box.x + 100, clientY: box.y + 100, isPrimary: true };
+    // The finger stays down until the menu shows, however long a busy machine takes to
+    // show it; lifting it then leaves the menu open.
     await canvas.dispatchEvent('pointerdown', at);
-    await page.waitForTimeout(700);
+    await menu(page).waitFor();
     await canvas.dispatchEvent('pointerup', at);
     assert.ok(await menu(page).isVisible(), 'a long press opens the menu');
     await page.close();
