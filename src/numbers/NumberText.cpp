@@ -39,7 +39,7 @@ TDigits ShortestDigits(double value) {
 std::string Scientific(const TDigits& d) {
     std::string text = d.digits.substr(0, 1);
     if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-    char exponent[8];
+    char exponent[16];   // room for any int, though a double's exponent has three digits at most
     std::snprintf(exponent, sizeof exponent, "e%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
     return text + exponent;
 }
