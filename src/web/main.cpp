@@ -8,22 +8,36 @@
 #include "forms/Application.h"
 #include "forms/Timer.h"
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 // The page's tests read the picture at every wait. Only a wait lowers the tick flag, so a
 // tick that finds it lowered, and is not held by a pause, is the one that ends a wait, with
-// the picture the wait found.
+// the picture the wait found. Unless a pause comes in the same turn of the page, after the
+// tick: then the wait takes the tick back and stands still, and so does the reading. Either
+// way the wait has decided by the next time the program puts its pictures on the page.
 void WatchWaitsForTheTests() {
     // Raised as if a tick had come: the ticks before the first wait end none.
     TickFlag = true;
     forms::TTimer& timer = *Control_Panel->Timer1;
     const forms::TNotifyEvent tick = timer.OnTimer();
-    timer.SetOnTimer([tick](forms::TObject* sender) {
+    // How many waits had ended when the last reading was taken, until the wait has decided.
+    const auto endedBeforeTheTick = std::make_shared<std::optional<long>>();
+    timer.SetOnTimer([tick, endedBeforeTheTick](forms::TObject* sender) {
         if (!TickFlag && !Control_Panel->Pause.Holds(forms::Application.Terminated())) {
             forms::Application.Present();
             forms::page::TestHookAtWait();
+            *endedBeforeTheTick = Control_Panel->Pause.WaitsEnded();
         }
         tick(sender);
+    });
+    forms::Application.AddPresenter(endedBeforeTheTick.get(), [endedBeforeTheTick] {
+        if (!*endedBeforeTheTick) return;
+        const TMoviePause& pause = Control_Panel->Pause;
+        if (pause.WaitsEnded() == **endedBeforeTheTick && pause.Paused()) forms::page::TestHookTakeBack();
+        endedBeforeTheTick->reset();
     });
 }
 

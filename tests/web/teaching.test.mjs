@@ -97,6 +97,38 @@ describe('pause and step', () => {
     await page.close();
   });
 
+  test('a pause that comes in the same turn of the page as a tick, just after it, holds the picture; a step and the resume play on undisturbed', async () => {
+    const reference = desktopRun();
+    const page = await openAndPlay(browser);
+    await untilWaits(page, 20);
+    // On a busy machine a tick and a key can both be queued before the program takes
+    // either; here the next tick and P are, the program woken only once both are queued.
+    await page.evaluate(() => {
+      const pageObject = window.geomoviesTest.program.page;
+      const push = pageObject.push.bind(pageObject);
+      pageObject.push = (kind, handle, value) => {
+        if (!pageObject.timers.has(handle)) return push(kind, handle, value);
+        pageObject.push = push;
+        const wake = pageObject.wake;
+        pageObject.wake = null;
+        push(kind, handle, value);
+        pageObject.pressPictureKey(document.querySelector('canvas'), 'P');
+        wake?.();
+      };
+    });
+    await untilMoviesCaption(page, 'Movies (paused)');
+    const held = await waitsSoFar(page);
+    await page.locator('canvas').focus();
+    await page.keyboard.press('n');
+    await untilWaits(page, held + 1);
+    await page.keyboard.press('p');
+    await untilMoviesCaption(page, 'Movies');
+    await untilWaits(page, kRunWaits);
+    await page.waitForTimeout(300);
+    assert.deepEqual((await testState(page)).waits, reference.waits);
+    await page.close();
+  });
+
   test('the slider is named "Speed" and says its pace in words', async () => {
     const page = await browser.open();
     await untilStarted(page);

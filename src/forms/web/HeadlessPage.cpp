@@ -81,5 +81,6 @@ void SetMovieState(bool, bool) {}
 void ProgramEnded() {}
 bool TestHookWanted() { return false; }
 void TestHookAtWait() {}
+void TestHookTakeBack() {}
 
 }  // namespace forms::page

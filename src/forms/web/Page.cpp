@@ -42,6 +42,7 @@ EM_JS(void, geo_program_ended, (), { Module.page.programEnded(); });
 EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMovieState(!!playing, !!paused); });
 EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });
 EM_JS(void, geo_test_hook_at_wait, (), { Module.page.testHookAtWait(); });
+EM_JS(void, geo_test_hook_take_back, (), { Module.page.testHookTakeBack(); });
 
 namespace forms::page {
 
@@ -81,5 +82,6 @@ void ProgramEnded() { geo_program_ended(); }
 void SetMovieState(bool playing, bool paused) { geo_set_movie_state(playing, paused); }
 bool TestHookWanted() { return geo_test_hook_wanted() != 0; }
 void TestHookAtWait() { geo_test_hook_at_wait(); }
+void TestHookTakeBack() { geo_test_hook_take_back(); }
 
 }  // namespace forms::page

@@ -59,5 +59,7 @@ void ProgramEnded();
 // Called at every wait's tick when the page runs its tests; the canvas is up to date.
 bool TestHookWanted();
 void TestHookAtWait();
+// The last wait's tick ended no wait after all: a pause taken in the same turn held it.
+void TestHookTakeBack();
 
 }  // namespace forms::page

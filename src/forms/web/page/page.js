@@ -326,6 +326,10 @@ class Page {
       [...this.desktop.querySelectorAll('button')].find((b) => b.textContent === this.test.press)?.click();
     }
   }
+  testHookTakeBack() {
+    this.test.waits.pop();
+    this.test.times.pop();
+  }
 }
 
 // A line of text with one button that acts on it.
