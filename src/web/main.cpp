@@ -15,29 +15,42 @@ namespace {
 
 // The page's tests read the picture at every wait. Only a wait lowers the tick flag, so a
 // tick that finds it lowered, and is not held by a pause, is the one that ends a wait, with
-// the picture the wait found. Unless a pause comes in the same turn of the page, after the
-// tick: then the wait takes the tick back and stands still, and so does the reading. Either
-// way the wait has decided by the next time the program puts its pictures on the page.
+// the picture the wait found. But a key taken in the same turn of the page, after the tick,
+// can change that: a pause makes the wait take the tick back and stand still, a resume or a
+// step lets a held tick end it. Either way the wait has decided by the next time the
+// program puts its pictures on the page, and the reading follows.
+struct TReadingAtTick {
+    long endedBefore;   // how many waits had ended
+    bool held;          // whether a pause held the tick when it came
+};
+
+void SettleTheReading(const TReadingAtTick& reading) {
+    const TMoviePause& pause = Control_Panel->Pause;
+    const bool ended = pause.WaitsEnded() != reading.endedBefore;
+    if (reading.held && ended) forms::page::TestHookKeepHeldTick();
+    if (!reading.held && !ended && pause.Paused()) forms::page::TestHookTakeBack();
+}
+
 void WatchWaitsForTheTests() {
     // Raised as if a tick had come: the ticks before the first wait end none.
     TickFlag = true;
     forms::TTimer& timer = *Control_Panel->Timer1;
     const forms::TNotifyEvent tick = timer.OnTimer();
-    // How many waits had ended when the last reading was taken, until the wait has decided.
-    const auto endedBeforeTheTick = std::make_shared<std::optional<long>>();
-    timer.SetOnTimer([tick, endedBeforeTheTick](forms::TObject* sender) {
-        if (!TickFlag && !Control_Panel->Pause.Holds(forms::Application.Terminated())) {
+    const auto reading = std::make_shared<std::optional<TReadingAtTick>>();
+    timer.SetOnTimer([tick, reading](forms::TObject* sender) {
+        if (!TickFlag) {
+            const TMoviePause& pause = Control_Panel->Pause;
+            const bool held = pause.Holds(forms::Application.Terminated());
             forms::Application.Present();
-            forms::page::TestHookAtWait();
-            *endedBeforeTheTick = Control_Panel->Pause.WaitsEnded();
+            if (held) forms::page::TestHookAtHeldTick();
+            else forms::page::TestHookAtWait();
+            *reading = TReadingAtTick{pause.WaitsEnded(), held};
         }
         tick(sender);
     });
-    forms::Application.AddPresenter(endedBeforeTheTick.get(), [endedBeforeTheTick] {
-        if (!*endedBeforeTheTick) return;
-        const TMoviePause& pause = Control_Panel->Pause;
-        if (pause.WaitsEnded() == **endedBeforeTheTick && pause.Paused()) forms::page::TestHookTakeBack();
-        endedBeforeTheTick->reset();
+    forms::Application.AddPresenter(reading.get(), [reading] {
+        if (*reading) SettleTheReading(**reading);
+        reading->reset();
     });
 }
 

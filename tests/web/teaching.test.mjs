@@ -97,13 +97,13 @@ describe('pause and step', () => {
     await page.close();
   });
 
-  test('a pause that comes in the same turn of the page as a tick, just after it, holds the picture; a step and the resume play on undisturbed', async () => {
+  test('a key queued together with a tick, just after it, acts as if it came between two ticks: pause, step and resume', async () => {
     const reference = desktopRun();
     const page = await openAndPlay(browser);
     await untilWaits(page, 20);
     // On a busy machine a tick and a key can both be queued before the program takes
-    // either; here the next tick and P are, the program woken only once both are queued.
-    await page.evaluate(() => {
+    // either; here the next tick and the key are, the program woken only once both are.
+    const withTheNextTick = (key) => page.evaluate((key) => {
       const pageObject = window.geomoviesTest.program.page;
       const push = pageObject.push.bind(pageObject);
       pageObject.push = (kind, handle, value) => {
@@ -112,16 +112,16 @@ describe('pause and step', () => {
         const wake = pageObject.wake;
         pageObject.wake = null;
         push(kind, handle, value);
-        pageObject.pressPictureKey(document.querySelector('canvas'), 'P');
+        pageObject.pressPictureKey(document.querySelector('canvas'), key);
         wake?.();
       };
-    });
+    }, key);
+    await withTheNextTick('P');
     await untilMoviesCaption(page, 'Movies (paused)');
     const held = await waitsSoFar(page);
-    await page.locator('canvas').focus();
-    await page.keyboard.press('n');
+    await withTheNextTick('N');
     await untilWaits(page, held + 1);
-    await page.keyboard.press('p');
+    await withTheNextTick('P');
     await untilMoviesCaption(page, 'Movies');
     await untilWaits(page, kRunWaits);
     await page.waitForTimeout(300);

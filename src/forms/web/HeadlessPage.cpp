@@ -82,5 +82,7 @@ void ProgramEnded() {}
 bool TestHookWanted() { return false; }
 void TestHookAtWait() {}
 void TestHookTakeBack() {}
+void TestHookAtHeldTick() {}
+void TestHookKeepHeldTick() {}
 
 }  // namespace forms::page

@@ -43,6 +43,8 @@ EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMov
 EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });
 EM_JS(void, geo_test_hook_at_wait, (), { Module.page.testHookAtWait(); });
 EM_JS(void, geo_test_hook_take_back, (), { Module.page.testHookTakeBack(); });
+EM_JS(void, geo_test_hook_at_held_tick, (), { Module.page.testHookAtHeldTick(); });
+EM_JS(void, geo_test_hook_keep_held_tick, (), { Module.page.testHookKeepHeldTick(); });
 
 namespace forms::page {
 
@@ -83,5 +85,7 @@ void SetMovieState(bool playing, bool paused) { geo_set_movie_state(playing, pau
 bool TestHookWanted() { return geo_test_hook_wanted() != 0; }
 void TestHookAtWait() { geo_test_hook_at_wait(); }
 void TestHookTakeBack() { geo_test_hook_take_back(); }
+void TestHookAtHeldTick() { geo_test_hook_at_held_tick(); }
+void TestHookKeepHeldTick() { geo_test_hook_keep_held_tick(); }
 
 }  // namespace forms::page

@@ -61,5 +61,9 @@ bool TestHookWanted();
 void TestHookAtWait();
 // The last wait's tick ended no wait after all: a pause taken in the same turn held it.
 void TestHookTakeBack();
+// A tick that a pause holds: its reading counts only if a resume or a step taken in the
+// same turn lets it end the wait after all.
+void TestHookAtHeldTick();
+void TestHookKeepHeldTick();
 
 }  // namespace forms::page

@@ -318,10 +318,7 @@ class Page {
   }
   testHookWanted() { return this.testing; }
   testHookAtWait() {
-    const canvas = this.desktop.querySelector('canvas');
-    const { data } = canvas.context.getImageData(0, 0, canvas.width, canvas.height);
-    this.test.waits.push(pictureHash(data));
-    this.test.times.push(performance.now());
+    this.testKeep(this.testReading());
     if (this.test.waits.length === this.test.pressAt) {
       [...this.desktop.querySelectorAll('button')].find((b) => b.textContent === this.test.press)?.click();
     }
@@ -329,6 +326,17 @@ class Page {
   testHookTakeBack() {
     this.test.waits.pop();
     this.test.times.pop();
+  }
+  testHookAtHeldTick() { this.test.heldReading = this.testReading(); }
+  testHookKeepHeldTick() { this.testKeep(this.test.heldReading); }
+  testReading() {
+    const canvas = this.desktop.querySelector('canvas');
+    const { data } = canvas.context.getImageData(0, 0, canvas.width, canvas.height);
+    return { hash: pictureHash(data), time: performance.now() };
+  }
+  testKeep({ hash, time }) {
+    this.test.waits.push(hash);
+    this.test.times.push(time);
   }
 }
 
