@@ -27,7 +27,7 @@ struct TReadingAtTick {
 void SettleTheReading(const TReadingAtTick& reading) {
     const TMoviePause& pause = Control_Panel->Pause;
     const bool ended = pause.WaitsEnded() != reading.endedBefore;
-    if (reading.held && ended) forms::page::TestHookKeepHeldTick();
+    if (reading.held && ended) forms::page::TestHookKeep();
     if (!reading.held && !ended && pause.Paused()) forms::page::TestHookTakeBack();
 }
 
@@ -42,8 +42,9 @@ void WatchWaitsForTheTests() {
             const TMoviePause& pause = Control_Panel->Pause;
             const bool held = pause.Holds(forms::Application.Terminated());
             forms::Application.Present();
-            if (held) forms::page::TestHookAtHeldTick();
-            else forms::page::TestHookAtWait();
+            forms::page::TestHookRead();
+            // A tick that nothing holds ends its wait now, unless a pause comes after it.
+            if (!held) forms::page::TestHookKeep();
             *reading = TReadingAtTick{pause.WaitsEnded(), held};
         }
         tick(sender);

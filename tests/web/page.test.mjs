@@ -96,7 +96,8 @@ describe('"Movies"', () => {
     await slider.focus();
     const startsBefore = (await testState(page)).timerStarts.length;
     await page.keyboard.press('End');
-    // The move takes effect at the next tick: four waits begun after it are three slow frames.
+    // The move takes effect at the next tick; each wait is read at the tick that ends it, so
+    // four readings after the timer took the slow pace lie three slow periods apart.
     await page.waitForFunction((before) => {
       const { times, timerStarts } = window.geomoviesTest;
       const slow = timerStarts.slice(before).find((start) => start.milliseconds === 500);
@@ -106,9 +107,9 @@ describe('"Movies"', () => {
     await untilWaits(page, kRunWaits);
     await page.waitForTimeout(300);
     const { waits, times, timerStarts } = await testState(page);
-    // Measured from the moment the timer took the slow pace, so that a frame drawn late on a
-    // busy machine cannot make the next one look early: three slow ticks lie ahead of the
-    // fourth wait begun after it, 150 ms of them at "max".
+    // Measured from the moment the timer took the slow pace, so that a frame handled late on
+    // a busy machine cannot make the next one look early: the fourth reading after it comes
+    // at least three slow periods later, 1500 ms (150 ms at "max").
     const slowStart = timerStarts.findIndex((start, i) => i >= startsBefore && start.milliseconds === 500);
     assert.ok(slowStart >= 0, 'the timer never took the pace of "min"');
     const { at } = timerStarts[slowStart];

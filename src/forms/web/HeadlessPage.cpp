@@ -80,9 +80,8 @@ void ShowError(const std::string& message) { std::fprintf(stderr, "geomovies: %s
 void SetMovieState(bool, bool) {}
 void ProgramEnded() {}
 bool TestHookWanted() { return false; }
-void TestHookAtWait() {}
+void TestHookRead() {}
+void TestHookKeep() {}
 void TestHookTakeBack() {}
-void TestHookAtHeldTick() {}
-void TestHookKeepHeldTick() {}
 
 }  // namespace forms::page

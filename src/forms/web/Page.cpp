@@ -41,10 +41,9 @@ EM_JS(void, geo_show_error, (const char* message), { Module.page.showError(UTF8T
 EM_JS(void, geo_program_ended, (), { Module.page.programEnded(); });
 EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMovieState(!!playing, !!paused); });
 EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });
-EM_JS(void, geo_test_hook_at_wait, (), { Module.page.testHookAtWait(); });
+EM_JS(void, geo_test_hook_read, (), { Module.page.testHookRead(); });
+EM_JS(void, geo_test_hook_keep, (), { Module.page.testHookKeep(); });
 EM_JS(void, geo_test_hook_take_back, (), { Module.page.testHookTakeBack(); });
-EM_JS(void, geo_test_hook_at_held_tick, (), { Module.page.testHookAtHeldTick(); });
-EM_JS(void, geo_test_hook_keep_held_tick, (), { Module.page.testHookKeepHeldTick(); });
 
 namespace forms::page {
 
@@ -83,9 +82,8 @@ void ShowError(const std::string& message) { geo_show_error(message.c_str()); }
 void ProgramEnded() { geo_program_ended(); }
 void SetMovieState(bool playing, bool paused) { geo_set_movie_state(playing, paused); }
 bool TestHookWanted() { return geo_test_hook_wanted() != 0; }
-void TestHookAtWait() { geo_test_hook_at_wait(); }
+void TestHookRead() { geo_test_hook_read(); }
+void TestHookKeep() { geo_test_hook_keep(); }
 void TestHookTakeBack() { geo_test_hook_take_back(); }
-void TestHookAtHeldTick() { geo_test_hook_at_held_tick(); }
-void TestHookKeepHeldTick() { geo_test_hook_keep_held_tick(); }
 
 }  // namespace forms::page

@@ -56,14 +56,11 @@ void ShowError(const std::string& message);
 // Whether a movie plays and whether it is paused: what the picture's menu offers.
 void SetMovieState(bool playing, bool paused);
 void ProgramEnded();
-// Called at every wait's tick when the page runs its tests; the canvas is up to date.
+// When the page runs its tests: at a wait's tick it reads the picture (the canvas is up to
+// date), keeps the reading as that wait's, or takes back the last one kept.
 bool TestHookWanted();
-void TestHookAtWait();
-// The last wait's tick ended no wait after all: a pause taken in the same turn held it.
+void TestHookRead();
+void TestHookKeep();
 void TestHookTakeBack();
-// A tick that a pause holds: its reading counts only if a resume or a step taken in the
-// same turn lets it end the wait after all.
-void TestHookAtHeldTick();
-void TestHookKeepHeldTick();
 
 }  // namespace forms::page

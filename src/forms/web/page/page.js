@@ -317,8 +317,14 @@ class Page {
     this.test.ended = true;
   }
   testHookWanted() { return this.testing; }
-  testHookAtWait() {
-    this.testKeep(this.testReading());
+  testHookRead() {
+    const canvas = this.desktop.querySelector('canvas');
+    const { data } = canvas.context.getImageData(0, 0, canvas.width, canvas.height);
+    this.test.reading = { hash: pictureHash(data), time: performance.now() };
+  }
+  testHookKeep() {
+    this.test.waits.push(this.test.reading.hash);
+    this.test.times.push(this.test.reading.time);
     if (this.test.waits.length === this.test.pressAt) {
       [...this.desktop.querySelectorAll('button')].find((b) => b.textContent === this.test.press)?.click();
     }
@@ -326,17 +332,6 @@ class Page {
   testHookTakeBack() {
     this.test.waits.pop();
     this.test.times.pop();
-  }
-  testHookAtHeldTick() { this.test.heldReading = this.testReading(); }
-  testHookKeepHeldTick() { this.testKeep(this.test.heldReading); }
-  testReading() {
-    const canvas = this.desktop.querySelector('canvas');
-    const { data } = canvas.context.getImageData(0, 0, canvas.width, canvas.height);
-    return { hash: pictureHash(data), time: performance.now() };
-  }
-  testKeep({ hash, time }) {
-    this.test.waits.push(hash);
-    this.test.times.push(time);
   }
 }
 
