@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "PointTimesMatrix.h"
+#include "program/PointTimesMatrix.h"
 #include "numeric/HardwareExtended.h"
 #include "numeric/MpfrExtended.h"
 

@@ -13,15 +13,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "ControlPanel.h"
-#include "Graph2d_2005.h"
+#include "program/ControlPanel.h"
+#include "program/Graph2d_2005.h"
 #include "forms/Application.h"
-#include "forms/Canvas.h"
+#include "picture/Canvas.h"
 #include "forms/Button.h"
 #include "forms/TrackBar.h"
 #include "forms/Image.h"
 #include "forms/Timer.h"
-#include "numbers/NumbersWindow.h"
+#include "numbers/qt/NumbersWindow.h"
 #include "support/Offscreen.h"
 
 namespace {

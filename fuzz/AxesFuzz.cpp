@@ -3,8 +3,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzProgram.h"
-#include "Graph2d_2005.h"
-#include "forms/Canvas.h"
+#include "program/Graph2d_2005.h"
+#include "picture/Canvas.h"
 #include "forms/Image.h"
 #include "numeric/FloatErrors.h"
 

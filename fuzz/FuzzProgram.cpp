@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "Graph2d_2005.h"
+#include "program/Graph2d_2005.h"
 #include "forms/Application.h"
 #include "forms/Image.h"
 #include "support/Offscreen.h"

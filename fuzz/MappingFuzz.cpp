@@ -3,7 +3,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzProgram.h"
-#include "Graph2d_2005.h"
+#include "program/Graph2d_2005.h"
 #include "numeric/FloatErrors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "FuzzProgram.h"
-#include "Graph2d_2005.h"
-#include "forms/Canvas.h"
+#include "program/Graph2d_2005.h"
+#include "picture/Canvas.h"
 #include "forms/Image.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <emscripten.h>
 
-#include "Graph2d_2005.h"
-#include "forms/Canvas.h"
+#include "program/Graph2d_2005.h"
+#include "picture/Canvas.h"
 #include "forms/Image.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE double geo_frame_cost_us(int frames) {

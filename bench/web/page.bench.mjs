@@ -3,11 +3,11 @@
 // WebAssembly beside the desktop's, the browser's processor share during a run at "max",
 // and a GIF's recording time beside the desktop's. Headless Chromium on 127.0.0.1.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { startBrowser, untilInstalled, untilStarted } from '../../tests/web/browser.mjs';
+import { startBrowser, untilInstalled, untilStarted } from '../../tests/apps/web/browser.mjs';
 
 // The desktop's frame, from bench_movies just before (scripts/bench), else an earlier figure.
 const measuredDesktopUs = Number(process.env.GEOMOVIES_DESKTOP_FRAME_US);
@@ -45,6 +45,14 @@ async function untilRunEnded(page) {
   }
 }
 
+// The site as it ships, and the copy the browser is given: the same site with the program
+// that has the frame-cost hook (GEOMOVIES_BENCH_PROGRAM), which the shipped one lacks.
+const site = process.env.GEOMOVIES_SITE;
+const benchSite = mkdtempSync(join(tmpdir(), 'geomovies-bench-site-'));
+cpSync(site, benchSite, { recursive: true });
+for (const name of ['geomovies.js', 'geomovies.wasm'])
+  copyFileSync(join(process.env.GEOMOVIES_BENCH_PROGRAM, name), join(benchSite, name));
+process.env.GEOMOVIES_SITE = benchSite;
 const browser = await startBrowser();
 try {
   // Load to both windows drawn, over several fresh pages; and what a load transfers.
@@ -81,7 +89,6 @@ try {
   }
   // The service worker keeps every file of the site after the first visit, so a visit
   // transfers them all.
-  const site = process.env.GEOMOVIES_SITE;
   let gzipped = 0;
   const parts = [];
   for (const name of readdirSync(site).sort()) {
@@ -141,4 +148,5 @@ try {
               `the desktop's geomovies --movies ${median(desktop).toFixed(0)} ms (median of ${desktop.length}, start-up included)`);
 } finally {
   await browser.close();
+  rmSync(benchSite, { recursive: true });
 }

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "Color.h"
+#include "picture/Color.h"
 #include "Object.h"
 
 namespace forms {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ProgramIcon.h"
+#include "apps/desktop/ProgramIcon.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "ControlPanel.h"
-#include "Graph2d_2005.h"
+#include "program/ControlPanel.h"
+#include "program/Graph2d_2005.h"
 #include "forms/Application.h"
-#include "forms/Canvas.h"
+#include "picture/Canvas.h"
 #include "forms/Panel.h"
 #include "forms/Button.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
-#include "ProgramIcon.h"
+#include "apps/desktop/ProgramIcon.h"
 #include "forms/Image.h"
 #include "forms/Timer.h"
 

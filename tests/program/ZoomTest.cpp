@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ControlPanel.h"
-#include "Graph2d_2005.h"
+#include "program/ControlPanel.h"
+#include "program/Graph2d_2005.h"
 #include "forms/Application.h"
 #include "forms/Image.h"
 #include "forms/Zoom.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "forms/Bitmap.h"
+#include "picture/Bitmap.h"
 
 namespace testpixels {
 

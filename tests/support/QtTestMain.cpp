@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "support/Offscreen.h"
+#include "Offscreen.h"
 
 int main(int argc, char** argv) {
     UseOffscreenPlatform();

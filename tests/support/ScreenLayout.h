@@ -1,6 +1,6 @@
 #pragma once
 // Where the program's windows and buttons stand on a test X server's screen.
-#include "support/XvfbServer.h"
+#include "XvfbServer.h"
 
 namespace realdisplay {
 

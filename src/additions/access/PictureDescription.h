@@ -1,0 +1,23 @@
+#pragma once
+// The drawing window's picture in words, for a screen reader: short sentences made from the
+// program's live values, numbers rounded to two decimals for speech.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "program/Geometry.h"
+#include "program/Graph2d_2005.h"
+#include "program/MovieFrame.h"
+
+struct TPictureState {
+    enum class TShows { Nothing, Scene, Frame, AfterRun };
+    TShows shows = TShows::Nothing;
+    TAxisTicks across{}, up{};              // the axes' ticks, with the scene
+    std::array<THomPoint, 3> corners{};     // the triangle the picture shows last
+    std::optional<TMovieFrame> frame;       // with a frame
+    bool paused = false;
+};
+
+std::string DescribePicture(const TPictureState& state);
+// A number as it is spoken: at most two decimals, no trailing zeros, a real minus sign.
+std::string Spoken(double value);

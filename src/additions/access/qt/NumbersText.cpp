@@ -1,0 +1,78 @@
+#include "NumbersText.h"
+
+#include <algorithm>
+
+#include "numbers/qt/NumbersView.h"
+
+TNumbersText::TNumbersText(TNumbersView* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+
+void* TNumbersText::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString TNumbersText::All() const { return static_cast<const TNumbersView*>(widget())->Lines().join(QLatin1Char('\n')); }
+
+QString TNumbersText::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) return QStringLiteral("Numbers");
+    if (t == QAccessible::Value) return All();
+    return QAccessibleWidget::text(t);
+}
+
+std::pair<int, int> TNumbersText::Clamped(int start, int end) const {
+    const int count = characterCount();
+    if (end < 0 || end > count) end = count;
+    start = std::clamp(start, 0, end);
+    return {start, end};
+}
+
+QString TNumbersText::text(int start, int end) const {
+    const auto [from, to] = Clamped(start, end);
+    return All().mid(from, to - from);
+}
+
+void TNumbersText::selection(int index, int* start, int* end) const {
+    const bool valid = index >= 0 && index < selectionCount();
+    *start = valid ? selections_[index].first : 0;
+    *end = valid ? selections_[index].second : 0;
+}
+
+void TNumbersText::addSelection(int start, int end) { selections_.push_back(Clamped(start, end)); }
+
+void TNumbersText::removeSelection(int index) {
+    if (index >= 0 && index < selectionCount()) selections_.erase(selections_.begin() + index);
+}
+
+void TNumbersText::setSelection(int index, int start, int end) {
+    if (index >= 0 && index < selectionCount()) selections_[index] = Clamped(start, end);
+    else if (index == selectionCount()) addSelection(start, end);
+}
+
+// Where a character stands on the screen: its line and column in the fixed-pitch text.
+QRect TNumbersText::characterRect(int offset) const {
+    const auto* view = static_cast<const TNumbersView*>(widget());
+    const QString all = All();
+    if (offset < 0 || offset >= all.size()) return {};
+    const int line = static_cast<int>(all.left(offset).count(QLatin1Char('\n')));
+    const int column = offset - (all.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1);
+    return QRect(view->mapToGlobal(view->CellAt(line, column).topLeft()), view->CellAt(line, column).size());
+}
+
+int TNumbersText::offsetAtPoint(const QPoint& point) const {
+    const auto* view = static_cast<const TNumbersView*>(widget());
+    const QPoint at = view->mapFromGlobal(point);
+    const QStringList lines = view->Lines();
+    int offset = 0;
+    for (int line = 0; line < lines.size(); ++line) {
+        for (int column = 0; column < lines[line].size(); ++column)
+            if (view->CellAt(line, column).contains(at)) return offset + column;
+        offset += static_cast<int>(lines[line].size()) + 1;
+    }
+    return -1;
+}
+
+QString TNumbersText::attributes(int offset, int* start, int* end) const {
+    *start = offset;
+    *end = offset;
+    return {};
+}

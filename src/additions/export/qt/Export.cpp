@@ -1,0 +1,102 @@
+#include "Export.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "program/ControlPanel.h"
+#include "export/GifWriter.h"
+#include "program/Graph2d_2005.h"
+#include "export/HeadlessRun.h"
+#include "export/RecordMovies.h"
+#include "SaveFile.h"
+#include "forms/Application.h"
+#include "forms/Offscreen.h"
+#include "numbers/NumbersTable.h"
+#include "forms/BitmapImage.h"
+
+namespace exporting {
+
+namespace {
+
+// Each export first records, then writes what it recorded; the write is skipped when the
+// scenes raised an error on the way.
+using TWrite = std::function<QString()>;
+
+TWrite RecordTriangle(const cli::TCommand& command, THeadlessRun& run) {
+    run.Triangle();
+    return [&run, path = command.output] { return SavePng(forms::AsImage(run.Picture()), path); };
+}
+
+// The GIF streamed into the file as giflib makes it; a short write fails it.
+bool WriteGifTo(QIODevice& device, const TMovieRecording& recording, QString& error) {
+    const TByteSink toDevice = [&device](const std::uint8_t* bytes, std::size_t length) {
+        const auto size = static_cast<qint64>(length);
+        return device.write(reinterpret_cast<const char*>(bytes), size) == size;
+    };
+    std::string why;
+    const bool written = WriteGif(recording, toDevice, why);
+    error = QString::fromStdString(why);
+    return written;
+}
+
+TWrite RecordGif(const cli::TCommand& command, THeadlessRun& run) {
+    auto recording = std::make_shared<TMovieRecording>(RecordMovies(run, command.frameTimeMs));
+    return [recording, path = command.output] {
+        return WriteWholeFile(path, [&](QIODevice& device, QString& error) { return WriteGifTo(device, *recording, error); });
+    };
+}
+
+TWrite RecordNumbers(const cli::TCommand& command, THeadlessRun& run) {
+    auto table = std::make_shared<std::string>(numbers::CsvHeader());
+    run.Triangle();
+    Control_Panel->OnFrame = [table](const TMovieFrame& frame) {
+        *table += numbers::CsvRow(frame, numbers::PixelsOf(frame, *Draw2D));
+    };
+    run.Movies([] {});
+    Control_Panel->OnFrame = nullptr;
+    return [table, path = command.output] { return WriteBytes(path, QByteArray::fromStdString(*table)); };
+}
+
+using TRecord = TWrite (*)(const cli::TCommand&, THeadlessRun&);
+
+TRecord RecordFor(cli::TAction action) {
+    switch (action) {
+    case cli::TAction::ExportTriangle: return RecordTriangle;
+    case cli::TAction::ExportMovies: return RecordGif;
+    default: return RecordNumbers;
+    }
+}
+
+int Fail(const QString& problem) {
+    std::fprintf(stderr, "geomovies: %s\n", problem.toLocal8Bit().constData());
+    return 1;
+}
+
+}  // namespace
+
+int RunExport(const cli::TCommand& command, int& argc, char** argv) {
+    forms::UseOffscreenPlatform();
+    forms::Application.Initialize(argc, argv);
+    QString problem;
+    forms::Application.OnException = [&](const std::exception& e) {
+        if (problem.isEmpty()) problem = QString::fromLocal8Bit(e.what());
+    };
+    forms::Application.CreateForm(Control_Panel);
+    try {
+        std::optional<forms::TSize> size;
+        if (command.windowSize) size = forms::TSize{command.windowSize->width(), command.windowSize->height()};
+        THeadlessRun run(size, command.frameTimeMs);
+        const TWrite write = RecordFor(command.action)(command, run);
+        if (problem.isEmpty()) problem = write();
+    } catch (const std::exception& e) {
+        problem = QString::fromLocal8Bit(e.what());
+    }
+    forms::Application.OnException = nullptr;
+    forms::Application.Shutdown();
+    return problem.isEmpty() ? 0 : Fail(problem);
+}
+
+}  // namespace exporting

@@ -1,0 +1,52 @@
+#include "NumbersTable.h"
+
+#include "program/Graph2d_2005.h"
+#include "NumberText.h"
+
+namespace numbers {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";   // RFC 4180
+constexpr std::array kNames{"Rotation", "Flip", "Scaling"};
+constexpr std::array kKeys{"rotation", "flip", "scaling"};
+
+void Add(std::string& row, const std::string& field) {
+    if (!row.empty()) row += ',';
+    row += field;
+}
+
+}  // namespace
+
+const char* MovieName(TMovie movie) { return kNames[static_cast<int>(movie)]; }
+const char* MovieKey(TMovie movie) { return kKeys[static_cast<int>(movie)]; }
+
+std::array<TPixelPoint, 3> PixelsOf(const TMovieFrame& frame, const TDraw2D& window) {
+    std::array<TPixelPoint, 3> pixels;
+    for (int i = 0; i < 3; ++i) pixels[i] = {window.ScreenX(frame.shown[i].X), window.ScreenY(frame.shown[i].Y)};
+    return pixels;
+}
+
+std::string CsvHeader() {
+    return "movie,frame,parameter,m11,m12,m13,m21,m22,m23,m31,m32,m33,ax,ay,bx,by,cx,cy,apx,apy,bpx,bpy,cpx,cpy" +
+           std::string(kLineEnd);
+}
+
+std::string CsvRow(const TMovieFrame& frame, const std::array<TPixelPoint, 3>& pixels) {
+    std::string row;
+    Add(row, MovieKey(frame.movie));
+    Add(row, std::to_string(frame.frame));
+    Add(row, Shortest(frame.parameter));
+    for (double m : frame.matrix.m) Add(row, Shortest(m));
+    for (const THomPoint& p : frame.shown) {
+        Add(row, Shortest(p.X));
+        Add(row, Shortest(p.Y));
+    }
+    for (const TPixelPoint& p : pixels) {
+        Add(row, std::to_string(p.X));
+        Add(row, std::to_string(p.Y));
+    }
+    return row + kLineEnd;
+}
+
+}  // namespace numbers

@@ -1,0 +1,75 @@
+// GeoMovies: a triangle in a labelled coordinate system, rotated, flipped and scaled frame
+// by frame at the pace of the speed slider.
+#include <QGuiApplication>
+#include <QRect>
+#include <cstdio>
+#include <optional>
+
+#include "program/ControlPanel.h"
+#include "program/Graph2d_2005.h"
+#include "ProgramIcon.h"
+#include "cli/qt/CommandLine.h"
+#include "cli/qt/DisplayCheck.h"
+#include "export/qt/Export.h"
+#include "forms/Application.h"
+#include "forms/FormBuilder.h"
+#include "forms/Zoom.h"
+#include "menu/qt/DrawingMenu.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+// Where the two windows' designs put them together, frames included.
+QRect DesignedGroup() {
+    const auto rect = [](forms::Bounds b) { return QRect(b.left, b.top, b.width, b.height); };
+    return rect(TControl_Panel::Design().bounds) | rect(TDraw2D::Design().bounds);
+}
+
+// A zoom that keeps both windows on the screen, and how far they move for it.
+forms::TZoomFit ZoomThatFits(int requested) {
+    const std::optional<QRect> free = requested > 1 ? forms::FreeScreenArea() : std::nullopt;
+    if (!free) return {requested, {}, {}};
+    forms::TZoomFit fit = forms::FitZoom(requested, DesignedGroup(), *free);
+    if (!fit.problem.isEmpty()) std::fprintf(stderr, "geomovies: %s\n", qPrintable(fit.problem));
+    return fit;
+}
+
+int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
+    const forms::TZoomFit zoom = ZoomThatFits(command.zoom);
+    forms::UseZoom(zoom.zoom);
+    QGuiApplication::setDesktopFileName(QStringLiteral(GEOMOVIES_APP_ID));
+    cli::InitializeWindowsOrExit(argc, argv);
+    forms::Application.SetDesignOffset(zoom.offset);
+    forms::Application.SetWindowIcon(&ProgramIcon);
+    forms::Application.CreateForm(Control_Panel);
+    new TDrawingMenu(*Draw2D);
+    forms::Application.Run();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("geomovies"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GEOMOVIES_VERSION));
+    const cli::TCommand command = cli::ParseCommandLine(cli::ArgumentsOf(argc, argv));
+    switch (command.action) {
+    case cli::TAction::ShowHelp:
+        std::fputs(qPrintable(command.helpText), stdout);
+        return 0;
+    case cli::TAction::ShowVersion:
+        std::printf("geomovies %s\n", GEOMOVIES_VERSION);
+        return 0;
+    case cli::TAction::UsageError:
+        std::fprintf(stderr, "geomovies: %s\n", qPrintable(command.problem));
+        return kUsageError;
+    case cli::TAction::ExportTriangle:
+    case cli::TAction::ExportMovies:
+    case cli::TAction::ExportNumbers:
+        return exporting::RunExport(command, argc, argv);
+    case cli::TAction::RunWindows:
+        break;
+    }
+    return RunWindows(command, argc, argv);
+}

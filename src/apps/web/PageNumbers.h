@@ -1,0 +1,36 @@
+#pragma once
+// The "Numbers" window on the page: the numbers behind the picture as real text, the same
+// lines as the desktop's window. Hidden at first; M in any of the windows, or "Show Numbers"
+// in the picture's menu, shows or hides it, and its close box hides it. The page stands it
+// beside the other two where there is room, else below them.
+#include <optional>
+
+#include "program/Geometry.h"
+#include "program/MovieFrame.h"
+
+class TDraw2D;
+class TControl_Panel;
+
+class TPageNumbers {
+public:
+    // Takes the keys of both windows and the clicks of "Triangle" and "Movies".
+    TPageNumbers(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
+    TPageNumbers(const TPageNumbers&) = delete;
+    TPageNumbers& operator=(const TPageNumbers&) = delete;
+
+    // Takes in a frame as the movies draw it.
+    void Frame(const TMovieFrame& frame);
+
+private:
+    void TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
+    void SetShown(bool shown);
+    // Only while it shows: a hidden window takes its lines when it shows again.
+    void Refresh();
+
+    TDraw2D& drawing_;
+    TControl_Panel& panel_;
+    int window_;
+    int text_;
+    bool shown_ = false;
+    std::optional<TMovieFrame> frame_;
+};

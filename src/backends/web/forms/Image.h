@@ -1,0 +1,39 @@
+#pragma once
+// Shows a picture pixel for pixel in a <canvas>. The picture, a white 24-bit bitmap of the
+// image's size, comes into being at the first request for the canvas. What a drawing
+// touched, together with the rows written since, is kept as 8 x 8 tiles and goes to the
+// page with putImageData just before the program lets the browser run, so the browser only
+// ever shows whole frames.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Control.h"
+#include "picture/Bitmap.h"
+#include "picture/Canvas.h"
+#include "picture/DirtyTiles.h"
+#include "forms/Object.h"
+
+namespace forms {
+
+class TImage : public TControl, public TObject {
+public:
+    TImage(int handle, int width, int height);
+    ~TImage() override;
+    bool AutoSize = false;
+    TCanvas& Canvas();
+    TBitmap* Bitmap() { return bitmap_.get(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    void Present();
+
+    int width_, height_;
+    std::unique_ptr<TBitmap> bitmap_;
+    std::unique_ptr<TCanvas> canvas_;
+    std::unique_ptr<TDirtyTiles> changes_;
+    std::vector<std::uint8_t> rgba_;   // what the page's canvas holds
+};
+
+}  // namespace forms

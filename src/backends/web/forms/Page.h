@@ -1,0 +1,68 @@
+#pragma once
+// What the program asks of the page it runs in: the page holds the windows, controls and
+// canvases as HTML elements, named by handles it gives out, and queues every click, slider
+// move, close box and timer tick until the program's own loop takes them. No handler of the
+// program runs from a browser callback.
+#include <cstdint>
+#include <string>
+
+namespace forms::page {
+
+// Text: lines of fixed-pitch text, read as they stand.
+enum class TKind { Window = 1, Button, StaticText, Slider, Panel, Canvas, Text };
+enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key };
+// The keys the page passes on to a window: those the program gives a meaning.
+enum class TKey { Space = 1, P, Right, N, M };
+
+struct TEvent {
+    TEventKind kind = TEventKind::None;
+    int handle = 0;
+    int value = 0;
+};
+
+// An element of the given kind in the parent (0: the page), at left, top in the parent's
+// client area with the given size; its handle.
+int Make(TKind kind, int parent, int left, int top, int width, int height, const std::string& text);
+void SetText(int handle, const std::string& text);
+void SetVisible(int handle, bool visible);
+void SetBounds(int handle, int left, int top, int width, int height);
+void SetFont(int handle, int pixelHeight);
+void SetSlider(int handle, int min, int max, int position, int pageSize);
+void SetSliderPosition(int handle, int position);
+void Remove(int handle);
+// What assistive technology is told of an element: its name, and a value in words.
+void SetAccessibleName(int handle, const std::string& name);
+void SetValueText(int handle, const std::string& text);
+// A longer description of an element, read out politely whenever it is set.
+void SetDescription(int handle, const std::string& text);
+
+// Copies the rectangle of an RGBA picture of the given width onto the canvas.
+void PutImage(int handle, const std::uint8_t* rgba, int pictureWidth, int pictureHeight, int left, int top, int width,
+              int height);
+
+// A periodic browser timer whose expiries are queued as ticks, at most one pending.
+void StartTimer(int timer, int milliseconds);
+void StopTimer(int timer);
+int NewTimerHandle();
+
+// The next queued event, or one of kind None.
+TEvent TakeEvent();
+// Lets the browser run, then returns; the events it queued meanwhile wait to be taken.
+void Yield();
+// Lets the browser run until at least one event is queued.
+void WaitForEvent();
+
+void ShowError(const std::string& message);
+// Whether a movie plays and whether it is paused: what the picture's menu offers.
+void SetMovieState(bool playing, bool paused);
+void ProgramEnded();
+// Ends the program at once with that status: nothing after this runs.
+[[noreturn]] void Exit(int status);
+// When the page runs its tests: at a wait's tick it reads the picture (the canvas is up to
+// date), keeps the reading as that wait's, or takes back the last one kept.
+bool TestHookWanted();
+void TestHookRead();
+void TestHookKeep();
+void TestHookTakeBack();
+
+}  // namespace forms::page

@@ -1,0 +1,96 @@
+#include "forms/Page.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// Every call goes to the page object the start-up script hands the module (Module.page).
+EM_JS(int, geo_make, (int kind, int parent, int left, int top, int width, int height, const char* text), {
+    return Module.page.make(kind, parent, left, top, width, height, UTF8ToString(text));
+});
+EM_JS(void, geo_set_text, (int handle, const char* text), { Module.page.setText(handle, UTF8ToString(text)); });
+EM_JS(void, geo_set_visible, (int handle, int visible), { Module.page.setVisible(handle, !!visible); });
+EM_JS(void, geo_set_bounds, (int handle, int left, int top, int width, int height), {
+    Module.page.setBounds(handle, left, top, width, height);
+});
+EM_JS(void, geo_set_font, (int handle, int height), { Module.page.setFont(handle, height); });
+EM_JS(void, geo_set_slider, (int handle, int min, int max, int position, int pageSize), {
+    Module.page.setSlider(handle, min, max, position, pageSize);
+});
+EM_JS(void, geo_set_slider_position, (int handle, int position), { Module.page.setSliderPosition(handle, position); });
+EM_JS(void, geo_remove, (int handle), { Module.page.remove(handle); });
+EM_JS(void, geo_set_accessible_name, (int handle, const char* name), {
+    Module.page.setAccessibleName(handle, UTF8ToString(name));
+});
+EM_JS(void, geo_set_description, (int handle, const char* text), { Module.page.setDescription(handle, UTF8ToString(text)); });
+EM_JS(void, geo_set_value_text, (int handle, const char* text), { Module.page.setValueText(handle, UTF8ToString(text)); });
+EM_JS(void, geo_put_image, (int handle, const unsigned char* rgba, int pw, int ph, int x, int y, int w, int h), {
+    Module.page.putImage(handle, HEAPU8.subarray(rgba, rgba + pw * ph * 4), pw, ph, x, y, w, h);
+});
+EM_JS(void, geo_start_timer, (int timer, int ms), { Module.page.startTimer(timer, ms); });
+EM_JS(void, geo_stop_timer, (int timer), { Module.page.stopTimer(timer); });
+EM_JS(int, geo_new_timer, (), { return Module.page.newTimer(); });
+EM_JS(int, geo_take_event, (int* handle, int* value), {
+    const e = Module.page.takeEvent();
+    if (!e) return 0;
+    HEAP32[handle >> 2] = e.handle;
+    HEAP32[value >> 2] = e.value;
+    return e.kind;
+});
+// In page/library.js: it pauses the program through Asyncify.
+extern "C" void geo_wait_for_event();
+EM_JS(void, geo_show_error, (const char* message), { Module.page.showError(UTF8ToString(message)); });
+EM_JS(void, geo_program_ended, (), { Module.page.programEnded(); });
+EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMovieState(!!playing, !!paused); });
+EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });
+EM_JS(void, geo_test_hook_read, (), { Module.page.testHookRead(); });
+EM_JS(void, geo_test_hook_keep, (), { Module.page.testHookKeep(); });
+EM_JS(void, geo_test_hook_take_back, (), { Module.page.testHookTakeBack(); });
+
+namespace forms::page {
+
+int Make(TKind kind, int parent, int left, int top, int width, int height, const std::string& text) {
+    return geo_make(static_cast<int>(kind), parent, left, top, width, height, text.c_str());
+}
+void SetText(int handle, const std::string& text) { geo_set_text(handle, text.c_str()); }
+void SetVisible(int handle, bool visible) { geo_set_visible(handle, visible); }
+void SetBounds(int handle, int left, int top, int width, int height) { geo_set_bounds(handle, left, top, width, height); }
+void SetFont(int handle, int pixelHeight) { geo_set_font(handle, pixelHeight); }
+void SetSlider(int handle, int min, int max, int position, int pageSize) {
+    geo_set_slider(handle, min, max, position, pageSize);
+}
+void SetSliderPosition(int handle, int position) { geo_set_slider_position(handle, position); }
+void Remove(int handle) { geo_remove(handle); }
+void SetAccessibleName(int handle, const std::string& name) { geo_set_accessible_name(handle, name.c_str()); }
+void SetValueText(int handle, const std::string& text) { geo_set_value_text(handle, text.c_str()); }
+void SetDescription(int handle, const std::string& text) { geo_set_description(handle, text.c_str()); }
+void PutImage(int handle, const std::uint8_t* rgba, int pictureWidth, int pictureHeight, int left, int top, int width,
+              int height) {
+    geo_put_image(handle, rgba, pictureWidth, pictureHeight, left, top, width, height);
+}
+void StartTimer(int timer, int milliseconds) { geo_start_timer(timer, milliseconds); }
+void StopTimer(int timer) { geo_stop_timer(timer); }
+int NewTimerHandle() { return geo_new_timer(); }
+
+TEvent TakeEvent() {
+    TEvent e;
+    e.kind = static_cast<TEventKind>(geo_take_event(&e.handle, &e.value));
+    return e;
+}
+
+void Yield() { emscripten_sleep(0); }
+void WaitForEvent() { geo_wait_for_event(); }
+void ShowError(const std::string& message) { geo_show_error(message.c_str()); }
+void ProgramEnded() { geo_program_ended(); }
+void Exit(int status) {
+    // Unwinds the whole program, nested waits included.
+    emscripten_force_exit(status);
+    std::abort();
+}
+void SetMovieState(bool playing, bool paused) { geo_set_movie_state(playing, paused); }
+bool TestHookWanted() { return geo_test_hook_wanted() != 0; }
+void TestHookRead() { geo_test_hook_read(); }
+void TestHookKeep() { geo_test_hook_keep(); }
+void TestHookTakeBack() { geo_test_hook_take_back(); }
+
+}  // namespace forms::page

@@ -1,0 +1,136 @@
+// The drawing window's context menu: copy and save the picture, and record the movies as a
+// GIF while a movie plays, with the file dialog and the message box replaced.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "menu/qt/DrawingMenu.h"
+#include "program/ProgramFixture.h"
+#include "support/RunProgram.h"
+#include "forms/BitmapImage.h"
+
+namespace {
+
+QImage Comparable(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class DrawingMenuTest : public ProgramTest {
+protected:
+    TDrawingMenu* menu = nullptr;
+    QTemporaryDir dir;
+    QString chosenPath;                 // what the replaced dialog answers; empty: cancelled
+    std::vector<QString> asked;         // the names the dialog proposed
+    std::vector<QString> shownErrors;
+
+    void SetUp() override {
+        ProgramTest::SetUp();
+        MakeMenu();
+    }
+    // The menu on the drawing window, as the program starts it.
+    void MakeMenu() {
+        menu = new TDrawingMenu(*Draw2D);
+        menu->ChooseFile = [this](QWidget&, const QString&, const QString& proposed, const QString&,
+                                  std::function<void(const QString&)> chosen) {
+            asked.push_back(proposed);
+            if (!chosenPath.isEmpty()) chosen(chosenPath);
+        };
+        menu->ShowError = [this](const QString& message) { shownErrors.push_back(message); };
+        menu->RecorderProgram = GEOMOVIES_EXE;
+    }
+    QImage Shown() { return Comparable(forms::AsImage(Picture())); }
+    void WaitForTheRecording() {
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->Recording(), 30000);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(DrawingMenuTest, TheRightButtonOpensTheMenuWithItsEntries) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {100, 100}, Draw2D->Image1->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(Draw2D->Image1, &click);
+    QTRY_VERIFY(menu->Menu().isVisible());
+    QStringList entries;
+    for (QAction* a : menu->Menu().actions()) entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"Pause", "Next Frame", "", "Copy Picture", "Save Picture\u2026",
+                                    "Save Movies as GIF\u2026", "", "Show Numbers"}));
+    EXPECT_EQ(menu->CopyPicture().shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(menu->SavePicture().shortcut(), QKeySequence("Ctrl+S"));
+    // Until "Triangle" there is no picture to copy or save.
+    EXPECT_FALSE(menu->CopyPicture().isEnabled());
+    EXPECT_FALSE(menu->SavePicture().isEnabled());
+    EXPECT_TRUE(menu->SaveMovies().isEnabled());
+    menu->Menu().close();
+}
+
+TEST_F(DrawingMenuTest, SaveWritesThePictureAsPngAndAFailureIsShown) {
+    menu->SavePicture().trigger();
+    EXPECT_TRUE(asked.empty()) << "nothing to save before \"Triangle\"";
+    ClickTriangle();
+    chosenPath = dir.filePath("saved.png");
+    menu->SavePicture().trigger();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].endsWith("/geomovies.png")) << asked[0].toStdString();
+    EXPECT_EQ(Comparable(QImage(chosenPath, "png")), Shown());
+    EXPECT_TRUE(shownErrors.empty());
+
+    chosenPath = dir.filePath("missing/saved.png");
+    menu->SavePicture().trigger();
+    ASSERT_EQ(shownErrors.size(), 1u);
+    EXPECT_TRUE(shownErrors[0].startsWith("cannot write " + chosenPath)) << shownErrors[0].toStdString();
+}
+
+TEST_F(DrawingMenuTest, CtrlCInTheDrawingWindowCopiesThePicture) {
+    ClickTriangle();
+    Draw2D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Draw2D));
+    QTest::keyClick(Draw2D, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Comparable(QGuiApplication::clipboard()->image()), Shown());
+}
+
+TEST_F(DrawingMenuTest, SavingTheMoviesDuringAMovieLeavesItAloneAndWritesTheRun) {
+    // The picture a run leaves when nobody records.
+    ClickTriangle();
+    {
+        FastTicks ticks;
+        ClickMovies();
+    }
+    const QImage undisturbed = Shown();
+    forms::Application.FreeForms();
+    TickFlag = false;
+    forms::Application.CreateForm(Control_Panel);
+    MakeMenu();
+
+    ClickTriangle();
+    chosenPath = dir.filePath("movies.gif");
+    FastTicks ticks;
+    ticks.OnWait = [&](int wait) {
+        if (wait == 20) menu->SaveMovies().trigger();
+    };
+    ClickMovies();
+    EXPECT_EQ(ticks.waits, 100 + 1 + 41 + 1 + 40);
+    EXPECT_EQ(Shown(), undisturbed);
+    WaitForTheRecording();
+    EXPECT_TRUE(shownErrors.empty()) << shownErrors.front().toStdString();
+
+    // The file is the one the command line makes for the window's size and the slider's pace.
+    const QString direct = dir.filePath("direct.gif");
+    ASSERT_EQ(testprogram::RunGeomovies({"--movies", direct, "--size", "508x527", "--frame-time", "50"}).status, 0);
+    EXPECT_EQ(Contents(chosenPath), Contents(direct));
+}
+
+TEST_F(DrawingMenuTest, ARecordingThatCannotBeWrittenSaysWhy) {
+    chosenPath = dir.filePath("missing/movies.gif");
+    menu->SaveMovies().trigger();
+    EXPECT_TRUE(menu->Recording());
+    WaitForTheRecording();
+    ASSERT_EQ(shownErrors.size(), 1u);
+    EXPECT_TRUE(shownErrors[0].startsWith("cannot write " + chosenPath + ": No such file or directory"))
+        << shownErrors[0].toStdString();
+}

@@ -1,0 +1,244 @@
+// The numbers behind the movies: the --numbers table against the frames of an offscreen
+// run and against values worked out by hand, and the "Numbers" window.
+#include <QFile>
+#include <QTemporaryDir>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "menu/qt/DrawingMenu.h"
+#include "numbers/NumberText.h"
+#include "numbers/NumbersLines.h"
+#include "numbers/NumbersTable.h"
+#include "numbers/qt/NumbersWindow.h"
+#include "program/ProgramFixture.h"
+#include "support/RunProgram.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+// The table as the program writes it: the header and one row per line, CRLF-ended.
+std::vector<Row> ReadTable(const QString& path, std::string* header) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const std::string text = file.readAll().toStdString();
+    std::vector<Row> rows;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) break;
+        Row row;
+        const std::string line = text.substr(at, end - at);
+        for (std::size_t from = 0;;) {
+            const std::size_t comma = line.find(',', from);
+            row.push_back(line.substr(from, comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        rows.push_back(row);
+        at = end + 2;
+    }
+    if (!rows.empty()) {
+        *header = text.substr(0, text.find("\r\n"));
+        rows.erase(rows.begin());
+    }
+    return rows;
+}
+
+double Real(const std::string& text) {
+    double value = std::nan("");
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+enum Column { kMovie, kFrame, kParameter, kM11, kAx = kM11 + 9, kApx = kAx + 6 };
+
+}  // namespace
+
+class NumbersTest : public ProgramTest {
+protected:
+    QTemporaryDir dir;
+    std::vector<Row> WrittenTable(std::string* header) {
+        const QString path = dir.filePath("numbers.csv");
+        const testprogram::TRun run = testprogram::RunGeomovies({"--numbers", path});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        return ReadTable(path, header);
+    }
+};
+
+TEST_F(NumbersTest, TheTableHoldsEveryFrameOfARunExactly) {
+    std::string header;
+    const std::vector<Row> table = WrittenTable(&header);
+    EXPECT_EQ(header, "movie,frame,parameter,m11,m12,m13,m21,m22,m23,m31,m32,m33,ax,ay,bx,by,cx,cy,"
+                      "apx,apy,bpx,bpy,cpx,cpy");
+
+    std::vector<std::pair<TMovieFrame, std::array<TPixelPoint, 3>>> frames;
+    Control_Panel->OnFrame = [&](const TMovieFrame& f) { frames.push_back({f, numbers::PixelsOf(f, *Draw2D)}); };
+    ClickTriangle();
+    FastTicks ticks;
+    ClickMovies();
+    Control_Panel->OnFrame = nullptr;
+
+    ASSERT_EQ(frames.size(), 181u);
+    ASSERT_EQ(table.size(), frames.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Row& row = table[i];
+        const auto& [f, pixels] = frames[i];
+        ASSERT_EQ(row.size(), 24u);
+        EXPECT_EQ(row[kMovie], numbers::MovieKey(f.movie));
+        EXPECT_EQ(row[kFrame], std::to_string(f.frame));
+        EXPECT_EQ(Real(row[kParameter]), f.parameter);
+        for (int m = 0; m < 9; ++m) EXPECT_EQ(Real(row[kM11 + m]), f.matrix.m[m]) << "m" << m;
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(Real(row[kAx + 2 * c]), f.shown[c].X);
+            EXPECT_EQ(Real(row[kAx + 2 * c + 1]), f.shown[c].Y);
+            EXPECT_EQ(row[kApx + 2 * c], std::to_string(pixels[c].X));
+            EXPECT_EQ(row[kApx + 2 * c + 1], std::to_string(pixels[c].Y));
+        }
+    }
+    EXPECT_EQ(table[99][kFrame], "100");
+    EXPECT_EQ(table[100][kMovie], "flip");
+    EXPECT_EQ(table[141][kMovie], "scaling");
+}
+
+TEST_F(NumbersTest, RowsAgreeWithValuesWorkedOutByHand) {
+    std::string header;
+    const std::vector<Row> table = WrittenTable(&header);
+    ASSERT_EQ(table.size(), 181u);
+    const auto matrix = [](const Row& row) {
+        std::array<double, 9> m{};
+        for (int i = 0; i < 9; ++i) m[i] = Real(row[kM11 + i]);
+        return m;
+    };
+
+    // The first rotation frame: turned by the step, 4 pi / 100 as the 6-byte real holds it,
+    // d = 5.05e-14 short of 7.2 degrees. cos 7.2 = 0.99211470131447783 and sin 7.2 =
+    // 0.12533323356430425; d is small enough for cos(7.2 - d) = cos 7.2 + d sin 7.2 and
+    // sin(7.2 - d) = sin 7.2 - d cos 7.2.
+    const Row& first = table[0];
+    constexpr double angle = 0.125663706143541276105679571628570556640625;
+    EXPECT_EQ(Real(first[kParameter]), angle);
+    const double d = 4 * std::numbers::pi / 100 - angle;
+    EXPECT_NEAR(d, 5.05e-14, 0.01e-14);
+    const std::array<double, 9> r = matrix(first);
+    EXPECT_NEAR(r[0], 0.99211470131447783 + d * 0.12533323356430425, 3e-16);
+    EXPECT_NEAR(r[1], 0.12533323356430425 - d * 0.99211470131447783, 3e-16);
+    EXPECT_EQ(r[3], -r[1]);
+    EXPECT_EQ(r[4], r[0]);
+    EXPECT_EQ((std::array{r[2], r[5], r[6], r[7], r[8]}), (std::array{0.0, 0.0, 0.0, 0.0, 1.0}));
+
+    // Flip frame 21: the stretch passes 0 at -2^-42, and the triangle lies on the y axis.
+    const Row& flat = table[100 + 20];
+    EXPECT_EQ(flat[kMovie], "flip");
+    EXPECT_EQ(flat[kFrame], "21");
+    EXPECT_EQ(Real(flat[kParameter]), -0x1p-42);
+    EXPECT_EQ(matrix(flat), (std::array{-0x1p-42, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0}));
+    EXPECT_EQ(Real(flat[kAx]), -6 * 0x1p-42);
+    EXPECT_EQ(Real(flat[kAx + 1]), 2.0);
+
+    // The last scaling frame: the factor just below -1 turns the mirrored triangle half round.
+    const Row& last = table.back();
+    constexpr double f = -1.00000000000363797880709171295166015625;
+    EXPECT_EQ(last[kMovie], "scaling");
+    EXPECT_EQ(last[kFrame], "40");
+    EXPECT_EQ(Real(last[kParameter]), f);
+    EXPECT_EQ(matrix(last), (std::array{f, 0.0, 0.0, 0.0, f, 0.0, 0.0, 0.0, 1.0}));
+    EXPECT_EQ(Real(last[kAx]), -6 * f);   // the mirrored corner (-6, 2)
+    EXPECT_EQ(Real(last[kAx + 1]), 2 * f);
+}
+
+// The widest numbers there are, a sign and seventeen digits with an exponent, still stand
+// apart in their columns: the rotation's half turn puts 1.3063205732269528e-11 beside -1.
+TEST(NumbersLines, TheWidestNumbersStandApartInTheirColumns) {
+    const double kWidest = -1.2345678901234567e-308;
+    TMovieFrame frame{TMovie::Rotation, 25, 3.1415926536028564, {}, {}};
+    frame.matrix.m = {-1, 1.3063205732269528e-11, 0, -1.3063205732269528e-11, -1, 0, kWidest, kWidest, 1};
+    frame.shown = {THomPoint{kWidest, 1.3063205732269528e-11, 1}, THomPoint{-1, kWidest, 1}, THomPoint{}};
+    const std::vector<std::string> lines = numbers::FrameLines(frame, {});
+    const auto numbersIn = [](const std::string& line) {
+        std::vector<std::string> words;
+        for (std::size_t at = 10; (at = line.find_first_not_of(' ', at)) != std::string::npos;) {
+            const std::size_t end = line.find(' ', at);
+            words.push_back(line.substr(at, end - at));
+            at = end;
+        }
+        return words;
+    };
+    const std::vector<std::vector<std::string>> expected{
+        {Shortest(-1), Shortest(1.3063205732269528e-11), "0"},
+        {Shortest(-1.3063205732269528e-11), Shortest(-1), "0"},
+        {Shortest(kWidest), Shortest(kWidest), "1"},
+    };
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(numbersIn(lines[3 + row]), expected[row]) << lines[3 + row];
+    const std::vector<std::string> cornerA{Shortest(kWidest), Shortest(1.3063205732269528e-11), "0", "0"};
+    EXPECT_EQ(numbersIn(lines[7]), cornerA) << lines[7];
+    EXPECT_LE(static_cast<int>(lines[7].size()), numbers::kWidestLine);
+}
+
+class NumbersWindowTest : public ProgramTest {
+protected:
+    TNumbersWindow* numbers = nullptr;
+    void SetUp() override {
+        ProgramTest::SetUp();
+        numbers = &(new TDrawingMenu(*Draw2D))->Numbers();
+    }
+    static void PressM(QWidget* window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_M);
+    }
+    QString FirstLine() const { return numbers->Lines().value(0); }
+};
+
+TEST_F(NumbersWindowTest, HiddenAtStartMShowsAndHidesItAndItStandsClearOfTheOthers) {
+    EXPECT_FALSE(numbers->isVisible());
+    EXPECT_EQ(numbers->windowTitle(), "Numbers");
+    PressM(Draw2D);
+    EXPECT_TRUE(numbers->isVisible());
+    EXPECT_TRUE(numbers->ShowAction().isChecked());
+    EXPECT_FALSE(numbers->frameGeometry().intersects(Draw2D->frameGeometry()));
+    EXPECT_FALSE(numbers->frameGeometry().intersects(Control_Panel->frameGeometry()));
+    PressM(Draw2D);
+    EXPECT_FALSE(numbers->isVisible());
+    PressM(Control_Panel);
+    EXPECT_TRUE(numbers->isVisible());
+    numbers->close();
+    EXPECT_FALSE(numbers->isVisible()) << "closing only hides it";
+    EXPECT_FALSE(forms::Application.Terminated());
+}
+
+TEST_F(NumbersWindowTest, ItShowsTheBaseTriangleOrNothingWhenNoMoviePlays) {
+    EXPECT_TRUE(FirstLine().startsWith("Nothing is drawn yet")) << FirstLine().toStdString();
+    ClickTriangle();
+    const QStringList lines = numbers->Lines();
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[2].startsWith("A          6   ")) << lines[2].toStdString();
+    const QString pixel = QString("%1 %2").arg(Draw2D->ScreenX(6), 6).arg(Draw2D->ScreenY(2), 4);
+    EXPECT_TRUE(lines[2].endsWith(pixel)) << lines[2].toStdString();
+}
+
+TEST_F(NumbersWindowTest, DuringARunItShowsTheFrameOfTheRunThatDraws) {
+    numbers->show();
+    ClickTriangle();
+    FastTicks ticks;
+    std::vector<std::string> seen;
+    ticks.OnWait = [&](int n) {
+        if (n == 12 || n == 130 || n == 170) seen.push_back(FirstLine().simplified().toStdString());
+        if (n == 130) Soon([&] {
+            // A nested run's first frame.
+            QTimer::singleShot(0, [&] { seen.push_back(FirstLine().simplified().toStdString()); });
+            ClickMovies();
+        });
+    };
+    ClickMovies();
+    // The 12th wait follows rotation frame 12; the 130th follows flip frame 29 (100 frames and
+    // a pause before); the nested run starts with its rotation, and its waits take the ticks.
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0], "Rotation frame 12 of 100");
+    EXPECT_EQ(seen[1], "Flip frame 29 of 41");
+    EXPECT_EQ(seen[2], "Rotation frame 1 of 100");
+    EXPECT_TRUE(numbers->Lines().value(0).startsWith("The base triangle")) << "after the run";
+}
