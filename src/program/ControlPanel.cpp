@@ -131,6 +131,7 @@ void WaitTick() {
         if (PauseHolds()) SitOutTheHold(watching, timer);
         else forms::Application.HandleMessage();
     }
+    if (Control_Panel->OnWaitEnded) Control_Panel->OnWaitEnded(*Draw2D->Image1->Bitmap());
 }
 
 void TControl_Panel::Construct_Of_Triangle(TObject*) {

@@ -1,6 +1,8 @@
 #pragma once
 // The control panel: the buttons that start the scenes and end the program, the speed
 // slider, and the timer that paces the movies' frames.
+#include <functional>
+
 #include "forms/Design.h"
 #include "MovieFrame.h"
 #include "MoviePause.h"
@@ -10,6 +12,7 @@
 #include <forms/Form.h>
 
 namespace forms {
+class TBitmap;
 class TButton;
 class TStaticText;
 class TTrackBar;
@@ -44,6 +47,9 @@ public:
     TMoviePause Pause;
     // Told of every frame the movies draw, right after the drawing and before its wait.
     TFrameObserver OnFrame;
+    // Told whenever a wait ends at a tick, with the picture it showed: after a pause held
+    // it, once the resume or the step lets it end; never for a tick that a pause holds.
+    std::function<void(const forms::TBitmap& picture)> OnWaitEnded;
 
     void Create();
     static const forms::FormDesign<TControl_Panel>& Design();

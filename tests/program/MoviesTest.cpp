@@ -61,8 +61,10 @@ TEST_F(MoviesTest, APendingTickEndsTheWaitAtOnceExceptInTheScaling) {
     ClickMovies();
     // Rotation and flip frames, and the pause after the flip's closing drawing, end on the
     // pending tick. The pause after the rotation follows only row writes, which fall due
-    // nothing; and each scaling frame's own dispatch takes its tick before the wait.
-    EXPECT_EQ(ticks.waits, 1 + 40);
+    // nothing; and each scaling frame's own dispatch takes its tick before the wait. So
+    // the fixture's own ticks end only those.
+    EXPECT_EQ(ticks.given, 1 + 40);
+    EXPECT_EQ(ticks.waits, kWaitsInARun);
 }
 
 TEST_F(MoviesTest, ARunAfterTheTriangleLeavesTheTwoFinalTriangles) {
@@ -131,7 +133,7 @@ TEST_F(MoviesTest, MoviesDuringAMoviePlaysAWholeRunInsideThenTheFirstGoesOn) {
     FastTicks ticks;
     int nestedDepth = 0, deepest = 0, waitsAfterNested = 0;
     bool nestedDone = false;
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         if (nestedDone) ++waitsAfterNested;
         if (n == 50) Soon([&] {
             ++nestedDepth;
@@ -144,8 +146,10 @@ TEST_F(MoviesTest, MoviesDuringAMoviePlaysAWholeRunInsideThenTheFirstGoesOn) {
     };
     ClickMovies();
     EXPECT_EQ(deepest, 1);
-    // The wait the nested run interrupted ends on the nested run's last tick.
-    EXPECT_EQ(ticks.waits, 2 * kWaitsInARun - 1);
+    // The wait the nested run interrupted ends on the nested run's last tick: that one
+    // tick ends two waits.
+    EXPECT_EQ(ticks.waits, 2 * kWaitsInARun);
+    EXPECT_EQ(ticks.given, 2 * kWaitsInARun - 1);
     EXPECT_EQ(waitsAfterNested, kWaitsInARun - 50 - 1);
     EXPECT_EQ(Canvas().Pen.Mode, TPenMode::pmCopy);
     EXPECT_TRUE(errors.empty());
@@ -155,7 +159,7 @@ TEST_F(MoviesTest, TriangleDuringAMovieRedrawsUnderTheNotXorPen) {
     ClickTriangle();
     FastTicks ticks;
     forms::TColor axisPixel = 0;
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         if (n == 30) Soon([&] {
             ClickTriangle();
             axisPixel = Picture().Pixel(90, 257);   // red over red: white
@@ -169,7 +173,7 @@ TEST_F(MoviesTest, TriangleDuringAMovieRedrawsUnderTheNotXorPen) {
 TEST_F(MoviesTest, ClosingTheDrawingWindowLetsTheRunFinishInTheVisibleWindow) {
     ClickTriangle();
     FastTicks ticks;
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         if (n == 20) Soon([] { Draw2D->close(); });
     };
     ClickMovies();
@@ -182,7 +186,7 @@ TEST_F(MoviesTest, TheSliderSetsThePaceFromTheNextTickOnWithoutSkippingFrames) {
     ClickTriangle();
     FastTicks ticks;
     std::vector<int> intervals;
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         intervals.push_back(Control_Panel->Timer1->Interval());
         if (n == 50) QTest::keyClick(Control_Panel->TrackBar1, Qt::Key_Down);
     };

@@ -51,24 +51,32 @@ protected:
 };
 
 // Drives the movies fast: the control panel's own timer is stopped, and every millisecond
-// in which a wait is in progress its tick handler runs, which ends that wait. So each
-// fire counts one wait. OnWait(n) runs just before the n-th wait ends.
+// in which a wait is in progress (the tick flag lowered, no Hold) its tick handler runs.
+// OnTick(n) runs just before the n-th of these ticks is handled; the program itself says
+// how many waits have ended.
 class FastTicks {
 public:
     FastTicks() {
         Control_Panel->Timer1->SetEnabled(false);
+        Control_Panel->OnWaitEnded = [this](const forms::TBitmap&) { ++waits; };
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (TickFlag || (Hold && Hold())) return;
-            ++waits;
-            if (OnWait) OnWait(waits);
+            ++given;
+            if (OnTick) OnTick(given);
             Control_Panel->Timer1Timer(nullptr);
         });
         timer_.start();
     }
-    int waits = 0;
-    std::function<void(int)> OnWait;
+    ~FastTicks() {
+        if (Control_Panel) Control_Panel->OnWaitEnded = nullptr;
+    }
+    FastTicks(const FastTicks&) = delete;
+    FastTicks& operator=(const FastTicks&) = delete;
+    int waits = 0;   // waits ended, by any tick
+    int given = 0;   // ticks given from here: one a wait, unless a pause holds it
+    std::function<void(int)> OnTick;
     std::function<bool()> Hold;   // while it returns true, no tick comes from here
 
 private:
@@ -81,7 +89,7 @@ inline void Soon(std::function<void()> action) { QTimer::singleShot(0, std::move
 inline void ProgramTest::ExitAtWait(int exitAt, std::function<void(int)> atEveryWait) {
     ClickTriangle();
     FastTicks ticks;
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         if (atEveryWait) atEveryWait(n);
         if (n != exitAt) return;
         Soon([] {

@@ -81,7 +81,7 @@ TEST_F(RepaintTest, AfterEveryFrameTheScreenShowsWhatAWholeRepaintWould) {
     FastTicks ticks;
     QImage beforeRowWrites;
     std::vector<int> wrong;
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         // The pause after the rotation follows only the row writes of its last frame, which
         // no repaint has fetched yet; the flip's first drawing fetches them.
         const QImage expected = n == kWaitAfterTheRotation ? beforeRowWrites : Held();

@@ -14,23 +14,23 @@ THeadlessRun::THeadlessRun(std::optional<forms::TSize> windowSize, int frameTime
     if (windowSize) Draw2D->SetBounds(Draw2D->Left(), Draw2D->Top(), windowSize->Width, windowSize->Height);
     Control_Panel->TrackBar1->SetPosition(frameTimeMs / kMillisecondsPerSliderStep);
 
-    forms::TTimer& timer = *Control_Panel->Timer1;
-    const forms::TNotifyEvent tick = timer.OnTimer();
-    // No tick is ever handled late, so every tick that finds the flag lowered is a wait's own.
-    timer.TickAtOnce();
-    // Only a wait lowers the flag, so a tick that finds it lowered is the one that ends a wait.
-    timer.SetOnTimer([this, tick](forms::TObject* sender) {
-        if (!TickFlag && onWait_) onWait_();
-        tick(sender);
-    });
+    // A tick at every pass of the message loop, none ever late: a wait ends at its first pass.
+    Control_Panel->Timer1->TickAtOnce();
 }
 
 void THeadlessRun::Triangle() { Control_Panel->Construct_Of_Triangle(nullptr); }
 
 void THeadlessRun::Movies(std::function<void()> onWait) {
-    onWait_ = std::move(onWait);
+    // Told only during this run, also when it ends with an error.
+    struct TTelling {
+        explicit TTelling(std::function<void()> onWait) {
+            Control_Panel->OnWaitEnded = [onWait = std::move(onWait)](const forms::TBitmap&) {
+                if (onWait) onWait();
+            };
+        }
+        ~TTelling() { Control_Panel->OnWaitEnded = nullptr; }
+    } telling(std::move(onWait));
     Control_Panel->Movies(nullptr);
-    onWait_ = nullptr;
 }
 
 const forms::TBitmap& THeadlessRun::Picture() const { return *Draw2D->Image1->Bitmap(); }

@@ -18,12 +18,9 @@ public:
     THeadlessRun(std::optional<forms::TSize> windowSize, int frameTimeMs);
 
     void Triangle();
-    // onWait runs at every wait of the run, with the picture as the wait found it.
+    // onWait runs as every wait of the run ends, with the picture as the wait showed it.
     void Movies(std::function<void()> onWait);
     const forms::TBitmap& Picture() const;
-
-private:
-    std::function<void()> onWait_;
 };
 
 }  // namespace exporting

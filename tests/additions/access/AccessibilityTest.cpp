@@ -56,7 +56,7 @@ TEST_F(AccessibilityTest, ThePictureTellsItsLiveValuesAndIsAnnouncedOnlyWhenItMa
 
     FastTicks ticks;
     std::vector<std::string> during;
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         if (n == 25 || n == 120 || n == 160) during.push_back(Description());
         if (n != 170) return;
         Control_Panel->Pause.Toggle();   // pause, one step, resume

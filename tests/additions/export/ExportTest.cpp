@@ -80,7 +80,7 @@ protected:
         ClickTriangle();
         Append(shown, Comparable(forms::AsImage(Picture())), kTriangleHoldMs);
         FastTicks ticks;
-        ticks.OnWait = [&](int) { Append(shown, Comparable(forms::AsImage(Picture())), frameTimeMs); };
+        ticks.OnTick = [&](int) { Append(shown, Comparable(forms::AsImage(Picture())), frameTimeMs); };
         ClickMovies();
         shown.back().ms += kFinalHoldMs - frameTimeMs;
         return shown;

@@ -110,7 +110,7 @@ TEST_F(DrawingMenuTest, SavingTheMoviesDuringAMovieLeavesItAloneAndWritesTheRun)
     ClickTriangle();
     chosenPath = dir.filePath("movies.gif");
     FastTicks ticks;
-    ticks.OnWait = [&](int wait) {
+    ticks.OnTick = [&](int wait) {
         if (wait == 20) menu->SaveMovies().trigger();
     };
     ClickMovies();

@@ -66,7 +66,7 @@ TEST_F(PauseTest, PausedTicksEndNoWaitAStepEndsExactlyOneAndResumingFinishesTheR
         long endedAtLastTick = before;
         bool lastTickShouldEnd = false;
         int held = 0;
-        ticks.OnWait = [&](int n) {
+        ticks.OnTick = [&](int n) {
             // What the tick before this one did.
             EXPECT_EQ(WaitsEnded() - endedAtLastTick, lastTickShouldEnd ? 1 : 0) << "tick " << n - 1;
             endedAtLastTick = WaitsEnded();
@@ -85,7 +85,8 @@ TEST_F(PauseTest, PausedTicksEndNoWaitAStepEndsExactlyOneAndResumingFinishesTheR
         ClickMovies();
         EXPECT_EQ(WaitsEnded() - endedAtLastTick, 1) << "the last tick";
         EXPECT_EQ(WaitsEnded() - before, kWaitsInARun);
-        EXPECT_EQ(ticks.waits, kWaitsInARun + held);
+        EXPECT_EQ(ticks.given, kWaitsInARun + held);
+        EXPECT_EQ(ticks.waits, kWaitsInARun);
         EXPECT_EQ(Bytes(Picture()), undisturbed);
         EXPECT_FALSE(Pause().Paused());
         EXPECT_EQ(Draw2D->Caption(), "Movies");
@@ -127,7 +128,7 @@ TEST_F(PauseTest, KeysAndEntriesPauseStepAndResumeOnlyWhileAMoviePlays) {
         });
     };
     const auto count = [&] { steps.push_back(WaitsEnded() - endedBefore); };
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         switch (n) {
         case 10: press(Draw2D, Qt::Key_Space); break;
         case 20: count(); press(Draw2D, Qt::Key_Right); break;
@@ -155,7 +156,7 @@ TEST_F(PauseTest, WhilePausedTriangleTheSliderAndANestedRunWorkAndThePauseHoldsF
     long endedInNested = -1;
     forms::TColor axisPixel = 0;
     int interval = 0;
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         if (n == 20) Pause().Toggle();
         if (n == 25) Soon([&] {
             ClickTriangle();
@@ -185,7 +186,7 @@ TEST_F(PauseTest, WhilePausedTriangleTheSliderAndANestedRunWorkAndThePauseHoldsF
 TEST_F(PauseTest, ClosingTheDrawingWindowWhilePausedLetsTheRunFinish) {
     ClickTriangle();
     FastTicks ticks;
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         if (n == 20) Pause().Toggle();
         if (n == 30) Soon([] { Draw2D->close(); });
     };

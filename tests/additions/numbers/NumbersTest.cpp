@@ -225,7 +225,7 @@ TEST_F(NumbersWindowTest, DuringARunItShowsTheFrameOfTheRunThatDraws) {
     ClickTriangle();
     FastTicks ticks;
     std::vector<std::string> seen;
-    ticks.OnWait = [&](int n) {
+    ticks.OnTick = [&](int n) {
         if (n == 12 || n == 130 || n == 170) seen.push_back(FirstLine().simplified().toStdString());
         if (n == 130) Soon([&] {
             // A nested run's first frame.

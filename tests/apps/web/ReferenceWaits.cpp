@@ -4,6 +4,7 @@
 // is pressed inside that wait, as the page's tests press it.
 // Usage: web_reference_waits FINAL.png [WAIT movies|triangle]
 #include <QImage>
+#include <QTimer>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,14 +48,12 @@ int main(int argc, char** argv) {
     run.Movies([&] {
         std::printf("%08x\n", PictureHash(run.Picture()));
         if (++waits != pressAt) return;
-        // On the page the press is taken after the tick that ended this wait, and the
-        // nested run's waits need ticks of their own: Qt delivers none of a timer while its
-        // tick is being handled, so the timer is started afresh.
-        Control_Panel->Timer1Timer(nullptr);
-        Control_Panel->Timer1->SetEnabled(false);
-        Control_Panel->Timer1->SetEnabled(true);
-        if (button == "movies") Control_Panel->Movies(nullptr);
-        else Control_Panel->Construct_Of_Triangle(nullptr);
+        // The page presses the button as the wait ends, and the program takes the press at
+        // the next pass of its message loop.
+        QTimer::singleShot(0, [&button] {
+            if (button == "movies") Control_Panel->Movies(nullptr);
+            else Control_Panel->Construct_Of_Triangle(nullptr);
+        });
     });
     const bool saved = forms::AsImage(run.Picture()).save(QString::fromLocal8Bit(argv[1]), "PNG");
     forms::Application.Shutdown();

@@ -58,11 +58,9 @@ void SetMovieState(bool playing, bool paused);
 void ProgramEnded();
 // Ends the program at once with that status: nothing after this runs.
 [[noreturn]] void Exit(int status);
-// When the page runs its tests: at a wait's tick it reads the picture (the canvas is up to
-// date), keeps the reading as that wait's, or takes back the last one kept.
+// When the page runs its tests: at the end of every wait it reads the picture (the canvas
+// is up to date) as that wait's.
 bool TestHookWanted();
-void TestHookRead();
-void TestHookKeep();
-void TestHookTakeBack();
+void TestHookWaitEnded();
 
 }  // namespace forms::page

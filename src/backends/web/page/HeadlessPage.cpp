@@ -82,8 +82,6 @@ void SetMovieState(bool, bool) {}
 void ProgramEnded() {}
 void Exit(int status) { std::_Exit(status); }
 bool TestHookWanted() { return false; }
-void TestHookRead() {}
-void TestHookKeep() {}
-void TestHookTakeBack() {}
+void TestHookWaitEnded() {}
 
 }  // namespace forms::page

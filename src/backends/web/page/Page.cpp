@@ -43,9 +43,7 @@ EM_JS(void, geo_show_error, (const char* message), { Module.page.showError(UTF8T
 EM_JS(void, geo_program_ended, (), { Module.page.programEnded(); });
 EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMovieState(!!playing, !!paused); });
 EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });
-EM_JS(void, geo_test_hook_read, (), { Module.page.testHookRead(); });
-EM_JS(void, geo_test_hook_keep, (), { Module.page.testHookKeep(); });
-EM_JS(void, geo_test_hook_take_back, (), { Module.page.testHookTakeBack(); });
+EM_JS(void, geo_test_hook_wait_ended, (), { Module.page.testHookWaitEnded(); });
 
 namespace forms::page {
 
@@ -89,8 +87,6 @@ void Exit(int status) {
 }
 void SetMovieState(bool playing, bool paused) { geo_set_movie_state(playing, paused); }
 bool TestHookWanted() { return geo_test_hook_wanted() != 0; }
-void TestHookRead() { geo_test_hook_read(); }
-void TestHookKeep() { geo_test_hook_keep(); }
-void TestHookTakeBack() { geo_test_hook_take_back(); }
+void TestHookWaitEnded() { geo_test_hook_wait_ended(); }
 
 }  // namespace forms::page

@@ -317,21 +317,14 @@ class Page {
     this.test.ended = true;
   }
   testHookWanted() { return this.testing; }
-  testHookRead() {
+  testHookWaitEnded() {
     const canvas = this.desktop.querySelector('canvas');
     const { data } = canvas.context.getImageData(0, 0, canvas.width, canvas.height);
-    this.test.reading = { hash: pictureHash(data), time: performance.now() };
-  }
-  testHookKeep() {
-    this.test.waits.push(this.test.reading.hash);
-    this.test.times.push(this.test.reading.time);
+    this.test.waits.push(pictureHash(data));
+    this.test.times.push(performance.now());
     if (this.test.waits.length === this.test.pressAt) {
       [...this.desktop.querySelectorAll('button')].find((b) => b.textContent === this.test.press)?.click();
     }
-  }
-  testHookTakeBack() {
-    this.test.waits.pop();
-    this.test.times.pop();
   }
 }
 
