@@ -1,8 +1,10 @@
 #pragma once
 // What the application object is on every backend: it owns the forms, knows the main
-// window, runs every event handler through Dispatch (an error ends that handler and is
-// shown, and the program goes on), and decides what a close box does. The backend adds
-// its message loop and how an error is shown.
+// window, runs the main loop, runs every event handler through Dispatch (an error ends
+// that handler and is shown, and the program goes on), and decides what a close box does.
+// The backend adds how a message is handled, how an error is shown and what the end of
+// the loop tears down.
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -38,7 +40,29 @@ public:
             ShowException(std::runtime_error("Unknown error"));
         }
     }
-    virtual void ShowException(const std::exception& error) noexcept = 0;
+
+    // The main loop: dispatch messages, waiting while there are none, until terminated;
+    // then the backend ends the program's windows.
+    void Run() {
+        if (mainForm_ && !mainForm_->Visible()) mainForm_->SetVisible(true);
+        while (!terminated_) HandleMessage();
+        LoopEnded();
+    }
+    // Dispatches the next messages, waiting until at least one arrives.
+    virtual void HandleMessage() = 0;
+
+    // The backend's way, or OnException where one is set; where even that fails, the
+    // error goes to the standard error stream.
+    void ShowException(const std::exception& error) noexcept {
+        try {
+            if (OnException) OnException(error);
+            else ShowError(error);
+        } catch (...) {
+            std::fprintf(stderr, "geomovies: %s\n", error.what());
+        }
+    }
+    // Replaces the backend's way of showing an error, for instance to collect them.
+    std::function<void(const std::exception&)> OnException;
 
     // Frees every form, newest first, and clears their references; afterwards the
     // application is as before its first form.
@@ -67,6 +91,8 @@ public:
 protected:
     TApplicationCore() = default;
     virtual ~TApplicationCore() = default;
+    virtual void ShowError(const std::exception& error) = 0;
+    virtual void LoopEnded() = 0;
     bool HasForms() const { return !forms_.empty(); }
 
 private:

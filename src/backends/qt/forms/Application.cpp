@@ -54,12 +54,6 @@ void TApplication::Initialize(int& argc, char** argv) {
     }
 }
 
-void TApplication::Run() {
-    if (MainForm() && !MainForm()->Visible()) MainForm()->SetVisible(true);
-    while (!Terminated()) HandleMessage();
-    Shutdown();
-}
-
 void TApplication::Shutdown() {
     FreeForms();
     quitWatcher_.reset();
@@ -70,17 +64,8 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoo
 
 void TApplication::HandleMessage() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
 
-void TApplication::ShowException(const std::exception& error) noexcept {
-    try {
-        if (OnException) {
-            OnException(error);
-            return;
-        }
-        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("geomovies"),
-                              QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        std::fprintf(stderr, "geomovies: %s\n", error.what());
-    }
+void TApplication::ShowError(const std::exception& error) {
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("geomovies"), QString::fromLocal8Bit(error.what()));
 }
 
 void Halt(int exitCode) {

@@ -26,16 +26,12 @@ public:
     // Creates the Qt application unless one exists already (tests make their own).
     void Initialize(int& argc, char** argv);
 
-    // The main loop: dispatch messages, sleeping while there are none, until terminated;
-    // then the forms are freed.
-    void Run();
     // Frees the forms and the Qt application this object made: what the end of Run does,
     // for a program that never runs the loop.
     void Shutdown();
     // Dispatches every message already waiting; never waits.
     void ProcessMessages();
-    // Dispatches the next messages, waiting until at least one arrives.
-    void HandleMessage();
+    void HandleMessage() override;
 
     // Moves every form's designed place by offset, for the forms made from now on: a
     // zoomed group of windows that would leave the screen.
@@ -47,12 +43,12 @@ public:
     void SetWindowIcon(TIconMaker icon) { windowIcon_ = icon; }
     TIconMaker WindowIcon() const { return windowIcon_; }
 
-    // In a message box, or to OnException where one is set.
-    void ShowException(const std::exception& error) noexcept override;
-    // Replaces the message box, for instance to collect errors in a test.
-    std::function<void(const std::exception&)> OnException;
-
 private:
+    // In a message box.
+    void ShowError(const std::exception& error) override;
+    // The end of Run frees the forms, as Shutdown does.
+    void LoopEnded() override { Shutdown(); }
+
     QPoint designOffset_;
     TIconMaker windowIcon_ = nullptr;
     std::unique_ptr<QApplication> ownQtApplication_;

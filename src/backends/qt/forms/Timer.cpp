@@ -14,25 +14,8 @@ TTimer::TTimer(QObject* parent) : QObject(parent), due_(Clock::now() + Period())
 
 TTimer::~TTimer() { Stop(); }
 
-void TTimer::SetInterval(int milliseconds) {
-    if (milliseconds == interval_) return;
-    interval_ = milliseconds;
-    Restart();
-}
-
-void TTimer::SetEnabled(bool enabled) {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
-    Restart();
-}
-
-void TTimer::SetOnTimer(TNotifyEvent handler) {
-    onTimer_ = std::move(handler);
-    Restart();
-}
-
 void TTimer::TickAtOnce() {
-    const bool enabled = enabled_;
+    const bool enabled = Enabled();
     SetEnabled(false);
     // A system timer of zero milliseconds fires at every pass of the loop.
     SetSource([](QObject& owner, int) { return owner.startTimer(0); });
@@ -66,7 +49,7 @@ void TTimer::Arm() {
     failed_ = false;
     if (!ShouldTick() || Sleeping() || lateTick_) return;
     const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(due_ - Clock::now()).count();
-    armedMs_ = static_cast<int>(std::clamp<decltype(remaining)>(remaining, 0, interval_));
+    armedMs_ = static_cast<int>(std::clamp<decltype(remaining)>(remaining, 0, Interval()));
     timerId_ = source_(*this, armedMs_);
     if (timerId_ == 0) {
         failed_ = true;
@@ -93,13 +76,13 @@ bool TTimer::TryRestart() noexcept {
 
 void TTimer::Tick(std::optional<Clock::time_point> fellDue) {
     lateTick_ = fellDue;
-    Application.Dispatch([this] { onTimer_(this); });
+    Application.Dispatch([this] { OnTimer()(this); });
     lateTick_.reset();
     if (failed_ || !ShouldTick()) return;
     // Nobody waits any more: the timer goes quiet after this tick, keeping its rhythm.
     if (Sleeping()) return Stop();
     // Still periodic, or restarted by the handler for a whole new period: nothing to do.
-    if (timerId_ != 0 && armedMs_ == interval_) return;
+    if (timerId_ != 0 && armedMs_ == Interval()) return;
     MoveDuePast(Clock::now());
     Application.Dispatch([this] { Arm(); });
 }

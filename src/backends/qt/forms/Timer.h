@@ -1,7 +1,6 @@
 #pragma once
-// A periodic timer of millisecond precision. Storing the interval it already has does
-// nothing; another interval restarts it from that moment. At most one tick is ever
-// pending, however many periods have passed.
+// A periodic timer of millisecond precision (its settings: TimerCore.h). At most one tick
+// is ever pending, however many periods have passed.
 //
 // A timer whose ticks matter only to someone waiting for them can be quiet while nobody
 // watches: after the first tick that finds nobody watching it keeps its rhythm on the clock
@@ -13,28 +12,16 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
-#include "forms/Object.h"
+#include "forms/TimerCore.h"
 
 namespace forms {
 
-class TimerUnavailable : public std::runtime_error {
-public:
-    TimerUnavailable() : std::runtime_error("Not enough timers available") {}
-};
-
-class TTimer : public QObject, public TObject {
+// Its setters throw TimerUnavailable when the system gives no timer to restart with.
+class TTimer : public QObject, public TObject, public TTimerCore<TTimer> {
 public:
     explicit TTimer(QObject* parent);
     ~TTimer() override;
-
-    int Interval() const { return interval_; }
-    void SetInterval(int milliseconds);     // throws TimerUnavailable if it cannot restart
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
-    const TNotifyEvent& OnTimer() const { return onTimer_; }
-    void SetOnTimer(TNotifyEvent handler);
 
     // Whether the timer keeps time: it does not while disabled or after a failed restart.
     bool Running() const { return ShouldTick() && !failed_; }
@@ -67,11 +54,11 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    friend class TTimerCore<TTimer>;
     using Clock = std::chrono::steady_clock;
 
-    bool ShouldTick() const { return enabled_ && interval_ > 0 && onTimer_; }
     bool Sleeping() const { return quiet_ && watchers_ == 0; }
-    std::chrono::milliseconds Period() const { return std::chrono::milliseconds(interval_); }
+    std::chrono::milliseconds Period() const { return std::chrono::milliseconds(Interval()); }
     void Restart();
     void Arm();
     void Stop();
@@ -80,9 +67,6 @@ private:
     void Watched();
     void Unwatched();
 
-    int interval_ = 1000;
-    bool enabled_ = true;
-    TNotifyEvent onTimer_;
     Source source_;
     int timerId_ = 0;
     int armedMs_ = 0;          // what the system timer was started with

@@ -10,9 +10,7 @@ namespace forms {
 
 TApplication Application;
 
-void TApplication::Run() {
-    if (MainForm() && !MainForm()->Visible()) MainForm()->SetVisible(true);
-    while (!Terminated()) HandleMessage();
+void TApplication::LoopEnded() {
     FreeForms();
     page::ProgramEnded();
 }
@@ -45,17 +43,7 @@ void TApplication::DispatchQueued() {
     }
 }
 
-void TApplication::ShowException(const std::exception& error) noexcept {
-    try {
-        if (OnException) {
-            OnException(error);
-            return;
-        }
-        page::ShowError(error.what());
-    } catch (...) {
-        std::fprintf(stderr, "geomovies: %s\n", error.what());
-    }
-}
+void TApplication::ShowError(const std::exception& error) { page::ShowError(error.what()); }
 
 void Halt(int exitCode) {
     std::fflush(nullptr);

@@ -15,19 +15,12 @@ class TForm;
 
 class TApplication : public TApplicationCore<TForm> {
 public:
-    // The main loop: dispatch events, waiting while there are none, until terminated; then
-    // the forms are freed and the page is told that the program has ended.
-    void Run();
     // Puts the pictures' changes on the page, lets the browser run, then dispatches every
     // event it queued; never waits for one.
     void ProcessMessages();
     // The same, but waits until at least one event has been queued.
-    void HandleMessage();
+    void HandleMessage() override;
 
-    // In a message on the page, or to OnException where one is set.
-    void ShowException(const std::exception& error) noexcept override;
-    // Replaces the message, for instance to collect the errors of a recording.
-    std::function<void(const std::exception&)> OnException;
 
     // Where the page's events go: elements that handle them enter while they live.
     using TEventHandler = std::function<void(page::TEventKind kind, int value)>;
@@ -40,6 +33,10 @@ public:
     void Present();
 
 private:
+    // In a message on the page.
+    void ShowError(const std::exception& error) override;
+    // The forms are freed and the page is told that the program has ended.
+    void LoopEnded() override;
     void DispatchQueued();
 
     std::map<int, TEventHandler> listeners_;

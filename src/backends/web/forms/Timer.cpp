@@ -14,35 +14,18 @@ TTimer::~TTimer() {
     page::StopTimer(handle_);
 }
 
-void TTimer::SetInterval(int milliseconds) {
-    if (milliseconds == interval_) return;
-    interval_ = milliseconds;
-    Restart();
-}
-
-void TTimer::SetEnabled(bool enabled) {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
-    Restart();
-}
-
-void TTimer::SetOnTimer(TNotifyEvent handler) {
-    onTimer_ = std::move(handler);
-    Restart();
-}
-
 void TTimer::TickAtOnce() {
     atOnce_ = true;
     Restart();
 }
 
 void TTimer::Restart() {
-    if (ShouldTick()) page::StartTimer(handle_, atOnce_ ? 0 : interval_);
+    if (ShouldTick()) page::StartTimer(handle_, atOnce_ ? 0 : Interval());
     else page::StopTimer(handle_);
 }
 
 void TTimer::Tick() {
-    if (ShouldTick()) onTimer_(this);
+    if (ShouldTick()) OnTimer()(this);
 }
 
 }  // namespace forms

@@ -1,29 +1,15 @@
 #pragma once
-// A periodic browser timer of millisecond precision. Storing the interval it already has
-// does nothing; another interval restarts it from that moment. At most one tick is ever
-// pending: the page queues an expiry only while none of this timer's is waiting.
-#include <stdexcept>
-
-#include "forms/Object.h"
+// A periodic browser timer of millisecond precision (its settings: TimerCore.h). At most
+// one tick is ever pending: the page queues an expiry only while none of this timer's is
+// waiting.
+#include "forms/TimerCore.h"
 
 namespace forms {
 
-class TimerUnavailable : public std::runtime_error {
-public:
-    TimerUnavailable() : std::runtime_error("Not enough timers available") {}
-};
-
-class TTimer : public TObject {
+class TTimer : public TObject, public TTimerCore<TTimer> {
 public:
     TTimer();
     ~TTimer() override;
-
-    int Interval() const { return interval_; }
-    void SetInterval(int milliseconds);
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
-    const TNotifyEvent& OnTimer() const { return onTimer_; }
-    void SetOnTimer(TNotifyEvent handler);
     bool Running() const { return ShouldTick(); }
     // A browser timer cannot fail to start, so there is never anything to restart.
     bool TryRestart() noexcept { return true; }
@@ -43,15 +29,12 @@ public:
     };
 
 private:
-    bool ShouldTick() const { return enabled_ && interval_ > 0 && onTimer_ != nullptr; }
+    friend class TTimerCore<TTimer>;
     void Restart();
     void Tick();
 
     int handle_;
-    int interval_ = 1000;
-    bool enabled_ = true;
     bool atOnce_ = false;
-    TNotifyEvent onTimer_;
 };
 
 }  // namespace forms
