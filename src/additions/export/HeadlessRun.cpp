@@ -21,14 +21,16 @@ THeadlessRun::THeadlessRun(std::optional<forms::TSize> windowSize, int frameTime
 void THeadlessRun::Triangle() { Control_Panel->Construct_Of_Triangle(nullptr); }
 
 void THeadlessRun::Movies(std::function<void()> onWait) {
-    // Told only during this run, also when it ends with an error.
+    // Told instead of whoever was told before, during this run only, also when it ends with
+    // an error.
     struct TTelling {
+        decltype(Control_Panel->OnWaitEnded) before = std::move(Control_Panel->OnWaitEnded);
         explicit TTelling(std::function<void()> onWait) {
             Control_Panel->OnWaitEnded = [onWait = std::move(onWait)](const forms::TBitmap&) {
                 if (onWait) onWait();
             };
         }
-        ~TTelling() { Control_Panel->OnWaitEnded = nullptr; }
+        ~TTelling() { Control_Panel->OnWaitEnded = std::move(before); }
     } telling(std::move(onWait));
     Control_Panel->Movies(nullptr);
 }
