@@ -7,6 +7,7 @@
 
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
+#include "DesktopAdditions.h"
 #include "ProgramIcon.h"
 #include "cli/qt/CommandLine.h"
 #include "cli/qt/DisplayCheck.h"
@@ -14,7 +15,6 @@
 #include "forms/Application.h"
 #include "forms/FormBuilder.h"
 #include "forms/Zoom.h"
-#include "menu/qt/DrawingMenu.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
     forms::Application.SetDesignOffset(zoom.offset);
     forms::Application.SetWindowIcon(&ProgramIcon);
     forms::Application.CreateForm(Control_Panel);
-    new TDrawingMenu(*Draw2D);
+    new TDesktopAdditions(*Draw2D, *Control_Panel);
     forms::Application.Run();
     return 0;
 }

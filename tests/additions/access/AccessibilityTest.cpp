@@ -5,19 +5,19 @@
 
 #include "program/ProgramFixture.h"
 #include "access/qt/ProgramAccessibility.h"
-#include "menu/qt/DrawingMenu.h"
+#include "apps/desktop/DesktopAdditions.h"
 #include "numbers/qt/NumbersWindow.h"
 
 namespace {
 
 class AccessibilityTest : public ProgramTest {
 protected:
-    TDrawingMenu* menu = nullptr;
+    TDesktopAdditions* program = nullptr;
     void SetUp() override {
         ProgramTest::SetUp();
-        menu = new TDrawingMenu(*Draw2D);
+        program = new TDesktopAdditions(*Draw2D, *Control_Panel);
     }
-    long Announced() const { return menu->Accessibility().Announcements(); }
+    long Announced() const { return program->Accessibility().Announcements(); }
     static QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
     static std::string Description() { return Of(Draw2D->Image1)->text(QAccessible::Description).toStdString(); }
 };
@@ -45,7 +45,7 @@ TEST_F(AccessibilityTest, WindowsSliderAndPictureHaveTheirRolesNamesAndValues) {
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), "Drawing");
     EXPECT_EQ(Description(), "Nothing is drawn yet.");
-    EXPECT_EQ(Of(&menu->Numbers())->role(), QAccessible::Window);
+    EXPECT_EQ(Of(&program->Numbers())->role(), QAccessible::Window);
 }
 
 TEST_F(AccessibilityTest, ThePictureTellsItsLiveValuesAndIsAnnouncedOnlyWhenItMatters) {
@@ -79,9 +79,9 @@ TEST_F(AccessibilityTest, ThePictureTellsItsLiveValuesAndIsAnnouncedOnlyWhenItMa
 }
 
 TEST_F(AccessibilityTest, TheNumbersAreTextLineByLine) {
-    menu->Numbers().show();
+    program->Numbers().show();
     ClickTriangle();
-    QAccessibleInterface* window = Of(&menu->Numbers());
+    QAccessibleInterface* window = Of(&program->Numbers());
     // The text lies inside the window: the view that paints it.
     QAccessibleInterface* text = nullptr;
     std::function<void(QAccessibleInterface*)> find = [&](QAccessibleInterface* i) {
@@ -90,11 +90,11 @@ TEST_F(AccessibilityTest, TheNumbersAreTextLineByLine) {
     };
     find(window);
     ASSERT_NE(text, nullptr);
-    const QString all = menu->Numbers().Lines().join('\n');
+    const QString all = program->Numbers().Lines().join('\n');
     EXPECT_EQ(text->textInterface()->text(0, -1), all);
     EXPECT_EQ(text->textInterface()->characterCount(), all.size());
     int start = -1, end = -1;
-    const QString second = menu->Numbers().Lines().value(1);
+    const QString second = program->Numbers().Lines().value(1);
     text->textInterface()->textAtOffset(all.indexOf(second) + 2, QAccessible::LineBoundary, &start, &end);
     EXPECT_EQ(text->textInterface()->text(start, end).trimmed(), second.trimmed());
     text->textInterface()->addSelection(start, end);

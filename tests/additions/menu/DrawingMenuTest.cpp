@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "apps/desktop/DesktopAdditions.h"
+#include "export/qt/MoviesRecorder.h"
 #include "menu/qt/DrawingMenu.h"
 #include "program/ProgramFixture.h"
 #include "support/RunProgram.h"
@@ -25,6 +27,7 @@ QByteArray Contents(const QString& path) {
 class DrawingMenuTest : public ProgramTest {
 protected:
     TDrawingMenu* menu = nullptr;
+    TMoviesRecorder* recorder = nullptr;
     QTemporaryDir dir;
     QString chosenPath;                 // what the replaced dialog answers; empty: cancelled
     std::vector<QString> asked;         // the names the dialog proposed
@@ -36,18 +39,20 @@ protected:
     }
     // The menu on the drawing window, as the program starts it.
     void MakeMenu() {
-        menu = new TDrawingMenu(*Draw2D);
+        auto* program = new TDesktopAdditions(*Draw2D, *Control_Panel);
+        menu = &program->Menu();
+        recorder = &program->Recorder();
         menu->ChooseFile = [this](QWidget&, const QString&, const QString& proposed, const QString&,
                                   std::function<void(const QString&)> chosen) {
             asked.push_back(proposed);
             if (!chosenPath.isEmpty()) chosen(chosenPath);
         };
         menu->ShowError = [this](const QString& message) { shownErrors.push_back(message); };
-        menu->RecorderProgram = GEOMOVIES_EXE;
+        recorder->Program = GEOMOVIES_EXE;
     }
     QImage Shown() { return Comparable(forms::AsImage(Picture())); }
     void WaitForTheRecording() {
-        QTRY_VERIFY_WITH_TIMEOUT(!menu->Recording(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder->Recording(), 30000);
         QApplication::processEvents();
     }
 };
@@ -128,7 +133,7 @@ TEST_F(DrawingMenuTest, SavingTheMoviesDuringAMovieLeavesItAloneAndWritesTheRun)
 TEST_F(DrawingMenuTest, ARecordingThatCannotBeWrittenSaysWhy) {
     chosenPath = dir.filePath("missing/movies.gif");
     menu->SaveMovies().trigger();
-    EXPECT_TRUE(menu->Recording());
+    EXPECT_TRUE(recorder->Recording());
     WaitForTheRecording();
     ASSERT_EQ(shownErrors.size(), 1u);
     EXPECT_TRUE(shownErrors[0].startsWith("cannot write " + chosenPath + ": No such file or directory"))

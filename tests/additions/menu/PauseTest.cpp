@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <map>
 
+#include "apps/desktop/DesktopAdditions.h"
 #include "menu/qt/DrawingMenu.h"
 #include "menu/qt/PauseActions.h"
 #include "program/ProgramFixture.h"
@@ -22,7 +23,7 @@ protected:
     TDrawingMenu* menu = nullptr;
     void SetUp() override {
         ProgramTest::SetUp();
-        menu = new TDrawingMenu(*Draw2D);
+        menu = &(new TDesktopAdditions(*Draw2D, *Control_Panel))->Menu();
     }
     TMoviePause& Pause() { return Control_Panel->Pause; }
     long WaitsEnded() const { return Control_Panel->Pause.WaitsEnded(); }
@@ -42,7 +43,7 @@ protected:
         forms::Application.FreeForms();
         TickFlag = false;
         forms::Application.CreateForm(Control_Panel);
-        menu = new TDrawingMenu(*Draw2D);
+        menu = &(new TDesktopAdditions(*Draw2D, *Control_Panel))->Menu();
         return bytes;
     }
 };
@@ -94,7 +95,7 @@ TEST_F(PauseTest, PausedTicksEndNoWaitAStepEndsExactlyOneAndResumingFinishesTheR
         forms::Application.FreeForms();
         TickFlag = false;
         forms::Application.CreateForm(Control_Panel);
-        menu = new TDrawingMenu(*Draw2D);
+        menu = &(new TDesktopAdditions(*Draw2D, *Control_Panel))->Menu();
     }
 }
 

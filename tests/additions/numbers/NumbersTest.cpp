@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "menu/qt/DrawingMenu.h"
+#include "apps/desktop/DesktopAdditions.h"
 #include "numbers/NumberText.h"
 #include "numbers/NumbersLines.h"
 #include "numbers/NumbersTable.h"
@@ -183,7 +183,7 @@ protected:
     TNumbersWindow* numbers = nullptr;
     void SetUp() override {
         ProgramTest::SetUp();
-        numbers = &(new TDrawingMenu(*Draw2D))->Numbers();
+        numbers = &(new TDesktopAdditions(*Draw2D, *Control_Panel))->Numbers();
     }
     static void PressM(QWidget* window) {
         window->activateWindow();

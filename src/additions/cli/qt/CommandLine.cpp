@@ -5,55 +5,170 @@
 #include <QRegularExpression>
 #include <array>
 #include <optional>
+#include <stdexcept>
+#include <utility>
+#include <variant>
 
 #include "program/ControlPanel.h"
+#include "program/Graph2d_2005.h"
 #include "forms/Zoom.h"
 
 namespace cli {
 
 namespace {
 
-constexpr int kSlowestFrameTimeMs = 500;
+// What the program's designs hold: the speed slider's range, the picture's size and the
+// drawing window's outer size.
+template <class Control, class Form>
+const Control& DesignedControl(const forms::FormDesign<Form>& design) {
+    for (const auto& control : design.controls)
+        if (const auto* found = std::get_if<Control>(&control)) return *found;
+    throw std::logic_error("a design without the control it needs");
+}
+const forms::TrackBarSettings& Slider() {
+    return DesignedControl<forms::TrackBarDesign<TControl_Panel>>(TControl_Panel::Design()).settings;
+}
+int FastestFrameTimeMs() { return Slider().min * kMillisecondsPerSliderStep; }
+int SlowestFrameTimeMs() { return Slider().max * kMillisecondsPerSliderStep; }
+QString SizeText(const forms::Bounds& b, const char* by) { return QStringLiteral("%1%2%3").arg(b.width).arg(by).arg(b.height); }
+QString PictureSize() { return SizeText(DesignedControl<forms::ImageDesign<TDraw2D>>(TDraw2D::Design()).bounds, " x "); }
+QString WindowSize() { return SizeText(TDraw2D::Design().bounds, "x"); }
 
 // The export options: each writes one file of one kind.
 struct TExportOption {
     const char* name;
     TAction action;
     const char* suffix;
-    const char* description;
+    QString description;
 };
-constexpr std::array kExportOptions{
-    TExportOption{"triangle", TAction::ExportTriangle, "png",
-                  "Draw \"Triangle\" and write the 500 x 500 picture to FILE.png, without a window."},
-    TExportOption{"movies", TAction::ExportMovies, "gif",
-                  "Play \"Triangle\" and \"Movies\" and write them to FILE.gif as an animated GIF, "
-                  "without a window and without waiting for the timer."},
-    TExportOption{"numbers", TAction::ExportNumbers, "csv",
-                  "Play \"Triangle\" and \"Movies\" and write every frame's movie, parameter, matrix and "
-                  "corners to FILE.csv, without a window and without waiting for the timer."},
-};
-
-std::optional<QSize> ParseSize(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,4})x([0-9]{1,4})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch()) return std::nullopt;
-    const int width = match.captured(1).toInt(), height = match.captured(2).toInt();
-    if (width < 1 || height < 1 || width > kLargestExportSide || height > kLargestExportSide) return std::nullopt;
-    return QSize(width, height);
+const std::array<TExportOption, 3>& ExportOptions() {
+    static const std::array<TExportOption, 3> options{
+        TExportOption{"triangle", TAction::ExportTriangle, "png",
+                      QStringLiteral("Draw \"Triangle\" and write the %1 picture to FILE.png, without a window.")
+                          .arg(PictureSize())},
+        TExportOption{"movies", TAction::ExportMovies, "gif",
+                      QStringLiteral("Play \"Triangle\" and \"Movies\" and write them to FILE.gif as an animated GIF, "
+                                     "without a window and without waiting for the timer.")},
+        TExportOption{"numbers", TAction::ExportNumbers, "csv",
+                      QStringLiteral("Play \"Triangle\" and \"Movies\" and write every frame's movie, parameter, "
+                                     "matrix and corners to FILE.csv, without a window and without waiting for the "
+                                     "timer.")},
+    };
+    return options;
 }
 
-std::optional<int> ParseFrameTime(const QString& text) {
-    bool ok = false;
-    const int ms = text.toInt(&ok);
-    if (!ok || ms < kMillisecondsPerSliderStep || ms > kSlowestFrameTimeMs || ms % kMillisecondsPerSliderStep != 0) return std::nullopt;
-    return ms;
-}
+const QString kDescription = QStringLiteral(
+    "A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.\n"
+    "Without options it opens the control panel and the drawing window.\n"
+    "\n"
+    "Keys in the windows:\n"
+    "  Tab                     Triangle, Movies, Exit and the speed slider in turn\n"
+    "  Up, Down, Page Up, Page Down, Home, End   move the speed slider\n"
+    "  Space or P              pause or resume a movie\n"
+    "  Right or N              while paused, the next frame\n"
+    "  M                       show or hide the Numbers window\n"
+    "  Ctrl+C                  copy the picture\n"
+    "  Ctrl+S                  save the picture as PNG\n"
+    "  Menu or Shift+F10       the drawing window's menu");
+
+// Every option the program takes, in the order its help lists them.
+struct TOptions {
+    // The program's own help option: Qt's adds a --help-all for Qt's options, which the
+    // program does not take.
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")};
+    QCommandLineOption size{QStringLiteral("size"),
+                            QStringLiteral("Outer size of the drawing window for an export, from 1x1 to %1x%1 "
+                                           "(default %2).")
+                                .arg(kLargestExportSide)
+                                .arg(WindowSize()),
+                            QStringLiteral("WxH")};
+    QCommandLineOption frameTime{QStringLiteral("frame-time"),
+                                 QStringLiteral("The slider's pace for --movies: %1, %2, ... %3 ms a frame (default "
+                                                "%1, the slider's \"max\").")
+                                     .arg(FastestFrameTimeMs())
+                                     .arg(FastestFrameTimeMs() + kMillisecondsPerSliderStep)
+                                     .arg(SlowestFrameTimeMs()),
+                                 QStringLiteral("MS")};
+    QCommandLineOption zoom{QStringLiteral("zoom"),
+                            QStringLiteral("Show both windows N times larger, for a projector: 1 to %1. Every "
+                                           "picture pixel becomes an N x N block.")
+                                .arg(forms::kLargestZoom),
+                            QStringLiteral("N")};
+
+    // Returns the version option, which the parser makes.
+    QCommandLineOption AddTo(QCommandLineParser& parser) const {
+        parser.setApplicationDescription(kDescription);
+        parser.addOption(help);
+        QCommandLineOption version = parser.addVersionOption();
+        for (const TExportOption& e : ExportOptions())
+            parser.addOption({QString::fromLatin1(e.name), e.description, QStringLiteral("FILE.") + QString::fromLatin1(e.suffix)});
+        parser.addOption(size);
+        parser.addOption(frameTime);
+        parser.addOption(zoom);
+        return version;
+    }
+};
+
+// A usage error: what is wrong, in one line.
+using TProblem = std::optional<QString>;
 
 TCommand Usage(const QString& problem) {
     TCommand command;
     command.action = TAction::UsageError;
     command.problem = problem;
     return command;
+}
+
+TProblem ReadExports(const QCommandLineParser& parser, TCommand& command) {
+    for (const TExportOption& e : ExportOptions()) {
+        const QString name = QString::fromLatin1(e.name);
+        if (!parser.isSet(name)) continue;
+        if (command.action != TAction::RunWindows)
+            return QStringLiteral("only one of --triangle, --movies and --numbers can be given");
+        command.action = e.action;
+        command.output = parser.value(name);
+        if (QFileInfo(command.output).suffix().compare(QString::fromLatin1(e.suffix), Qt::CaseInsensitive) != 0)
+            return QStringLiteral("--%1 writes a .%2 file, not '%3'").arg(name, e.suffix, command.output);
+    }
+    return std::nullopt;
+}
+
+TProblem ReadSize(const QString& text, TCommand& command) {
+    if (command.action == TAction::RunWindows) return QStringLiteral("--size is for --triangle, --movies or --numbers");
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,4})x([0-9]{1,4})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    const int width = match.captured(1).toInt(), height = match.captured(2).toInt();
+    if (!match.hasMatch() || width < 1 || height < 1 || width > kLargestExportSide || height > kLargestExportSide)
+        return QStringLiteral("--size '%1' is not WxH with both from 1 to %2").arg(text).arg(kLargestExportSide);
+    command.windowSize = QSize(width, height);
+    return std::nullopt;
+}
+
+TProblem ReadFrameTime(const QString& text, TCommand& command) {
+    if (command.action != TAction::ExportMovies) return QStringLiteral("--frame-time is for --movies");
+    bool ok = false;
+    const int ms = text.toInt(&ok);
+    if (!ok || ms < FastestFrameTimeMs() || ms > SlowestFrameTimeMs() || ms % kMillisecondsPerSliderStep != 0)
+        return QStringLiteral("--frame-time '%1' is not one of %2, %3, ... %4")
+            .arg(text)
+            .arg(FastestFrameTimeMs())
+            .arg(FastestFrameTimeMs() + kMillisecondsPerSliderStep)
+            .arg(SlowestFrameTimeMs());
+    command.frameTimeMs = ms;
+    return std::nullopt;
+}
+
+TProblem ReadZoom(const QString& text, TCommand& command) {
+    if (command.action != TAction::RunWindows) return QStringLiteral("--zoom is for the windows, not for an export");
+    bool ok = false;
+    const int factor = text.toInt(&ok);
+    if (!ok || factor < 1 || factor > forms::kLargestZoom) {
+        QStringList factors;
+        for (int n = 1; n <= forms::kLargestZoom; ++n) factors << QString::number(n);
+        return QStringLiteral("--zoom '%1' is not one of %2").arg(text, factors.join(QStringLiteral(", ")));
+    }
+    command.zoom = factor;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -65,47 +180,12 @@ QStringList ArgumentsOf(int argc, char** argv) {
 }
 
 TCommand ParseCommandLine(const QStringList& arguments) {
+    const TOptions options;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.\n"
-        "Without options it opens the control panel and the drawing window.\n"
-        "\n"
-        "Keys in the windows:\n"
-        "  Tab                     Triangle, Movies, Exit and the speed slider in turn\n"
-        "  Up, Down, Page Up, Page Down, Home, End   move the speed slider\n"
-        "  Space or P              pause or resume a movie\n"
-        "  Right or N              while paused, the next frame\n"
-        "  M                       show or hide the Numbers window\n"
-        "  Ctrl+C                  copy the picture\n"
-        "  Ctrl+S                  save the picture as PNG\n"
-        "  Menu or Shift+F10       the drawing window's menu"));
-    // The program's own help option: Qt's adds a --help-all for Qt's options, which the
-    // program does not take.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    for (const TExportOption& e : kExportOptions)
-        parser.addOption({QString::fromLatin1(e.name), QString::fromLatin1(e.description),
-                          QStringLiteral("FILE.") + QString::fromLatin1(e.suffix)});
-    const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("Outer size of the drawing window for an export, from 1x1 to "
-                                                 "8000x8000 (default 508x527)."),
-                                  QStringLiteral("WxH"));
-    const QCommandLineOption frameTime(QStringLiteral("frame-time"),
-                                       QStringLiteral("The slider's pace for --movies: 50, 100, ... 500 ms a "
-                                                      "frame (default 50, the slider's \"max\")."),
-                                       QStringLiteral("MS"));
-    const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                  QStringLiteral("Show both windows N times larger, for a projector: 1 to 4. Every "
-                                                 "picture pixel becomes an N x N block."),
-                                  QStringLiteral("N"));
-    parser.addOption(size);
-    parser.addOption(frameTime);
-    parser.addOption(zoom);
-
+    const QCommandLineOption version = options.AddTo(parser);
     if (!parser.parse(arguments)) return Usage(parser.errorText());
-    if (parser.isSet(help)) {
-        TCommand command;
+    TCommand command;
+    if (parser.isSet(options.help)) {
         command.action = TAction::ShowHelp;
         // The parser knows the program's name only from an application object, which
         // does not exist yet.
@@ -113,50 +193,21 @@ TCommand ParseCommandLine(const QStringList& arguments) {
         return command;
     }
     if (parser.isSet(version)) {
-        TCommand command;
         command.action = TAction::ShowVersion;
         return command;
     }
     if (!parser.positionalArguments().isEmpty())
         return Usage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
 
-    TCommand command;
-    for (const TExportOption& e : kExportOptions) {
-        const QString name = QString::fromLatin1(e.name);
-        if (!parser.isSet(name)) continue;
-        if (command.action != TAction::RunWindows)
-            return Usage(QStringLiteral("only one of --triangle, --movies and --numbers can be given"));
-        command.action = e.action;
-        command.output = parser.value(name);
-        if (QFileInfo(command.output).suffix().compare(QString::fromLatin1(e.suffix), Qt::CaseInsensitive) != 0)
-            return Usage(QStringLiteral("--%1 writes a .%2 file, not '%3'").arg(name, e.suffix, command.output));
-    }
-    if (parser.isSet(size)) {
-        if (command.action == TAction::RunWindows)
-            return Usage(QStringLiteral("--size is for --triangle, --movies or --numbers"));
-        const std::optional<QSize> parsed = ParseSize(parser.value(size));
-        if (!parsed)
-            return Usage(QStringLiteral("--size '%1' is not WxH with both from 1 to %2")
-                             .arg(parser.value(size))
-                             .arg(kLargestExportSide));
-        command.windowSize = parsed;
-    }
-    if (parser.isSet(frameTime)) {
-        if (command.action != TAction::ExportMovies) return Usage(QStringLiteral("--frame-time is for --movies"));
-        const std::optional<int> parsed = ParseFrameTime(parser.value(frameTime));
-        if (!parsed)
-            return Usage(QStringLiteral("--frame-time '%1' is not one of 50, 100, ... 500").arg(parser.value(frameTime)));
-        command.frameTimeMs = *parsed;
-    }
-    if (parser.isSet(zoom)) {
-        if (command.action != TAction::RunWindows) return Usage(QStringLiteral("--zoom is for the windows, not for an export"));
-        bool ok = false;
-        const int factor = parser.value(zoom).toInt(&ok);
-        if (!ok || factor < 1 || factor > forms::kLargestZoom)
-            return Usage(QStringLiteral("--zoom '%1' is not one of 1, 2, 3, 4").arg(parser.value(zoom)));
-        command.zoom = factor;
-    }
-    return command;
+    command.frameTimeMs = FastestFrameTimeMs();
+    // The export first: the other options are read in its light.
+    TProblem problem = ReadExports(parser, command);
+    using TReader = TProblem (*)(const QString&, TCommand&);
+    const std::pair<const QCommandLineOption*, TReader> readers[] = {
+        {&options.size, ReadSize}, {&options.frameTime, ReadFrameTime}, {&options.zoom, ReadZoom}};
+    for (const auto& [option, read] : readers)
+        if (!problem && parser.isSet(*option)) problem = read(parser.value(*option), command);
+    return problem ? Usage(*problem) : command;
 }
 
 }  // namespace cli

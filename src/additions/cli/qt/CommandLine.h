@@ -18,8 +18,6 @@ enum class TAction {
     UsageError,
 };
 
-// The slider's fastest pace.
-constexpr int kFastestFrameTimeMs = 50;
 // The largest side --size takes, in pixels.
 constexpr int kLargestExportSide = 8000;
 
@@ -27,7 +25,7 @@ struct TCommand {
     TAction action = TAction::RunWindows;
     QString output;                      // the file an export writes
     std::optional<QSize> windowSize;     // outer size of the drawing window; none: as designed
-    int frameTimeMs = kFastestFrameTimeMs;
+    int frameTimeMs = 0;                 // the slider's pace for an export; its fastest unless asked
     int zoom = 1;                        // the windows this many times larger
     QString problem;                     // with UsageError: what is wrong, one line
     QString helpText;                    // with ShowHelp
