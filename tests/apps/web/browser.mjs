@@ -150,9 +150,8 @@ export function pngHash(page, png) {
     const off = new OffscreenCanvas(bitmap.width, bitmap.height);
     off.getContext('2d').drawImage(bitmap, 0, 0);
     const { data } = off.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
-    let h = 0x811c9dc5;
-    for (let i = 0; i < data.length; i += 4) for (let c = 0; c < 3; ++c) h = Math.imul(h ^ data[i + c], 0x01000193);
-    return (h >>> 0).toString(16).padStart(8, '0');
+    const { pictureHash } = await import('./hash.js');
+    return pictureHash(data);
   }, png.toString('base64'));
 }
 

@@ -105,12 +105,13 @@ describe('pause and step', () => {
     // either; here the next tick and the key are, the program woken only once both are.
     const withTheNextTick = (key) => page.evaluate((key) => {
       const pageObject = window.geomoviesTest.program.page;
-      const push = pageObject.push.bind(pageObject);
-      pageObject.push = (kind, handle, value) => {
+      const { queue } = pageObject;
+      const push = queue.push.bind(queue);
+      queue.push = (kind, handle, value) => {
         if (!pageObject.timers.has(handle)) return push(kind, handle, value);
-        pageObject.push = push;
-        const wake = pageObject.wake;
-        pageObject.wake = null;
+        queue.push = push;
+        const wake = queue.wake;
+        queue.wake = null;
         push(kind, handle, value);
         pageObject.pressPictureKey(document.querySelector('canvas'), key);
         wake?.();
@@ -323,7 +324,7 @@ describe('the numbers', () => {
     // Read together, in one turn of the page, as a pupil sees them; at a pace that keeps no
     // step with the frames'.
     const samples = await page.evaluate(async (waits) => {
-      const { pictureHash } = await import('./page.js');
+      const { pictureHash } = await import('./hash.js');
       const canvas = document.querySelector('canvas'), text = document.querySelector('pre.text');
       const samples = [];
       while (window.geomoviesTest.waits.length < waits) {

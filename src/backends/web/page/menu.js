@@ -1,5 +1,6 @@
 // The picture's menu: it opens with a right click, a long press, the Menu key or Shift+F10
-// on the picture; the arrows choose an entry, Enter runs it, Escape closes it. Pause and Next
+// on the picture; the arrows choose an entry, Enter runs it, Escape, Tab or a click
+// elsewhere closes it (a popover, so the browser closes it as it closes any). Pause and Next
 // Frame go to the program as their keys do; Copy Picture and Save Picture take the canvas as
 // it stands, which is the program's picture, lossless; Save Movies as GIF records them in a
 // worker; Show Numbers shows or hides the "Numbers" window, as M does.
@@ -44,7 +45,7 @@ export class PictureMenu {
     this.menu.className = 'menu';
     this.menu.setAttribute('role', 'menu');
     this.menu.setAttribute('aria-label', 'Picture');
-    this.menu.hidden = true;
+    this.menu.popover = 'auto';
     const entry = (label, keys, run, role = 'menuitem') => {
       const item = document.createElement('button');
       item.type = 'button';
@@ -107,8 +108,10 @@ export class PictureMenu {
       canvas.addEventListener(end, () => clearTimeout(pressing));
     }
     this.menu.addEventListener('keydown', (event) => this.choose(event));
-    document.addEventListener('pointerdown', (event) => {
-      if (!this.menu.hidden && !this.menu.contains(event.target)) this.close();
+    // However it closed, the keys go back to the picture, unless the user went elsewhere.
+    this.menu.addEventListener('toggle', (event) => {
+      const focus = document.activeElement;
+      if (event.newState === 'closed' && (!focus || focus === document.body || this.menu.contains(focus))) canvas.focus();
     });
   }
 
@@ -119,17 +122,15 @@ export class PictureMenu {
     // One recording at a time, as on the desktop.
     this.moviesEntry.disabled = this.recorder.busy;
     this.numbersEntry.setAttribute('aria-checked', String(this.numbersShown()));
-    this.menu.hidden = false;
+    if (!this.menu.matches(':popover-open')) this.menu.showPopover();
     const { width, height } = this.menu.getBoundingClientRect();
-    this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width)) + scrollX}px`;
-    this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height)) + scrollY}px`;
+    this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+    this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
     this.items()[0]?.focus();
   }
 
   close() {
-    if (this.menu.hidden) return;
-    this.menu.hidden = true;
-    this.canvas.focus();
+    if (this.menu.matches(':popover-open')) this.menu.hidePopover();
   }
 
   items() { return [...this.menu.querySelectorAll('button:not(:disabled)')]; }
@@ -141,7 +142,7 @@ export class PictureMenu {
     if (move) {
       event.preventDefault();
       items[(at + move + items.length) % items.length]?.focus();
-    } else if (event.key === 'Escape' || event.key === 'Tab') {
+    } else if (event.key === 'Tab') {
       event.preventDefault();
       this.close();
     }

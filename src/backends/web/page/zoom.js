@@ -1,0 +1,33 @@
+// How large the windows stand. The designs' windows need about this much room; a smaller
+// viewport scales the group down to fit, so nothing needs a sideways scroll; at this size
+// and larger nothing moves. A chosen zoom of 2 to 4 enlarges them for a projector, each
+// picture pixel a sharp block, as the desktop's --zoom does; the page then scrolls where
+// they leave it. CSS zoom, unlike a transform, scales the layout too: a zoomed-in page
+// scrolls to all of it, and one fitted to a small viewport needs no scroll.
+const kDesignWidth = 780, kDesignHeight = 650;
+const kLargestZoom = 4;
+
+function fitToViewport(desktop, zoom) {
+  const scale = zoom > 1 ? zoom : Math.min(1, innerWidth / kDesignWidth, innerHeight / kDesignHeight);
+  desktop.style.zoom = scale !== 1 ? String(scale) : '';
+  document.documentElement.classList.toggle('scaled', scale < 1);
+}
+
+// The windows fitted now and whenever the viewport changes, with the bar's choice of zoom.
+export function keepFitted(desktop, bar) {
+  let zoom = 1;
+  const fit = () => fitToViewport(desktop, zoom);
+  fit();
+  addEventListener('resize', fit);
+  const label = document.createElement('label');
+  label.className = 'zoom';
+  label.textContent = 'Zoom ';
+  const choice = document.createElement('select');
+  for (let z = 1; z <= kLargestZoom; ++z) choice.append(new Option(`${z} ×`, String(z)));
+  choice.addEventListener('change', () => {
+    zoom = Number(choice.value);
+    fit();
+  });
+  label.append(choice);
+  bar.append(label);
+}
