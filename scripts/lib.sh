@@ -62,6 +62,28 @@ build_in() {
   cmake --build "$ROOT/$dir" --parallel "$(nproc)" "${build[@]}"
 }
 
+# The trees that CMakePresets.json names, by preset: what scripts/test builds, and what a
+# developer's IDE builds the same way.
+declare -A PRESET_TREES=([desktop]=build [sanitized]=build-asan [browser]=build-wasm)
+
+# build_preset PRESET [cmake options...] [-- build options...]: the preset's tree,
+# configured when new or its options changed, then built incrementally.
+build_preset() {
+  local preset="$1"
+  shift
+  local configure=() build=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && build=("$@")
+  local dir="$ROOT/${PRESET_TREES[$preset]}"
+  local stamp="$dir/.configured-with"
+  local wanted="--preset $preset ${configure[*]}"
+  if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
+    (cd "$ROOT" && cmake --preset "$preset" "${configure[@]}" >/dev/null)
+    echo "$wanted" >"$stamp"
+  fi
+  cmake --build "$dir" --parallel "$(nproc)" "${build[@]}"
+}
+
 # build_web [cmake options...]: the browser build, built in build-wasm/, makes the static
 # site build-web/ and nothing else there: GMP and MPFR for WebAssembly from the cache (built
 # there once), the icons from the desktop's icon maker in build-run/, then the program.
@@ -70,12 +92,5 @@ build_web() {
   export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
   build_wasm_deps
   build_in build-run "${PROGRAM_ONLY[@]}" -- --target icons >/dev/null
-  local generator=()
-  command -v ninja >/dev/null && generator=(-G Ninja)
-  local fresh=()
-  [ -f "$ROOT/build-wasm/CMakeCache.txt" ] || fresh=("${generator[@]}")
-  emcmake cmake -S "$ROOT" -B "$ROOT/build-wasm" "${fresh[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DGEOMOVIES_WASM_DEPS="$WASM_DEPS_PREFIX" -DGEOMOVIES_WASM_GIFLIB="$WASM_GIFLIB_PREFIX" -DGEOMOVIES_ICON_DIR="$ROOT/build-run/icons" \
-    -DGEOMOVIES_SITE="$ROOT/build-web" "$@" >/dev/null
-  cmake --build "$ROOT/build-wasm" --parallel "$(nproc)"
+  GEOMOVIES_WASM_DEPS="$WASM_DEPS_PREFIX" GEOMOVIES_WASM_GIFLIB="$WASM_GIFLIB_PREFIX" build_preset browser "$@"
 }
