@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kEvents = 10000;
 constexpr int kMostMoviesClicks = 40;   // keeps the whole storm within a minute
-constexpr int kTimeLimitMs = 120000;
+// Only against a hang: a busy machine, or a sanitized build, takes its time.
+constexpr int kTimeLimitMs = 600000;
 
 long ResidentKilobytes() {
     // A huge window's backing store raises glibc's mmap threshold, and the allocator then
@@ -131,10 +132,12 @@ TEST_F(StormTest, TenThousandActionsDuringNestedMovies) {
     while ((index < kEvents || storm.depth > 0) && clock.elapsed() < kTimeLimitMs) forms::Application.HandleMessage();
     driver.stop();
 
+    ASSERT_EQ(index, kEvents) << "the storm was not all sent in " << kTimeLimitMs << " ms, seed " << seed;
     ASSERT_EQ(storm.depth, 0) << "runs still going after " << kTimeLimitMs << " ms, seed " << seed;
     EXPECT_TRUE(errors.empty()) << errors.front() << ", seed " << seed;
     EXPECT_EQ(Canvas().Pen.Mode, forms::TPenMode::pmCopy) << "seed " << seed;
-    EXPECT_TRUE(forms::Application.Terminated()) << "seed " << seed;
+    // Else the main loop below would wait for good.
+    ASSERT_TRUE(forms::Application.Terminated()) << "seed " << seed;
 
     Draw2D->resize(500, 500);
     QApplication::processEvents();

@@ -145,18 +145,21 @@ QImage ImageOf(const Pixels& p, int width, int height) {
     return image;
 }
 
-// Grabs the rectangle again and again for the given time. Every grab must equal a picture
-// of the animation; the first that does not is saved. Exit status 3 if any did not.
+// Grabs the rectangle again and again until it shows the animation's last picture, or for
+// at most the given time. Every grab must equal a picture of the animation; the first that
+// does not is saved. Exit status 3 if any did not.
 int Watch(Display* display, const char* animation, int left, int top, int width, int height, double seconds,
           const char* unheldPath) {
     std::unordered_set<std::size_t> held;
+    std::size_t final = 0;
     QImageReader reader(QString::fromLocal8Bit(animation));
     for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
         if (frame.width() != width || frame.height() != height) {
             std::fprintf(stderr, "xtool: the animation's pictures are %dx%d\n", frame.width(), frame.height());
             return 1;
         }
-        held.insert(HashOf(PixelsOf(frame)));
+        final = HashOf(PixelsOf(frame));
+        held.insert(final);
     }
     if (held.empty()) {
         std::fprintf(stderr, "xtool: no pictures in %s\n", animation);
@@ -182,6 +185,7 @@ int Watch(Display* display, const char* animation, int left, int top, int width,
         if (hash == last) continue;
         last = hash;
         ++changes;
+        if (hash == final) break;
         if (held.count(hash)) continue;
         if (unheld++ == 0) ImageOf(pixels, width, height).save(QString::fromLocal8Bit(unheldPath));
     }
@@ -191,7 +195,7 @@ int Watch(Display* display, const char* animation, int left, int top, int width,
 
 constexpr const char* kUsage =
     "usage: xtool close <window title> | xtool frame <window title> | xtool shot <file.png> |\n"
-    "       xtool watch <animation.gif> <left> <top> <width> <height> <seconds> <unheld.png>\n";
+    "       xtool watch <animation.gif> <left> <top> <width> <height> <most seconds> <unheld.png>\n";
 
 }  // namespace
 

@@ -218,7 +218,8 @@ TEST_F(SceneProgram, AReaderGrabbingThePictureNonstopSeesOnlyWholeFrames) {
     const QString recording = dir.filePath("run.gif");
     ASSERT_EQ(testprogram::RunGeomovies({"--movies", recording, "--frame-time", "50"}).status, 0);
     constexpr int kRuns = 3;
-    constexpr double kRunSeconds = 183 * 0.05 + 0.5;
+    // The reader watches until the run's final picture shows; this long only against a hang.
+    constexpr double kMostSeconds = 90;
     for (int run = 0; run < kRuns; ++run) {
         StartWithScene(qPrintable(QString("whole-start-%1").arg(run)));
         Click(kMoviesButton);
@@ -226,8 +227,8 @@ TEST_F(SceneProgram, AReaderGrabbingThePictureNonstopSeesOnlyWholeFrames) {
         reader.setProcessEnvironment(Environment());
         const QString unheld = QString(SHOTS_DIR) + QString("/whole-unheld-%1.png").arg(run);
         reader.start(XTOOL_EXE, {"watch", recording, QString::number(kImageLeft), QString::number(kImageTop), "500",
-                                 "500", QString::number(kRunSeconds), unheld});
-        ASSERT_TRUE(reader.waitForFinished(60000));
+                                 "500", QString::number(kMostSeconds), unheld});
+        ASSERT_TRUE(reader.waitForFinished(static_cast<int>(kMostSeconds * 1000) + 30000));
         const QString said = QString::fromLocal8Bit(reader.readAllStandardOutput()).trimmed();
         EXPECT_EQ(reader.exitCode(), 0) << "run " << run << ": " << said.toStdString() << "; see " << unheld.toStdString();
         // However fast the reader, it saw the picture move.
