@@ -145,8 +145,8 @@ QImage ImageOf(const Pixels& p, int width, int height) {
     return image;
 }
 
-// Grabs the rectangle again and again until it shows the animation's last picture, or for
-// at most the given time. Every grab must equal a picture of the animation; the first that
+// Says "watching" once it has the animation, then grabs the rectangle again and again until
+// it shows the animation's last picture, or for at most the given time. Every grab must equal a picture of the animation; the first that
 // does not is saved. Exit status 3 if any did not.
 int Watch(Display* display, const char* animation, int left, int top, int width, int height, double seconds,
           const char* unheldPath) {
@@ -165,6 +165,10 @@ int Watch(Display* display, const char* animation, int left, int top, int width,
         std::fprintf(stderr, "xtool: no pictures in %s\n", animation);
         return 1;
     }
+    // Loading the animation can take longer than a whole run on a busy machine: whoever
+    // starts the run waits for this line.
+    std::printf("watching\n");
+    std::fflush(stdout);
     const Window root = DefaultRootWindow(display);
     long grabs = 0, changes = 0, unheld = 0;
     std::size_t last = 0;

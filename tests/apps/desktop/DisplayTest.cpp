@@ -222,17 +222,21 @@ TEST_F(SceneProgram, AReaderGrabbingThePictureNonstopSeesOnlyWholeFrames) {
     constexpr double kMostSeconds = 90;
     for (int run = 0; run < kRuns; ++run) {
         StartWithScene(qPrintable(QString("whole-start-%1").arg(run)));
-        Click(kMoviesButton);
         QProcess reader;
         reader.setProcessEnvironment(Environment());
         const QString unheld = QString(SHOTS_DIR) + QString("/whole-unheld-%1.png").arg(run);
         reader.start(XTOOL_EXE, {"watch", recording, QString::number(kImageLeft), QString::number(kImageTop), "500",
                                  "500", QString::number(kMostSeconds), unheld});
+        // The run starts once the reader watches.
+        QByteArray said = reader.readLine();
+        while (!said.startsWith("watching") && reader.waitForReadyRead(60000)) said += reader.readLine();
+        ASSERT_TRUE(said.startsWith("watching")) << "the reader did not start: " << said.toStdString();
+        Click(kMoviesButton);
         ASSERT_TRUE(reader.waitForFinished(static_cast<int>(kMostSeconds * 1000) + 30000));
-        const QString said = QString::fromLocal8Bit(reader.readAllStandardOutput()).trimmed();
+        said = reader.readAllStandardOutput().trimmed();
         EXPECT_EQ(reader.exitCode(), 0) << "run " << run << ": " << said.toStdString() << "; see " << unheld.toStdString();
         // However fast the reader, it saw the picture move.
-        const QRegularExpressionMatch changes = QRegularExpression("changes (\\d+)").match(said);
+        const QRegularExpressionMatch changes = QRegularExpression("changes (\\d+)").match(QString::fromLocal8Bit(said));
         EXPECT_GE(changes.captured(1).toInt(), 2) << "the reader saw no movie: " << said.toStdString();
         Click(kExitButton);
         EXPECT_EQ(ExitStatus(), 0);
