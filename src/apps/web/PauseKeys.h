@@ -1,7 +1,6 @@
 #pragma once
-// The keys that pause, resume and step the movies on the page, as on the desktop: Space or
-// P and the Right arrow or N in the drawing window, P and N in the control panel too (its
-// buttons keep Space). They work only while a movie plays.
+// The keys that pause, resume and step the movies on the page, as on the desktop
+// (menu/PauseKeys.h). They work only while a movie plays.
 #include <functional>
 
 class TDraw2D;

@@ -5,19 +5,41 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "forms/WindowAction.h"
+#include "menu/PauseKeys.h"
 
-using forms::AddWindowAction;
+namespace {
+
+Qt::Key QtKey(TPauseKey key) {
+    switch (key) {
+    case TPauseKey::Space: return Qt::Key_Space;
+    case TPauseKey::P: return Qt::Key_P;
+    case TPauseKey::Right: return Qt::Key_Right;
+    case TPauseKey::N: return Qt::Key_N;
+    }
+    return Qt::Key_unknown;
+}
+
+// The entry that does act in that window, with every key the window takes for it.
+QAction* ActionFor(QWidget& window, TPauseWindow which, TPauseAct act) {
+    QList<QKeySequence> keys;
+    for (const TPauseBinding& b : kPauseBindings)
+        if (b.act == act && Takes(which, b)) keys << QKeySequence(QtKey(b.key));
+    return forms::AddWindowAction(window, act == TPauseAct::PauseOrResume ? QStringLiteral("Pause") : QStringLiteral("Next Frame"),
+                                  keys);
+}
+
+}  // namespace
 
 TPauseActions::TPauseActions(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
     : QObject(&drawingWindow), window_(drawingWindow), panel_(&controlPanel), caption_(drawingWindow.Caption()),
-      pauseOrResume_(AddWindowAction(drawingWindow, QStringLiteral("Pause"), {Qt::Key_Space, Qt::Key_P})),
-      nextFrame_(AddWindowAction(drawingWindow, QStringLiteral("Next Frame"), {Qt::Key_Right, Qt::Key_N})),
-      panelPause_(AddWindowAction(controlPanel, QStringLiteral("Pause"), {Qt::Key_P})),
-      panelNext_(AddWindowAction(controlPanel, QStringLiteral("Next Frame"), {Qt::Key_N})) {
+      pauseOrResume_(ActionFor(drawingWindow, TPauseWindow::Drawing, TPauseAct::PauseOrResume)),
+      nextFrame_(ActionFor(drawingWindow, TPauseWindow::Drawing, TPauseAct::NextFrame)),
+      panelPause_(ActionFor(controlPanel, TPauseWindow::Panel, TPauseAct::PauseOrResume)),
+      panelNext_(ActionFor(controlPanel, TPauseWindow::Panel, TPauseAct::NextFrame)) {
     for (QAction* pause : {pauseOrResume_, panelPause_})
-        connect(pause, &QAction::triggered, this, [this] { panel_->Pause.Toggle(); });
+        connect(pause, &QAction::triggered, this, [this] { Act(panel_->Pause, TPauseAct::PauseOrResume); });
     for (QAction* next : {nextFrame_, panelNext_})
-        connect(next, &QAction::triggered, this, [this] { panel_->Pause.Step(); });
+        connect(next, &QAction::triggered, this, [this] { Act(panel_->Pause, TPauseAct::NextFrame); });
     Update();
 }
 
@@ -27,5 +49,5 @@ void TPauseActions::Update() {
     const TMoviePause& pause = panel_->Pause;
     for (QAction* a : {pauseOrResume_, nextFrame_, panelPause_, panelNext_}) a->setEnabled(pause.Playing());
     pauseOrResume_->setText(pause.Paused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
-    window_.SetCaption(pause.Paused() ? caption_ + " (paused)" : caption_);
+    window_.SetCaption(CaptionWhile(pause, caption_));
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The keys and menu entries that pause, resume and step the movies: Space or P and the
-// Right arrow or N in the drawing window, P and N in the control panel too (its buttons
-// keep Space). They work only while a movie plays; while paused, the drawing window's
-// caption says so. Made once the drawing window has its caption.
+// The keys (menu/PauseKeys.h) and menu entries that pause, resume and step the movies. They
+// work only while a movie plays; while paused, the drawing window's caption says so. Made
+// once the drawing window has its caption.
 #include <QObject>
 #include <QPointer>
 #include <string>

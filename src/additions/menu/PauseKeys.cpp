@@ -1,0 +1,12 @@
+#include "PauseKeys.h"
+
+#include "program/MoviePause.h"
+
+void Act(TMoviePause& pause, TPauseAct act) {
+    if (act == TPauseAct::PauseOrResume) pause.Toggle();
+    else pause.Step();
+}
+
+std::string CaptionWhile(const TMoviePause& pause, const std::string& designed) {
+    return pause.Paused() ? designed + " (paused)" : designed;
+}
