@@ -41,6 +41,17 @@ ensure_packages() {
   fi
 }
 
+# configure_when_changed DIR OPTIONS CONFIGURE...: runs the configure command when DIR has
+# no tree yet or OPTIONS differ from those it was configured with.
+configure_when_changed() {
+  local dir="$1" wanted="$2 CC=${CC:-} CXX=${CXX:-}"
+  shift 2
+  local stamp="$dir/.configured-with"
+  [ -f "$dir/CMakeCache.txt" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ] && return 0
+  (cd "$ROOT" && "$@" >/dev/null)
+  echo "$wanted" >"$stamp"
+}
+
 # build_in DIR [cmake options...] [-- build options...]: configures DIR when it is new or
 # its options changed, then builds incrementally; a tree that is up to date costs nothing.
 build_in() {
@@ -50,15 +61,8 @@ build_in() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
   [ $# -gt 0 ] && shift && build=("$@")
   local generator=()
-  command -v ninja >/dev/null && generator=(-G Ninja)
-  local stamp="$ROOT/$dir/.configured-with"
-  local wanted="${configure[*]} CC=${CC:-} CXX=${CXX:-}"
-  if [ ! -f "$ROOT/$dir/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
-    local fresh=()
-    [ -f "$ROOT/$dir/CMakeCache.txt" ] || fresh=("${generator[@]}")
-    cmake -S "$ROOT" -B "$ROOT/$dir" "${fresh[@]}" "${configure[@]}" >/dev/null
-    echo "$wanted" >"$stamp"
-  fi
+  [ -f "$ROOT/$dir/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+  configure_when_changed "$ROOT/$dir" "${configure[*]}" cmake -S "$ROOT" -B "$ROOT/$dir" "${generator[@]}" "${configure[@]}"
   cmake --build "$ROOT/$dir" --parallel "$(nproc)" "${build[@]}"
 }
 
@@ -66,22 +70,16 @@ build_in() {
 # developer's IDE builds the same way.
 declare -A PRESET_TREES=([desktop]=build [sanitized]=build-asan [browser]=build-wasm)
 
-# build_preset PRESET [cmake options...] [-- build options...]: the preset's tree,
-# configured when new or its options changed, then built incrementally.
+# build_preset PRESET [cmake options...]: the preset's tree, configured when new or its
+# options changed, then built incrementally.
 build_preset() {
   local preset="$1"
   shift
-  local configure=() build=()
-  while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
-  [ $# -gt 0 ] && shift && build=("$@")
   local dir="$ROOT/${PRESET_TREES[$preset]}"
-  local stamp="$dir/.configured-with"
-  local wanted="--preset $preset ${configure[*]}"
-  if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
-    (cd "$ROOT" && cmake --preset "$preset" "${configure[@]}" >/dev/null)
-    echo "$wanted" >"$stamp"
-  fi
-  cmake --build "$dir" --parallel "$(nproc)" "${build[@]}"
+  # The browser's preset takes the WebAssembly libraries' folders from the environment.
+  configure_when_changed "$dir" "--preset $preset $* ${GEOMOVIES_WASM_DEPS:-} ${GEOMOVIES_WASM_GIFLIB:-}" \
+    cmake --preset "$preset" "$@"
+  cmake --build "$dir" --parallel "$(nproc)"
 }
 
 # build_web [cmake options...]: the browser build, built in build-wasm/, makes the static
