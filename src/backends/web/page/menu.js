@@ -5,6 +5,7 @@
 // it stands, which is the program's picture, lossless; Save Movies as GIF records them in a
 // worker; Show Numbers shows or hides the "Numbers" window, as M does.
 import { MoviesRecorder } from './recording.js';
+import { room } from './zoom.js';
 
 const kLongPressMs = 500;
 
@@ -124,8 +125,8 @@ export class PictureMenu {
     this.numbersEntry.setAttribute('aria-checked', String(this.numbersShown()));
     if (!this.menu.matches(':popover-open')) this.menu.showPopover();
     const { width, height } = this.menu.getBoundingClientRect();
-    this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
-    this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+    this.menu.style.left = `${Math.max(0, Math.min(x, room().width - width))}px`;
+    this.menu.style.top = `${Math.max(0, Math.min(y, room().height - height))}px`;
     this.items()[0]?.focus();
   }
 

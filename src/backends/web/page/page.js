@@ -87,11 +87,16 @@ export class Page {
   }
   listenToSlider(element, handle) {
     element.addEventListener('input', () => this.queue.push(EventKind.Slider, handle, Number(element.value)));
-    // Page Up and Page Down move by the slider's page size, as on the desktop.
+    // The arrows move the thumb their way, one step, and Page Up and Page Down by the
+    // slider's page size, as on the desktop. Browsers disagree on the arrows of a slider
+    // that stands upright (some raise the value with Up, wherever that moves the thumb), so
+    // the page moves it itself.
     element.addEventListener('keydown', (event) => {
-      if (event.key !== 'PageUp' && event.key !== 'PageDown') return;
+      const page = Number(element.dataset.pageSize || 1);
+      const steps = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1, PageDown: page, PageUp: -page };
+      const step = steps[event.key];
+      if (step === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
-      const step = (event.key === 'PageDown' ? 1 : -1) * Number(element.dataset.pageSize || 1);
       const value = Math.min(Number(element.max), Math.max(Number(element.min), Number(element.value) + step));
       if (value === Number(element.value)) return;
       element.value = value;

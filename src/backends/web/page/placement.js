@@ -1,5 +1,6 @@
 // Where the windows stand: the program's designs give their places in CSS pixels from the
 // page's top-left corner; a window the program gives no place stands beside the others.
+import { room } from './zoom.js';
 
 export function place(element, left, top, width, height) {
   Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
@@ -22,7 +23,7 @@ export function placeBesideTheOthers(desktop, element) {
   }
   const scale = Number(desktop.style.zoom) || 1;
   const right = Math.max(...others.map((o) => o.right)), top = Math.min(...others.map((o) => o.top));
-  const beside = right + element.offsetWidth <= innerWidth / scale;
+  const beside = right + element.offsetWidth <= room().width / scale;
   element.style.left = `${beside ? right : Math.min(...others.map((o) => o.left))}px`;
   element.style.top = `${beside ? top : Math.max(...others.map((o) => o.bottom))}px`;
 }

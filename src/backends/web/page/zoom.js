@@ -7,8 +7,17 @@
 const kDesignWidth = 780, kDesignHeight = 650;
 const kLargestZoom = 4;
 
+// The room the screen really gives, in CSS pixels: the root's client box. A phone's browser
+// widens innerWidth to whatever the windows need (780 on a 390 wide phone), so by that
+// measure they would always fit and never be scaled down.
+export function room() {
+  const { clientWidth, clientHeight } = document.documentElement;
+  return { width: clientWidth, height: clientHeight };
+}
+
 function fitToViewport(desktop, zoom) {
-  const scale = zoom > 1 ? zoom : Math.min(1, innerWidth / kDesignWidth, innerHeight / kDesignHeight);
+  const { width, height } = room();
+  const scale = zoom > 1 ? zoom : Math.min(1, width / kDesignWidth, height / kDesignHeight);
   desktop.style.zoom = scale !== 1 ? String(scale) : '';
   document.documentElement.classList.toggle('scaled', scale < 1);
 }
