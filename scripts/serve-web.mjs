@@ -10,9 +10,10 @@ const types = {
   '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8',
 };
 
-export function serve(folder, port = 0) {
+// The handler that answers a request with a file of the folder.
+export function siteHandler(folder) {
   const root = resolve(folder);
-  const server = createServer(async (request, response) => {
+  return async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
     if (file !== root && !file.startsWith(root + sep)) {
@@ -27,7 +28,11 @@ export function serve(folder, port = 0) {
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('Not found');
     }
-  });
+  };
+}
+
+export function serve(folder, port = 0) {
+  const server = createServer(siteHandler(folder));
   return new Promise((resolveServer) => {
     server.listen(port, '127.0.0.1', () => resolveServer(server));
   });

@@ -1,10 +1,11 @@
-// The page in headless Chromium, kept and taken anywhere: the GIF it records, how it ends,
-// offline use, crisp pixels, small screens, a projector's zoom, and a page that cannot start.
+// The page in headless Chromium, where routes, device emulation and screenshots reach: a
+// recorder that cannot start or takes long, crisp pixels, phones and tablets, a projector's
+// zoom, and a page that cannot start.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { readFileSync } from 'node:fs';
 import {
-  blocksDifferingFromCanvas, click, desktopGif, desktopRun, kRunWaits, openAndPlay, openMenu, pixelsDifferingFrom, recordedGif, saveMovies, testState, untilInstalled, untilStarted, untilWaits, waitsSoFar, useBrowser,
+  blocksDifferingFromCanvas, click, desktopGif, desktopRun, kRunWaits, openMenu, pixelsDifferingFrom, recordedGif, saveMovies, testState, untilStarted, untilWaits, useBrowser,
 } from './browser.mjs';
 
 const browser = useBrowser();
@@ -15,17 +16,6 @@ describe('Save Movies as GIF', () => {
     await untilStarted(page);
     return page;
   };
-
-  test('downloads geomovies.gif equal to the desktop\'s --movies GIF, byte for byte, at 50 and at 200 ms a frame', async () => {
-    const page = await newPage();
-    assert.ok((await recordedGif(page)).equals(desktopGif(50)), 'at 50 ms');
-    await page.getByRole('slider', { name: 'Speed' }).focus();
-    for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowDown');
-    await page.waitForFunction(() => document.querySelector('input[type=range]').value === '4');
-    assert.ok((await recordedGif(page)).equals(desktopGif(200)), 'at 200 ms');
-    assert.deepEqual(page.errors, []);
-    await page.close();
-  });
 
   test('says why when the recorder cannot start, and a recording afterwards works', async () => {
     // No service worker: its fetches would pass the route by.
@@ -83,64 +73,7 @@ describe('Save Movies as GIF', () => {
   });
 });
 
-describe('endings', () => {
-  test('"Exit" during a run ends the program at once: the windows go, no frame follows, the page says so', async () => {
-    const page = await openAndPlay(browser);
-    await untilWaits(page, 10);
-    await click(page, 'Exit');
-    await page.waitForSelector('#ended');
-    const waits = await waitsSoFar(page);
-    await page.waitForTimeout(300);
-    assert.equal(await waitsSoFar(page), waits);
-    assert.equal(await page.locator('section.window').count(), 0);
-    assert.match(await page.locator('#ended').textContent(), /The program has ended/);
-    await page.getByRole('button', { name: 'Start again' }).click();
-    await untilStarted(page);
-    assert.deepEqual(page.errors, []);
-    await page.close();
-  });
-
-  test('the panel\'s close box hides the panel; the drawing window\'s ends the program once the run has finished', async () => {
-    const page = await openAndPlay(browser);
-    await untilWaits(page, 5);
-    const closeBox = (caption) => page.locator('section.window', { hasText: caption }).getByRole('button', { name: 'Close' });
-    await closeBox('Control Panel').click();
-    await page.waitForSelector('section.window:has-text("Control Panel")', { state: 'hidden' });
-    await closeBox('Movies').click();
-    await page.waitForTimeout(200);
-    assert.equal(await page.locator('#ended').count(), 0, 'the run plays on');
-    await untilWaits(page, kRunWaits);
-    await page.waitForSelector('#ended');
-    assert.equal((await testState(page)).waits.length, kRunWaits);
-    await page.close();
-  });
-});
-
 describe('installed and crisp', () => {
-  test('after one visit the program starts with the network off, "Movies" plays and a GIF is recorded', async () => {
-    const reference = desktopRun();
-    const context = await browser.browser.newContext({ acceptDownloads: true, viewport: { width: 800, height: 680 } });
-    const page = await context.newPage();
-    await page.goto(`${browser.url}?test`);
-    await untilStarted(page);
-    await untilInstalled(page);
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-    await context.setOffline(true);
-    await page.reload();
-    await untilStarted(page);
-    await click(page, 'Triangle');
-    await click(page, 'Movies');
-    await untilWaits(page, kRunWaits);
-    assert.deepEqual((await testState(page)).waits, reference.waits);
-    assert.ok((await recordedGif(page)).equals(desktopGif(50)), 'the recorder is kept too');
-    const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
-    assert.equal(manifest.name, 'GeoMovies');
-    assert.equal(manifest.display, 'standalone');
-    await context.close();
-  });
-
   test('on a screen of two device pixels a CSS pixel, each picture pixel is a sharp 2 x 2 block', async () => {
     const page = await browser.open('?test', { deviceScaleFactor: 2 });
     await untilStarted(page);
@@ -153,26 +86,35 @@ describe('installed and crisp', () => {
   });
 });
 
-describe('any screen', () => {
-  for (const [width, height] of [[390, 844], [768, 1024]]) {
-    test(`at ${width} x ${height} the buttons, the slider and the whole canvas lie in the viewport, and "Movies" plays`, async () => {
-      const reference = desktopRun();
-      const page = await browser.open('?test', { viewport: { width, height } });
-      await untilStarted(page);
-      const controls = [page.getByRole('button', { name: 'Triangle', exact: true }), page.getByRole('button', { name: 'Movies', exact: true }),
-                        page.getByRole('button', { name: 'Exit', exact: true }), page.locator('input[type=range]'), page.locator('canvas')];
-      for (const control of controls) {
-        const box = await control.boundingBox();
-        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height,
-                  `${await control.evaluate((e) => e.textContent || e.tagName)} at ${JSON.stringify(box)}`);
-      }
-      assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth <= innerWidth), 'no sideways scroll');
-      await click(page, 'Triangle');
-      await click(page, 'Movies');
-      await untilWaits(page, kRunWaits);
-      assert.deepEqual((await testState(page)).waits, reference.waits);
-      await page.close();
-    });
+describe('phones and tablets', () => {
+  // Emulated as the real devices are, not as a small desktop window: a phone's browser lays
+  // the page out in a viewport it widens to what the page needs, unless the page fits.
+  const devices = [
+    { name: 'a phone', width: 390, height: 844, deviceScaleFactor: 3 },
+    { name: 'a tablet', width: 768, height: 1024, deviceScaleFactor: 2 },
+  ];
+  for (const { name, width: w, height: h, deviceScaleFactor } of devices) {
+    for (const [orientation, width, height] of [['portrait', w, h], ['landscape', h, w]]) {
+      test(`on ${name} in ${orientation} (${width} x ${height}) the windows fit the screen, unscrolled, and taps play the movies`, async () => {
+        const reference = desktopRun();
+        const page = await browser.open('?test', { viewport: { width, height }, deviceScaleFactor, isMobile: true, hasTouch: true });
+        await untilStarted(page);
+        const fit = await page.evaluate(() => {
+          const root = document.documentElement;
+          const boxes = [...document.querySelectorAll('section.window:not([hidden]) button, input[type=range], canvas')]
+            .map((e) => e.getBoundingClientRect());
+          return { innerWidth, clientWidth: root.clientWidth, scrollWidth: root.scrollWidth, scrollHeight: root.scrollHeight,
+                   clientHeight: root.clientHeight,
+                   outside: boxes.filter((b) => b.left < 0 || b.top < 0 || b.right > root.clientWidth || b.bottom > root.clientHeight).length };
+        });
+        assert.deepEqual(fit, { innerWidth: width, clientWidth: width, scrollWidth: width, scrollHeight: height, clientHeight: height, outside: 0 });
+        await page.getByRole('button', { name: 'Triangle', exact: true }).tap();
+        await page.getByRole('button', { name: 'Movies', exact: true }).tap();
+        await untilWaits(page, kRunWaits);
+        assert.deepEqual((await testState(page)).waits, reference.waits);
+        await page.close();
+      });
+    }
   }
 });
 

@@ -1,9 +1,9 @@
-// The program in headless Chromium: the same pictures as the desktop program at every wait,
-// and the buttons working inside a running movie as on the desktop.
+// The page in headless Chromium, where its own automation reaches: how the windows stand,
+// screenshots taken nonstop through a run, and the slider's pace read at every timer start.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  click, desktopRun, desktopTriangle, kRunWaits, openAndPlay, pixelsDifferingFrom, pngHash, testState, untilStarted, untilWaits, waitsSoFar, useBrowser,
+  desktopRun, desktopTriangle, kRunWaits, openAndPlay, pngHash, testState, untilStarted, untilWaits, waitsSoFar, useBrowser,
 } from './browser.mjs';
 
 const browser = useBrowser();
@@ -31,46 +31,9 @@ describe('the page', () => {
     assert.deepEqual(page.errors, []);
     await page.close();
   });
-
-  test('"Triangle" draws the desktop program\'s --triangle picture, every pixel, labels included', async () => {
-    const page = await browser.open();
-    await untilStarted(page);
-    await click(page, 'Triangle');
-    await page.waitForFunction(() => window.geomoviesTest.drawn > 1);
-    await page.waitForTimeout(100);
-    assert.equal(await pixelsDifferingFrom(page, desktopTriangle()), 0);
-    await page.close();
-  });
 });
 
 describe('"Movies"', () => {
-  // Each case: a button pressed inside a wait of the run (or none), and the desktop
-  // program's run with the same press as the reference.
-  const cases = [
-    { name: 'a whole run at "max" shows the desktop\'s picture at every one of its 183 waits' },
-    { name: 'a second "Movies" inside the run plays a whole nested run, then the first goes on', at: 30, press: 'Movies' },
-    { name: '"Triangle" inside the run draws over the moving picture as on the desktop', at: 120, press: 'Triangle' },
-  ];
-  for (const c of cases) {
-    test(c.name, async () => {
-      const reference = desktopRun(c.at, c.press);
-      const page = await browser.open();
-      await untilStarted(page);
-      // Returns nothing: the test state holds the whole program, too big to hand back.
-      if (c.at) await page.evaluate(([at, press]) => { Object.assign(window.geomoviesTest, { pressAt: at, press }); }, [c.at, c.press]);
-      await click(page, 'Triangle');
-      await click(page, 'Movies');
-      await untilWaits(page, reference.waits.length);
-      await page.waitForTimeout(300);
-      const state = await testState(page);
-      assert.equal(state.waits.length, reference.waits.length);
-      assert.deepEqual(state.waits, reference.waits);
-      assert.equal(await pixelsDifferingFrom(page, reference.final), 0, 'the final picture');
-      assert.deepEqual(page.errors, []);
-      await page.close();
-    });
-  }
-
   test('screenshots taken nonstop through a run at "max" show only whole frames the program held at a wait', async () => {
     const reference = desktopRun();
     let held, shots = 0;

@@ -1,33 +1,15 @@
-// The page as a classroom tool in headless Chromium: what a screen reader finds, pause and
-// step, the picture's menu, and the "Numbers" window.
+// The page as a classroom tool in headless Chromium: the accessible tree its DevTools give,
+// what a screen reader is told, keys queued with a tick, the picture's menu by touch and
+// keys, and where the "Numbers" window stands.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
 import {
-  click, desktopNumbers, desktopRun, desktopTriangle, kRunWaits, openAndPlay, pixelsDifferingFrom, testState, untilMoviesCaption, untilStarted, untilWaits, waitsSoFar, useBrowser,
+  assertNumbersOfRow, click, desktopNumbers, desktopRun, desktopTriangle, kRunWaits, openAndPlay, pixelsDifferingFrom, testState, untilMoviesCaption, untilStarted, untilWaits, waitsSoFar, useBrowser,
 } from './browser.mjs';
 
 const browser = useBrowser();
 
 describe('accessible', () => {
-  const violations = (page) => page.evaluate(async () => (await window.axe.run(document)).violations
-    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
-
-  test('axe-core finds no violation before and during a run, the "Numbers" window shown', async () => {
-    const page = await browser.open();
-    await untilStarted(page);
-    await page.addScriptTag({ path: fileURLToPath(import.meta.resolve('axe-core/axe.min.js')) });
-    assert.deepEqual(await violations(page), []);
-    await click(page, 'Triangle');
-    await click(page, 'Movies');
-    await page.keyboard.press('m');
-    await page.waitForSelector('section.window pre.text');
-    await untilWaits(page, 10);
-    assert.deepEqual(await violations(page), []);
-    await page.close();
-  });
-
   test('the picture is described from live values, read out at the start and end of a run, never at every frame', async () => {
     const page = await browser.open();
     await untilStarted(page);
@@ -71,32 +53,6 @@ describe('accessible', () => {
 });
 
 describe('pause and step', () => {
-  test('P pauses with "(paused)" in the caption, N steps one picture, P resumes to the undisturbed final picture', async () => {
-    const reference = desktopRun();
-    const page = await browser.open();
-    await untilStarted(page);
-    await click(page, 'Triangle');
-    await click(page, 'Movies');   // the focus stays in the control panel, on "Movies"
-    await untilWaits(page, 20);
-    await page.keyboard.press('p');
-    await untilMoviesCaption(page, 'Movies (paused)');
-    const held = await waitsSoFar(page);
-    await page.waitForTimeout(400);
-    assert.equal(await waitsSoFar(page), held, 'no wait ends while paused');
-    await page.locator('canvas').focus();   // the drawing window's own keys
-    await page.keyboard.press('ArrowRight');
-    await untilWaits(page, held + 1);
-    await page.waitForTimeout(400);
-    assert.equal(await waitsSoFar(page), held + 1, 'a step ends exactly one wait');
-    await page.keyboard.press('Space');
-    await untilMoviesCaption(page, 'Movies');
-    await untilWaits(page, kRunWaits);
-    await page.waitForTimeout(300);
-    assert.deepEqual((await testState(page)).waits, reference.waits);
-    assert.equal(await pixelsDifferingFrom(page, reference.final), 0);
-    await page.close();
-  });
-
   test('a key queued together with a tick, just after it, acts as if it came between two ticks: pause, step and resume', async () => {
     const reference = desktopRun();
     const page = await openAndPlay(browser);
@@ -184,58 +140,6 @@ describe('the picture\'s menu', () => {
     await page.close();
   });
 
-  test('Pause, then Next Frame chosen with the arrows and Enter, step the movie; Resume plays it to its end', async () => {
-    const reference = desktopRun();
-    const page = await openAndPlay(browser);
-    await untilWaits(page, 15);
-    const canvas = page.locator('canvas');
-    await canvas.click({ button: 'right' });
-    await entry(page, 'Pause').click();
-    await untilMoviesCaption(page, 'Movies (paused)');
-    const held = await waitsSoFar(page);
-    await canvas.focus();
-    await page.keyboard.press('Shift+F10');
-    await page.keyboard.press('ArrowDown');
-    assert.match(await page.evaluate(() => document.activeElement.textContent), /^Next Frame/);
-    await page.keyboard.press('Enter');
-    await untilWaits(page, held + 1);
-    await canvas.click({ button: 'right' });
-    await entry(page, 'Resume').click();
-    await untilWaits(page, kRunWaits);
-    assert.deepEqual((await testState(page)).waits, reference.waits);
-    await page.close();
-  });
-
-  test('Save Picture downloads geomovies.png and Copy Picture puts a PNG on the clipboard, both the canvas exactly', async () => {
-    const context = await browser.browser.newContext({ acceptDownloads: true, viewport: { width: 800, height: 680 } });
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: browser.url });
-    const page = await context.newPage();
-    await page.goto(`${browser.url}?test`);
-    await untilStarted(page);
-    await click(page, 'Triangle');
-    await page.waitForFunction(() => window.geomoviesTest.drawn > 1);
-    const canvas = page.locator('canvas');
-    await canvas.click({ button: 'right' });
-    const [download] = await Promise.all([page.waitForEvent('download'), entry(page, 'Save Picture').click()]);
-    assert.equal(download.suggestedFilename(), 'geomovies.png');
-    assert.equal(await pixelsDifferingFrom(page, readFileSync(await download.path())), 0);
-    await canvas.click({ button: 'right' });
-    await entry(page, 'Copy Picture').click();
-    const copied = await page.evaluate(async () => {
-      // The copy is written asynchronously.
-      let item;
-      for (let tries = 0; tries < 100 && !item?.types.includes('image/png'); ++tries) {
-        [item] = await navigator.clipboard.read();
-        if (!item?.types.includes('image/png')) await new Promise((r) => setTimeout(r, 50));
-      }
-      const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
-      let text = '';
-      for (const b of bytes) text += String.fromCharCode(b);
-      return btoa(text);
-    });
-    assert.equal(await pixelsDifferingFrom(page, Buffer.from(copied, 'base64')), 0);
-    await context.close();
-  });
 });
 
 describe('the numbers', () => {
@@ -246,16 +150,6 @@ describe('the numbers', () => {
     return { left, top, right, bottom };
   });
   const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  // The frame's lines hold the desktop's numbers of its row: the parameter, first on the
-  // second line, and each corner in the world and on the picture, in the last three lines.
-  const assertNumbersOfRow = (shown, row) => {
-    assert.equal(shown[1].match(/-?\d\S*/)[0], row.parameter);
-    const corners = shown.filter((line) => line !== '').slice(-3);
-    for (const [i, corner] of ['a', 'b', 'c'].entries()) {
-      assert.deepEqual(corners[i].trim().split(/ +/), [corner.toUpperCase(), row[`${corner}x`], row[`${corner}y`], row[`${corner}px`], row[`${corner}py`]]);
-    }
-  };
-
   test('M shows "Numbers" with the desktop\'s numbers of the frame as text, beside the windows or below them; M and the close box hide it', async () => {
     const table = desktopNumbers();
     for (const [width, height, where] of [[1400, 800, 'beside'], [800, 680, 'below']]) {
@@ -276,21 +170,6 @@ describe('the numbers', () => {
       assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth <= innerWidth), 'no sideways scroll');
       await page.close();
     }
-    // During a run: the paused frame's numbers are the desktop's for that frame.
-    const page = await openAndPlay(browser);
-    await page.locator('canvas').focus();
-    await page.keyboard.press('m');
-    await untilWaits(page, 40);
-    await page.keyboard.press('p');
-    await untilMoviesCaption(page, 'Movies (paused)');
-    const shown = await lines(page);
-    const [, frame] = shown[0].match(/^Rotation +frame +(\d+) of 100$/);
-    assertNumbersOfRow(shown, table[Number(frame) - 1]);
-    await page.keyboard.press('m');
-    await numbersWindow(page).waitFor({ state: 'hidden' });
-    await page.keyboard.press('m');
-    await numbersWindow(page).getByRole('button', { name: 'Close' }).click();
-    await numbersWindow(page).waitFor({ state: 'hidden' });
     // The menu's entry shows whether the window shows, and shows or hides it.
     const showNumbers = page.getByRole('menuitemcheckbox', { name: /Show Numbers/ });
     for (const shows of [true, false]) {

@@ -1,15 +1,17 @@
 // What the page records for its tests, loaded only when the page is opened with ?test: the
 // picture's hash and the time as every wait ends, every start of a timer with its interval
 // and the time, how often the picture was drawn and described, when both windows first
-// stood drawn, and whether the program has ended; and a button the tests want pressed as a
-// given wait ends. The tests read it as window.geomoviesTest.
+// stood drawn, whether the program has ended, and the page's uncaught errors; and a button
+// the tests want pressed as a given wait ends. The tests read it as window.geomoviesTest.
 
 import { pictureHash } from './hash.js';
 
 export class TestMode {
   constructor(page) {
     this.page = page;
-    this.record = { waits: [], times: [], timerStarts: [], drawn: 0, described: 0, pressAt: -1, press: '' };
+    this.record = { waits: [], times: [], timerStarts: [], drawn: 0, described: 0, pressAt: -1, press: '', errors: [] };
+    addEventListener('error', (event) => this.record.errors.push(event.message));
+    addEventListener('unhandledrejection', (event) => this.record.errors.push(`${event.reason?.message ?? event.reason}`));
     page.observer = this;
     page.timers.onStart = (milliseconds) => this.record.timerStarts.push({ milliseconds, at: performance.now() });
     window.geomoviesTest = this.record;

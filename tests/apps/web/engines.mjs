@@ -1,0 +1,312 @@
+// One page in any of the three engines a class meets: Chromium (playwright-core over the
+// DevTools protocol), Firefox ESR (puppeteer-core over WebDriver BiDi) and WebKitGTK's
+// MiniBrowser (selenium-webdriver over WebKitWebDriver, on an Xvfb server of its own). Every
+// engine comes from Debian's packages. A test speaks to the page only through EnginePage
+// below, whose input is the engine's own, real input: clicks at a point, keys, downloads.
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const kEngines = ['chromium', 'firefox', 'webkit'];
+
+// What an engine's automation can do at all, where the three differ.
+export const kCan = {
+  // Read the clipboard back: WebKit answers clipboard.read() only to a user's paste.
+  readClipboard: { chromium: true, firefox: true, webkit: false },
+  // A phone's or a tablet's screen: touch, a device pixel ratio and a phone's viewport.
+  emulateDevices: { chromium: true, firefox: false, webkit: false },
+  // The JavaScript heap's size, which only Chromium tells a page (performance.memory).
+  measureHeap: { chromium: true, firefox: false, webkit: false },
+};
+
+// The engines a test run covers: all three, or those GEOMOVIES_ENGINES names ("firefox",
+// "chromium webkit").
+export function enginesToTest() {
+  const named = (process.env.GEOMOVIES_ENGINES ?? '').split(/[\s,]+/).filter(Boolean);
+  for (const name of named) if (!kEngines.includes(name)) throw new Error(`no engine "${name}": ${kEngines.join(', ')}`);
+  return named.length > 0 ? named : kEngines;
+}
+
+const kDesktopViewport = { width: 800, height: 680 };
+const kPoll = 50;
+
+// Runs fn(arg) in the page, awaiting what it returns; a thrown error comes back as one.
+const inPage = (fn) => `const done = arguments[arguments.length - 1];
+  Promise.resolve().then(() => (${fn})(arguments[0]))
+    .then((value) => done({ value }), (error) => done({ error: String(error?.stack ?? error) }));`;
+
+// What a click aims at, found in the page: a CSS selector, or an element of a role and an
+// accessible name (the whole of it, or its start where prefix is set), scrolled into view.
+function centreOf({ css, role, name, prefix }) {
+  const implicit = { BUTTON: 'button', CANVAS: 'img', SELECT: 'combobox' };
+  const roleOf = (e) => e.getAttribute('role') ?? (e.matches('input[type=range]') ? 'slider' : implicit[e.tagName]);
+  const nameOf = (e) => (e.getAttribute('aria-label') || e.textContent).trim();
+  const shown = (e) => e.getClientRects().length > 0;
+  const all = [...document.querySelectorAll(css ?? '*')].filter(shown);
+  const found = all.find((e) => (!role || roleOf(e) === role) &&
+                                (name === undefined || (prefix ? nameOf(e).startsWith(name) : nameOf(e) === name)));
+  if (!found) return null;
+  found.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  const box = found.getBoundingClientRect();
+  return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function until(what, test, timeout) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
+    await sleep(kPoll);
+  }
+}
+
+// A page, whatever drives it. Subclasses give evaluate, mouse, keys, reload and close.
+class EnginePage {
+  constructor(engine, downloads) {
+    this.engine = engine;
+    this.downloads = downloads;
+  }
+
+  // Waits until fn(arg) in the page is truthy, and returns it; through a navigation too,
+  // whose old document may vanish under a call.
+  waitFor(fn, arg, timeout = 60000) {
+    let failure;
+    const attempt = () => this.evaluate(fn, arg).catch((error) => { failure = error; return null; });
+    return until(`${fn}`.slice(0, 120), attempt, timeout).catch((error) => {
+      throw failure ? new Error(`${error.message}; last: ${failure.message}`) : error;
+    });
+  }
+
+  // A real click at the middle of what target names (see centreOf), with that button.
+  async click(target, button = 'left') {
+    const at = await this.waitFor(centreOf, typeof target === 'string' ? { css: target } : target, 20000);
+    await this.clickAt(at.x, at.y, button);
+  }
+
+  clickButton(name) { return this.click({ role: 'button', name }); }
+  openMenu() { return this.click('canvas', 'right'); }
+  chooseFromMenu(name) { return this.click({ role: name.startsWith('Show Numbers') ? 'menuitemcheckbox' : 'menuitem', name, prefix: true }); }
+  focus(css) { return this.evaluate((selector) => { document.querySelector(selector).focus(); }, css); }
+
+  // Keys in turn, each a name as the Web's key values say ("p", "End", "Shift+F10").
+  async press(...keys) {
+    for (const key of keys) await this.pressKey(key.split('+'));
+  }
+
+  // The file a download started by action() writes, once it is whole.
+  async download(action, timeout = 60000) {
+    const before = new Set(readdirSync(this.downloads));
+    await action();
+    const name = await until('a download', () => {
+      const files = readdirSync(this.downloads).filter((f) => !before.has(f));
+      const partial = files.some((f) => /\.(part|download|crdownload)$/.test(f));
+      return !partial && files.length > 0 && files[0];
+    }, timeout);
+    // A file just renamed from its partial name is complete.
+    const bytes = readFileSync(join(this.downloads, name));
+    rmSync(join(this.downloads, name));
+    return { name, bytes };
+  }
+
+  // The uncaught errors and rejections test mode saw.
+  errors() { return this.evaluate(() => window.geomoviesTest?.errors ?? []); }
+}
+
+// ---- Chromium: playwright-core ----------------------------------------------------------
+
+class PlaywrightPage extends EnginePage {
+  constructor(page, downloads) {
+    super('chromium', downloads);
+    this.page = page;
+    page.on('download', async (download) => {
+      await download.saveAs(join(downloads, `${download.suggestedFilename()}`));
+    });
+  }
+  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+  clickAt(x, y, button) { return this.page.mouse.click(x, y, { button }); }
+  pressKey(parts) { return this.page.keyboard.press(parts.join('+')); }
+  reload() { return this.page.reload(); }
+  screenshot() { return this.page.locator('canvas').screenshot(); }
+  close() { return this.page.context().close(); }
+}
+
+async function launchChromium() {
+  const { chromium } = await import('playwright-core');
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'],
+  });
+  return {
+    version: browser.version(),
+    async open(url, options) {
+      const downloads = mkdtempSync(join(tmpdir(), 'geomovies-downloads-'));
+      const context = await browser.newContext({ viewport: kDesktopViewport, acceptDownloads: true, ...options });
+      await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(url).origin });
+      const page = await context.newPage();
+      await page.goto(url);
+      return new PlaywrightPage(page, downloads);
+    },
+    close: () => browser.close(),
+  };
+}
+
+// ---- Firefox: puppeteer-core over WebDriver BiDi ----------------------------------------
+
+class PuppeteerPage extends EnginePage {
+  constructor(page, context, downloads) {
+    super('firefox', downloads);
+    this.page = page;
+    this.context = context;
+  }
+  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+  clickAt(x, y, button) { return this.page.mouse.click(x, y, { button }); }
+  async pressKey(parts) {
+    const key = parts.pop();
+    for (const held of parts) await this.page.keyboard.down(held);
+    await this.page.keyboard.press(key === 'Space' ? ' ' : key);
+    for (const held of parts.reverse()) await this.page.keyboard.up(held);
+  }
+  reload() { return this.page.reload(); }
+  async screenshot() { return Buffer.from(await (await this.page.$('canvas')).screenshot()); }
+  close() { return this.context.close(); }
+}
+
+// Firefox on an X server, where its clipboard holds pictures as a desktop's does (a headless
+// Firefox keeps text only).
+async function launchFirefox() {
+  const { default: puppeteer } = await import('puppeteer-core');
+  const x = await startXvfb();
+  // Downloads land in the folder of the page that started them; the profile is shared.
+  const downloads = mkdtempSync(join(tmpdir(), 'geomovies-downloads-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr', headless: false,
+    env: { ...process.env, DISPLAY: x.display },
+    extraPrefsFirefox: {
+      'browser.download.folderList': 2, 'browser.download.dir': downloads, 'browser.download.useDownloadDir': true,
+      'browser.download.always_ask_before_handling_new_types': false,
+      'browser.download.start_downloads_in_tmp_dir': false, 'browser.download.alwaysOpenPanel': false,
+      // The clipboard read back without the paste prompt a user would answer.
+      'dom.events.testing.asyncClipboard': true, 'dom.events.asyncClipboard.clipboardItem': true,
+    },
+  });
+  return {
+    version: await browser.version(),
+    async open(url, options = {}) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport(options.viewport ?? kDesktopViewport);
+      await page.goto(url);
+      return new PuppeteerPage(page, context, downloads);
+    },
+    close: async () => {
+      await browser.close();
+      x.stop();
+    },
+  };
+}
+
+// ---- WebKit: selenium-webdriver, WebKitWebDriver and MiniBrowser ------------------------
+
+class SeleniumPage extends EnginePage {
+  constructor(driver, selenium, downloads) {
+    super('webkit', downloads);
+    this.driver = driver;
+    this.selenium = selenium;
+  }
+  async evaluate(fn, arg) {
+    const { value, error } = await this.driver.executeAsyncScript(inPage(fn), arg ?? null);
+    if (error) throw new Error(error);
+    return value;
+  }
+  clickAt(x, y, button) {
+    const { Button, Origin } = this.selenium;
+    const which = button === 'right' ? Button.RIGHT : Button.LEFT;
+    return this.driver.actions({ async: true }).move({ x, y, origin: Origin.VIEWPORT }).press(which).release(which).perform();
+  }
+  pressKey(parts) {
+    const { Key } = this.selenium;
+    const named = { Shift: Key.SHIFT, Control: Key.CONTROL, End: Key.END, Home: Key.HOME, ArrowDown: Key.ARROW_DOWN,
+                    ArrowUp: Key.ARROW_UP, ArrowRight: Key.ARROW_RIGHT, ArrowLeft: Key.ARROW_LEFT, Escape: Key.ESCAPE,
+                    Enter: Key.ENTER, Tab: Key.TAB, Space: ' ', F10: Key.F10, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN };
+    const keys = parts.map((k) => named[k] ?? k);
+    const key = keys.pop();
+    let actions = this.driver.actions({ async: true });
+    for (const held of keys) actions = actions.keyDown(held);
+    actions = actions.keyDown(key).keyUp(key);
+    for (const held of keys.reverse()) actions = actions.keyUp(held);
+    return actions.perform();
+  }
+  reload() { return this.driver.navigate().refresh(); }
+  async screenshot() { return Buffer.from(await this.driver.findElement(this.selenium.By.css('canvas')).takeScreenshot(), 'base64'); }
+  async close() {
+    await this.driver.quit();
+  }
+}
+
+const freePort = () => new Promise((resolve) => {
+  const probe = createServer().listen(0, '127.0.0.1', () => {
+    const { port } = probe.address();
+    probe.close(() => resolve(port));
+  });
+});
+
+// An X server of the fixture's own, on a display number it chooses itself.
+function startXvfb() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  return new Promise((resolve, reject) => {
+    xvfb.on('error', reject);
+    xvfb.stdio[3].on('data', (data) => resolve({ display: `:${String(data).trim()}`, stop: () => xvfb.kill() }));
+  });
+}
+
+async function launchWebKit() {
+  const selenium = await import('selenium-webdriver');
+  const x = await startXvfb();
+  // MiniBrowser's downloads go to the user's download folder: one of the fixture's own.
+  const home = mkdtempSync(join(tmpdir(), 'geomovies-webkit-'));
+  const downloads = join(home, 'Downloads');
+  mkdirSync(join(home, '.config'));
+  mkdirSync(downloads);
+  writeFileSync(join(home, '.config', 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  const port = await freePort();
+  const driverProcess = spawn(process.env.WEBKIT_WEBDRIVER ?? 'WebKitWebDriver', [`--port=${port}`], {
+    stdio: 'ignore', env: { ...process.env, DISPLAY: x.display, HOME: home, XDG_CONFIG_HOME: join(home, '.config') },
+  });
+  await until('WebKitWebDriver', async () => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok, () => false), 20000);
+  const miniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+  let version;
+  return {
+    get version() { return version; },
+    async open(url, options = {}) {
+      const { width, height } = options.viewport ?? kDesktopViewport;
+      const driver = await new selenium.Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+        browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', `--geometry=${width}x${height}`] },
+      }).build();
+      version ??= `MiniBrowser ${(await driver.getCapabilities()).get('browserVersion')}`;
+      await driver.manage().setTimeouts({ script: 120000 });
+      await fitViewport(driver, width, height);
+      await driver.get(url);
+      return new SeleniumPage(driver, selenium, downloads);
+    },
+    close: async () => { driverProcess.kill(); x.stop(); },
+  };
+}
+
+// The window sized so that its viewport is width x height, as the other engines set it.
+async function fitViewport(driver, width, height) {
+  const window = driver.manage().window();
+  await window.setRect({ width, height });
+  const [innerW, innerH] = await driver.executeScript('return [innerWidth, innerHeight]');
+  if (innerW !== width || innerH !== height) await window.setRect({ width: 2 * width - innerW, height: 2 * height - innerH });
+}
+
+const launchers = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit };
+
+// The engine, started: open(url, options) gives an EnginePage; options.viewport sets its size.
+export function launchEngine(name) { return launchers[name](); }
