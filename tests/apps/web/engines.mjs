@@ -132,6 +132,14 @@ class PlaywrightPage extends EnginePage {
   pressKey(parts) { return this.page.keyboard.press(parts.join('+')); }
   reload() { return this.page.reload(); }
   screenshot() { return this.page.locator('canvas').screenshot(); }
+  // The JavaScript heap in use once garbage is collected, in bytes (kCan.measureHeap).
+  async heapBytes() {
+    const cdp = await this.page.context().newCDPSession(this.page);
+    await cdp.send('HeapProfiler.collectGarbage');
+    const { usedSize } = await cdp.send('Runtime.getHeapUsage');
+    await cdp.detach();
+    return usedSize;
+  }
   close() { return this.page.context().close(); }
 }
 

@@ -1,45 +1,9 @@
-// The fixture of the tests that run in every engine: the site on 127.0.0.1, which a test
-// can take off the network, serve anew from another folder or cut off half way through a
-// file; one engine per test file; and the program's waits read through any EnginePage.
-import { createServer } from 'node:http';
+// The fixture of the tests that run in every engine: the site on 127.0.0.1 (site.mjs), one
+// engine per test file, and the program's waits read through any EnginePage.
 import { after, before, describe } from 'node:test';
-import { siteHandler } from '../../../scripts/serve-web.mjs';
 import { need } from './desktop.mjs';
 import { enginesToTest, launchEngine } from './engines.mjs';
-
-// The site at one address, whatever folder serves it.
-export class TestSite {
-  static async start(folder) {
-    const site = new TestSite();
-    await site.online(folder);
-    return site;
-  }
-
-  get url() { return `http://127.0.0.1:${this.port}/`; }
-
-  // Served from that folder, at the same address as before; a request for a path that
-  // drop(path) picks has its connection cut, as a network that fails half way would.
-  async online(folder = this.folder, { drop = () => false } = {}) {
-    await this.offline();
-    this.folder = folder;
-    const handler = siteHandler(folder);
-    this.server = createServer((request, response) => {
-      if (drop(new URL(request.url, this.url).pathname)) request.socket.destroy();
-      else handler(request, response);
-    });
-    await new Promise((resolve) => this.server.listen(this.port ?? 0, '127.0.0.1', resolve));
-    this.port = this.server.address().port;
-  }
-
-  // Nobody answers at the address: connections are refused.
-  async offline() {
-    if (!this.server) return;
-    const server = this.server;
-    this.server = null;
-    server.closeAllConnections();
-    await new Promise((resolve) => server.close(resolve));
-  }
-}
+import { TestSite } from './site.mjs';
 
 // describe(title, body) once for each engine under test, with that engine started for its
 // tests: body(fixture) where fixture.open(query, options) opens an EnginePage on the site.

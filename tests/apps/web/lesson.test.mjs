@@ -1,0 +1,123 @@
+// A lesson's length in one page, in each engine: two hundred runs of the movies in a row,
+// the recorder's way, each tick as soon as the program asks for it, then ten at the real
+// pace. Nothing the page holds grows with the runs: the WebAssembly memory, the JavaScript
+// heap (where the engine tells it) and the document's nodes after the last run are within
+// 5 % of what they were after the first.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { desktopRun, kRunWaits } from './desktop.mjs';
+import { kCan } from './engines.mjs';
+import { inEveryEngine, untilStarted } from './everywhere.mjs';
+
+const kQuickRuns = Number(process.env.QUICK ?? 200), kRealRuns = 10, kGrowth = 1.05;
+
+// The page's ticks come as soon as the program has taken the last, not at the timer's pace:
+// what a headless run does. realTimers() gives each running timer its interval again.
+const tickAtOnce = (page) => page.evaluate(() => {
+  const { timers } = window.geomoviesTest.program.page;
+  const kTick = 4, kAtOnce = 'at once';
+  const periods = new Map();
+  const wake = new MessageChannel();
+  wake.port1.onmessage = () => {
+    for (const [handle, timer] of timers.timers) {
+      if (timer.id !== kAtOnce || timer.pending) continue;
+      timer.pending = true;
+      timers.queue.push(kTick, handle);
+    }
+  };
+  const atOnce = (handle, milliseconds) => {
+    periods.set(handle, milliseconds);
+    timers.stop(handle);
+    timers.timers.get(handle).id = kAtOnce;
+    wake.port2.postMessage(0);
+  };
+  const { start, taken } = Object.getPrototypeOf(timers);
+  // A timer already running keeps its period for later.
+  const period = window.geomoviesTest.timerStarts.at(-1)?.milliseconds;
+  for (const [handle, timer] of timers.timers) if (timer.id) atOnce(handle, period);
+  timers.start = function (handle, milliseconds) {
+    this.onStart?.(milliseconds);
+    atOnce(handle, milliseconds);
+  };
+  timers.taken = function (event) {
+    taken.call(this, event);
+    if (event?.kind === kTick) wake.port2.postMessage(0);
+  };
+  window.realTimers = () => {
+    Object.assign(timers, { start, taken });
+    for (const [handle, timer] of timers.timers) if (timer.id === kAtOnce) timers.start(handle, periods.get(handle));
+  };
+});
+
+// A run has ended once its last wait has passed and the picture's description, which a
+// run sets as it starts and as it ends, says so: only then does a click start a new run
+// rather than one nested in the last.
+const runEnded = (waitsInARun) => window.geomoviesTest.waits.length >= waitsInARun &&
+  document.getElementById(document.querySelector('canvas').getAttribute('aria-describedby'))
+    .textContent.startsWith('The movies have ended');
+
+// One run of "Triangle" and "Movies", as a lesson repeats it, ended; its pictures, then the
+// record emptied for the next.
+async function oneRun(page) {
+  await page.clickButton('Triangle');
+  await page.clickButton('Movies');
+  await page.waitFor(runEnded, kRunWaits, 120000);
+  return page.evaluate(() => {
+    const { waits, times, timerStarts } = window.geomoviesTest;
+    const these = waits.slice();
+    for (const list of [waits, times, timerStarts]) list.length = 0;
+    return these;
+  });
+}
+
+// Many runs in a row in the page itself, each started as a click does, its waits counted
+// (not hashed: the first run's pictures were checked).
+const quickRuns = (page, runs) => page.evaluate(async ([runs, waitsInARun, ended]) => {
+  const runEnded = (0, eval)(ended);
+  const record = window.geomoviesTest;
+  const { observer } = record.program.page;
+  const { waitEnded } = observer;
+  observer.waitEnded = () => record.waits.push(0);
+  const button = (name) => [...document.querySelectorAll('button')].find((b) => b.textContent === name);
+  for (let run = 0; run < runs; ++run) {
+    button('Triangle').click();
+    button('Movies').click();
+    while (!runEnded(waitsInARun)) await new Promise((resolve) => setTimeout(resolve, 5));
+    for (const list of [record.waits, record.times, record.timerStarts]) list.length = 0;
+  }
+  observer.waitEnded = waitEnded;
+}, [runs, kRunWaits, `${runEnded}`]);
+
+async function measure(page) {
+  const inPage = await page.evaluate(() => {
+    let nodes = 0;
+    for (const walker = document.createTreeWalker(document, NodeFilter.SHOW_ALL); walker.nextNode();) ++nodes;
+    return { wasm: window.geomoviesTest.program.HEAPU8.buffer.byteLength, nodes };
+  });
+  return kCan.measureHeap[page.engine] ? { ...inPage, heap: await page.heapBytes() } : inPage;
+}
+
+inEveryEngine('a lesson\'s length', (fixture) => {
+  test(`${kQuickRuns} runs the recorder's way and ${kRealRuns} at the real pace leave the page's memory and nodes as after the first`, async (t) => {
+    const reference = desktopRun();
+    const page = await fixture.open();
+    await untilStarted(page);
+    await tickAtOnce(page);
+    assert.deepEqual(await oneRun(page), reference.waits, 'a quick run shows the run\'s pictures');
+    const first = await measure(page);
+    // In turns of a few runs: a driver waits only so long for one script.
+    for (let left = kQuickRuns - 1; left > 0; left -= 10) await quickRuns(page, Math.min(10, left));
+    await page.evaluate(() => window.realTimers());
+    // "Triangle" draws over the picture a run leaves, so only the first run starts from the
+    // fresh picture the desktop's reference run starts from.
+    for (let run = 0; run < kRealRuns; ++run) assert.equal((await oneRun(page)).length, kRunWaits, `real-paced run ${run + 1}`);
+    const last = await measure(page);
+    t.diagnostic(`after the first run ${JSON.stringify(first)}, after the last ${JSON.stringify(last)}`);
+    if (!kCan.measureHeap[page.engine]) t.diagnostic(`${page.engine} tells a page nothing of its JavaScript heap: not measured`);
+    for (const [what, size] of Object.entries(first)) {
+      assert.ok(last[what] <= size * kGrowth, `${what}: ${size} after the first run, ${last[what]} after the last`);
+    }
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
+  });
+});

@@ -1,0 +1,138 @@
+// A minute of random real input at "max", in each engine, as a class of thirty might give:
+// the three buttons, the slider, the keys, the picture's menu and its entries (but the
+// downloads), and the panel's close box. Then no error shows, the program answers, and
+// "Triangle" and a whole run give the desktop's pictures.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { desktopRun, desktopTriangle, kRunWaits, pixelsDifferingFrom } from './desktop.mjs';
+import { inEveryEngine, pause, testState, untilStarted, untilTriangleDrawn, untilWaits, waitsSoFar } from './everywhere.mjs';
+
+const kStormMs = 60000;
+
+// A seeded generator, so that a storm that found a fault can be played again:
+// GEOMOVIES_STORM_SEED=n.
+function random(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = Math.imul(state ^ (state >>> 15), 1 | state);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+const state = (page) => page.evaluate(() => ({
+  ended: !!document.getElementById('ended'),
+  panel: [...document.querySelectorAll('section.window:not([hidden]) .caption')].some((c) => c.textContent === 'Control Panel'),
+  menu: !!document.querySelector('.menu:popover-open'),
+}));
+
+// Each action with its weight: how often it comes, against the others.
+const kActions = [
+  [12, 'Triangle', (page) => page.clickButton('Triangle')],
+  [4, 'Movies', (page) => page.clickButton('Movies')],
+  [1, 'Exit', (page) => page.clickButton('Exit')],
+  [8, 'a slider key', (page, pick) => page.focus('input[type=range]')
+    .then(() => page.press(pick(['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'])))],
+  [4, 'a click on the slider', (page) => page.click('input[type=range]')],
+  [14, 'a key on the picture', (page, pick) => page.focus('canvas').then(() => page.press(pick(['p', 'n', 'm', 'Space', 'ArrowRight'])))],
+  [6, 'the picture\'s menu', (page) => page.openMenu()],
+  [8, 'an entry of the menu', async (page, pick) => {
+    if (!(await state(page)).menu) await page.openMenu();
+    const entry = pick(['Pause', 'Resume', 'Next Frame', 'Copy Picture', 'Show Numbers']);
+    const enabled = await page.evaluate((name) => [...document.querySelectorAll('.menu [role^=menuitem]')]
+      .some((e) => e.textContent.startsWith(name) && !e.disabled), entry);
+    if (enabled) await page.chooseFromMenu(entry);
+    else await page.press('Escape');
+  }],
+  [0.5, 'the panel\'s close box', (page) => page.click('section.window[aria-label="Control Panel"] button.close')],
+];
+
+const kOnThePanel = ['Triangle', 'Movies', 'Exit', 'a slider key', 'a click on the slider', 'the panel\'s close box'];
+
+function chooser(next) {
+  const total = kActions.reduce((sum, [weight]) => sum + weight, 0);
+  return () => {
+    let at = next() * total;
+    for (const action of kActions) if ((at -= action[0]) < 0) return action;
+    return kActions.at(-1);
+  };
+}
+
+// Until no movie plays: resumed where one is paused, at "max", no wait for a second.
+async function untilIdle(page) {
+  await page.focus('input[type=range]');
+  await page.press('Home');
+  for (let quiet = 0, before = -1; quiet < 2;) {
+    if (await page.evaluate(() => document.querySelectorAll('.caption')[1]?.textContent === 'Movies (paused)')) {
+      await page.focus('canvas');
+      await page.press('p');
+    }
+    await pause(500);
+    const now = await waitsSoFar(page);
+    quiet = now === before ? quiet + 1 : 0;
+    before = now;
+  }
+}
+
+inEveryEngine('a storm of input', (fixture) => {
+  test('a minute of random clicks, keys and menu entries at "max" leaves no error, and the program as it should be', async (t) => {
+    const seed = Number(process.env.GEOMOVIES_STORM_SEED ?? Date.now() % 1000000);
+    t.diagnostic(`seed ${seed}`);
+    const next = random(seed);
+    const pick = (choices) => choices[Math.floor(next() * choices.length)];
+    const choose = chooser(next);
+    const reference = desktopRun();
+    const page = await fixture.open();
+    await untilStarted(page);
+    const errors = [];
+    const done = {};
+    for (const end = Date.now() + kStormMs; Date.now() < end;) {
+      const now = await state(page);
+      if (now.ended) {
+        errors.push(...await page.errors());
+        await page.clickButton('Start again');
+        await untilStarted(page);
+        continue;
+      }
+      const [, name, act] = choose();
+      if (!now.panel && kOnThePanel.includes(name)) {
+        // A closed control panel stays closed: a pupil who wants it opens the page again.
+        errors.push(...await page.errors());
+        await page.reload();
+        await untilStarted(page);
+        done['the page opened again'] = (done['the page opened again'] ?? 0) + 1;
+        continue;
+      }
+      await act(page, pick);
+      done[name] = (done[name] ?? 0) + 1;
+    }
+    t.diagnostic(`done: ${JSON.stringify(done)}`);
+    errors.push(...await page.errors());
+    assert.deepEqual(errors, [], 'no page error');
+    assert.equal(await page.evaluate(() => document.querySelector('[role=alert]')?.textContent ?? null), null, 'no message of an error');
+
+    const last = await state(page);
+    if (last.menu) await page.press('Escape');
+    if (last.ended) {
+      await page.clickButton('Start again');
+      await untilStarted(page);
+    } else if (!last.panel) {
+      await page.reload();
+      await untilStarted(page);
+    } else {
+      await untilIdle(page);
+    }
+    await page.clickButton('Triangle');
+    await untilTriangleDrawn(page);
+    await pause(200);
+    assert.equal(await pixelsDifferingFrom(page, desktopTriangle()), 0, 'the program answers "Triangle"');
+    await page.evaluate(() => { window.geomoviesTest.waits.length = 0; });
+    await page.clickButton('Movies');
+    await untilWaits(page, kRunWaits);
+    await pause(300);
+    assert.deepEqual((await testState(page)).waits, reference.waits, 'a whole run after the storm');
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
+  });
+});
