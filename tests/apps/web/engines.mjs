@@ -30,6 +30,9 @@ export function enginesToTest() {
 }
 
 const kDesktopViewport = { width: 800, height: 680 };
+// The names the engines give an ARIA role in their accessibility trees.
+const kRoleNames = { region: ['region'], button: ['button'], slider: ['slider'], image: ['image', 'img'],
+                     menu: ['menu'], menuitem: ['menuitem'], menuitemcheckbox: ['menuitemcheckbox'] };
 const kPoll = 50;
 
 // Runs fn(arg) in the page, awaiting what it returns; a thrown error comes back as one.
@@ -132,6 +135,14 @@ class PlaywrightPage extends EnginePage {
   pressKey(parts) { return this.page.keyboard.press(parts.join('+')); }
   reload() { return this.page.reload(); }
   screenshot() { return this.page.locator('canvas').screenshot(); }
+  // Whether the browser's accessibility tree, as a screen reader gets it, holds a node of
+  // that role and name: from the DevTools' tree.
+  async hasAccessible(role, name) {
+    const cdp = await this.page.context().newCDPSession(this.page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    return nodes.some((n) => !n.ignored && kRoleNames[role].includes(n.role?.value) && n.name?.value === name);
+  }
   // The JavaScript heap in use once garbage is collected, in bytes (kCan.measureHeap).
   async heapBytes() {
     const cdp = await this.page.context().newCDPSession(this.page);
@@ -180,6 +191,13 @@ class PuppeteerPage extends EnginePage {
   }
   reload() { return this.page.reload(); }
   async screenshot() { return Buffer.from(await (await this.page.$('canvas')).screenshot()); }
+  // From Firefox's own accessibility tree, which WebDriver BiDi's locator searches.
+  async hasAccessible(role, name) {
+    for (const alias of kRoleNames[role]) {
+      if ((await this.page.$$(`::-p-aria([name=${JSON.stringify(name)}][role=${JSON.stringify(alias)}])`)).length > 0) return true;
+    }
+    return false;
+  }
   close() { return this.context.close(); }
 }
 
@@ -250,6 +268,18 @@ class SeleniumPage extends EnginePage {
   }
   reload() { return this.driver.navigate().refresh(); }
   async screenshot() { return Buffer.from(await this.driver.findElement(this.selenium.By.css('canvas')).takeScreenshot(), 'base64'); }
+  // From WebKit's accessibility objects, as WebDriver's computed role and label give them,
+  // for the elements that can carry one: the driver has no tree to search.
+  async hasAccessible(role, name) {
+    for (const element of await this.driver.findElements(this.selenium.By.css('section, button, input, canvas, [role]'))) {
+      try {
+        if (kRoleNames[role].includes(await element.getAriaRole()) && (await element.getAccessibleName()) === name) return true;
+      } catch {
+        // An element without an accessibility object (a hidden one) has no role to give.
+      }
+    }
+    return false;
+  }
   async close() {
     await this.driver.quit();
   }

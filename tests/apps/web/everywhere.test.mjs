@@ -1,6 +1,7 @@
 // What the page offers, in each of the three engines: the desktop's pictures at every wait,
 // the buttons inside a run, the endings, pause and step, "Numbers", the picture's menu with
-// its copies and downloads, offline use, and no accessibility violation.
+// its copies and downloads, offline use, what a screen reader is given, and no
+// accessibility violation.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -209,6 +210,20 @@ inEveryEngine('the page', (fixture) => {
     } finally {
       await fixture.site.online();
     }
+    await page.close();
+  });
+
+  test('a screen reader is given the windows, the buttons, the slider "Speed", the picture and its menu by name', async () => {
+    // Each engine's own accessibility tree: Chromium's through its DevTools, Firefox's
+    // through WebDriver BiDi's locator, WebKit's as WebDriver's computed role and label.
+    const page = await fixture.open();
+    await untilStarted(page);
+    const expected = [['region', 'Control Panel'], ['region', 'Movies'], ['button', 'Triangle'], ['button', 'Movies'],
+                      ['button', 'Exit'], ['slider', 'Speed'], ['image', 'Drawing']];
+    for (const [role, name] of expected) assert.ok(await page.hasAccessible(role, name), `${role} "${name}"`);
+    assert.equal(await page.hasAccessible('button', 'Nothing'), false);
+    await page.openMenu();
+    assert.ok(await page.hasAccessible('menu', 'Picture'), 'the picture\'s menu');
     await page.close();
   });
 

@@ -1,7 +1,7 @@
 // A minute of random real input at "max", in each engine, as a class of thirty might give:
 // the three buttons, the slider, the keys, the picture's menu and its entries (but the
 // downloads), and the panel's close box. Then no error shows, the program answers, and
-// "Triangle" and a whole run give the desktop's pictures.
+// after "Exit" and "Start again", "Triangle" and a whole run give the desktop's pictures.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { desktopRun, desktopTriangle, kRunWaits, pixelsDifferingFrom } from './desktop.mjs';
@@ -123,15 +123,29 @@ inEveryEngine('a storm of input', (fixture) => {
     } else {
       await untilIdle(page);
     }
+    // The program answers: "Triangle" draws (over what the storm left, as its pen draws
+    // on the picture), and "Movies" plays a whole run to its end.
+    const drawn = await page.evaluate(() => window.geomoviesTest.drawn);
     await page.clickButton('Triangle');
-    await untilTriangleDrawn(page);
-    await pause(200);
-    assert.equal(await pixelsDifferingFrom(page, desktopTriangle()), 0, 'the program answers "Triangle"');
+    await page.waitFor((before) => window.geomoviesTest.drawn > before, drawn);
     await page.evaluate(() => { window.geomoviesTest.waits.length = 0; });
     await page.clickButton('Movies');
     await untilWaits(page, kRunWaits);
+    await page.waitFor(() => document.getElementById(document.querySelector('canvas').getAttribute('aria-describedby'))
+      .textContent.startsWith('The movies have ended'));
+    assert.deepEqual(await page.errors(), []);
+    // And after "Exit" and "Start again", the desktop's pictures.
+    await page.clickButton('Exit');
+    await page.clickButton('Start again');
+    await untilStarted(page);
+    await page.clickButton('Triangle');
+    await untilTriangleDrawn(page);
+    await pause(200);
+    assert.equal(await pixelsDifferingFrom(page, desktopTriangle()), 0, '"Triangle" after "Start again"');
+    await page.clickButton('Movies');
+    await untilWaits(page, kRunWaits);
     await pause(300);
-    assert.deepEqual((await testState(page)).waits, reference.waits, 'a whole run after the storm');
+    assert.deepEqual((await testState(page)).waits, reference.waits, 'a whole run after "Start again"');
     assert.deepEqual(await page.errors(), []);
     await page.close();
   });

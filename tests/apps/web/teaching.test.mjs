@@ -170,6 +170,17 @@ describe('the numbers', () => {
       assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth <= innerWidth), 'no sideways scroll');
       await page.close();
     }
+    // During a run, M and the close box hide it.
+    const page = await openAndPlay(browser);
+    await page.locator('canvas').focus();
+    await page.keyboard.press('m');
+    await numbersWindow(page).waitFor();
+    await untilWaits(page, 20);
+    await page.keyboard.press('m');
+    await numbersWindow(page).waitFor({ state: 'hidden' });
+    await page.keyboard.press('m');
+    await numbersWindow(page).getByRole('button', { name: 'Close' }).click();
+    await numbersWindow(page).waitFor({ state: 'hidden' });
     // The menu's entry shows whether the window shows, and shows or hides it.
     const showNumbers = page.getByRole('menuitemcheckbox', { name: /Show Numbers/ });
     for (const shows of [true, false]) {
@@ -178,8 +189,6 @@ describe('the numbers', () => {
       await showNumbers.click();
       await numbersWindow(page).waitFor({ state: shows ? 'visible' : 'hidden' });
     }
-    await page.locator('canvas').focus();
-    await page.keyboard.press('p');
     await untilWaits(page, kRunWaits);
     await page.close();
   });
