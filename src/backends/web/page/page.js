@@ -164,7 +164,10 @@ export class Page {
 
   putImage(handle, rgba, pictureWidth, pictureHeight, left, top, width, height) {
     const canvas = this.elements.get(handle);
-    canvas.context ??= canvas.getContext('2d', { alpha: false, willReadFrequently: this.observer !== null });
+    // The picture is made in WebAssembly and only put here, so the canvas is kept in
+    // memory: on an accelerated one every putImageData is an upload and a wait for it
+    // (WebKit took nearly twice the processor time of a page drawing the triangle itself).
+    canvas.context ??= canvas.getContext('2d', { alpha: false, willReadFrequently: true });
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
     canvas.context.putImageData(new ImageData(pixels, pictureWidth, pictureHeight), 0, 0, left, top, width, height);
     this.observer?.drawn();
