@@ -100,7 +100,12 @@ async function figuresIn(name) {
     // A frame's drawing cost.
     await page.clickButton('Triangle');
     await sleep(200);
-    const frameUs = await page.evaluate(() => window.geomoviesTest.program._geo_frame_cost_us(20000));
+    // Once to warm up, as a run of the movies does: the engines compile WebAssembly first
+    // fast and plainly, then the functions called often again, optimised.
+    const frameUs = await page.evaluate(() => {
+      window.geomoviesTest.program._geo_frame_cost_us(20000);
+      return window.geomoviesTest.program._geo_frame_cost_us(20000);
+    });
     say(`a frame (erase, transform, draw) in WebAssembly: ${frameUs.toFixed(2)} us, ` +
         `${(frameUs / kDesktopFrameUs).toFixed(2)} x the desktop's ${kDesktopFrameUs} us, ${desktopFrameSource} (goal <= 3 x)`);
 

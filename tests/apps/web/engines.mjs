@@ -4,7 +4,7 @@
 // engine comes from Debian's packages. A test speaks to the page only through EnginePage
 // below, whose input is the engine's own, real input: clicks at a point, keys, downloads.
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -101,16 +101,26 @@ class EnginePage {
     for (const key of keys) await this.pressKey(key.split('+'));
   }
 
-  // The file a download started by action() writes, once it is whole.
+  // The file a download started by action() writes, once it is whole: under its last name
+  // (browsers write under another and rename), the same size over two looks.
   async download(action, timeout = 60000) {
     const before = new Set(readdirSync(this.downloads));
     await action();
+    let seen = '';
     const name = await until('a download', () => {
       const files = readdirSync(this.downloads).filter((f) => !before.has(f));
-      const partial = files.some((f) => /\.(part|download|crdownload)$/.test(f));
-      return !partial && files.length > 0 && files[0];
+      if (files.length !== 1 || /\.(part|download|crdownload)$/.test(files[0])) return (seen = '') && false;
+      let size;
+      try {
+        size = statSync(join(this.downloads, files[0])).size;
+      } catch {
+        return (seen = '') && false;
+      }
+      const look = `${files[0]} ${size}`;
+      const whole = look === seen && size > 0;
+      seen = look;
+      return whole && files[0];
     }, timeout);
-    // A file just renamed from its partial name is complete.
     const bytes = readFileSync(join(this.downloads, name));
     rmSync(join(this.downloads, name));
     return { name, bytes };
