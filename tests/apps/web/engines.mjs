@@ -68,6 +68,23 @@ async function until(what, test, timeout) {
   }
 }
 
+const freePort = () => new Promise((resolve) => {
+  const probe = createServer().listen(0, '127.0.0.1', () => {
+    const { port } = probe.address();
+    probe.close(() => resolve(port));
+  });
+});
+
+// An X server of the fixture's own, on a display number it chooses itself.
+function startXvfb() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  return new Promise((resolve, reject) => {
+    xvfb.on('error', reject);
+    xvfb.stdio[3].on('data', (data) => resolve({ display: `:${String(data).trim()}`, stop: () => xvfb.kill() }));
+  });
+}
+
 // A page, whatever drives it. Subclasses give evaluate, mouse, keys, reload and close.
 class EnginePage {
   constructor(engine, downloads) {
@@ -293,23 +310,6 @@ class SeleniumPage extends EnginePage {
   async close() {
     await this.driver.quit();
   }
-}
-
-const freePort = () => new Promise((resolve) => {
-  const probe = createServer().listen(0, '127.0.0.1', () => {
-    const { port } = probe.address();
-    probe.close(() => resolve(port));
-  });
-});
-
-// An X server of the fixture's own, on a display number it chooses itself.
-function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
-                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-  return new Promise((resolve, reject) => {
-    xvfb.on('error', reject);
-    xvfb.stdio[3].on('data', (data) => resolve({ display: `:${String(data).trim()}`, stop: () => xvfb.kill() }));
-  });
 }
 
 async function launchWebKit() {

@@ -9,7 +9,8 @@ import { desktopRun, kRunWaits } from './desktop.mjs';
 import { kCan } from './engines.mjs';
 import { inEveryEngine, untilStarted } from './everywhere.mjs';
 
-const kQuickRuns = Number(process.env.QUICK ?? 200), kRealRuns = 10, kGrowth = 1.05;
+// GEOMOVIES_LESSON_RUNS=n plays a shorter lesson, while the test itself is worked on.
+const kQuickRuns = Number(process.env.GEOMOVIES_LESSON_RUNS ?? 200), kRealRuns = 10, kGrowth = 1.05;
 
 // The page's ticks come as soon as the program has taken the last, not at the timer's pace:
 // what a headless run does. realTimers() gives each running timer its interval again.
