@@ -187,13 +187,15 @@ TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
     StartWithScene("slow-start");
     SlowestPace();
     Click(kMoviesButton);
+    std::vector<int> seen;
+    // The rotation turns the triangle twice, so a picture comes back later in the run: it is
+    // looked for from the last one seen on, where the run has come to.
     const auto heldIndex = [&](const QImage& shot) {
         const QImage shown = Picture(shot).convertToFormat(QImage::Format_RGB32);
-        for (std::size_t i = 0; i < held.size(); ++i)
+        for (std::size_t i = seen.empty() || seen.back() < 0 ? 0 : seen.back(); i < held.size(); ++i)
             if (held[i] == shown) return static_cast<int>(i);
         return -1;
     };
-    std::vector<int> seen;
     for (int i = 0; i < 6; ++i) {
         QThread::msleep(700);
         // A screenshot taken while a repaint is being sent may catch it half way: the next
