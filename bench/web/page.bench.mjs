@@ -11,6 +11,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { enginesToTest, launchEngine } from '../../tests/apps/web/engines.mjs';
+import { untilStarted } from '../../tests/apps/web/program-state.mjs';
 import { TestSite } from '../../tests/apps/web/site.mjs';
 
 // The desktop's frame, from bench_movies just before (scripts/bench), else an earlier figure.
@@ -54,8 +55,6 @@ async function shareDuring(start) {
   return cpu / wall;
 }
 
-const untilStarted = (page) => page.waitFor(() => window.geomoviesTest &&
-  document.querySelectorAll('section.window:not([hidden])').length === 2);
 const untilDrawnAt = (page) => page.waitFor(() => (typeof window.geomoviesTest?.drawnAt === 'number') && window.geomoviesTest.drawnAt);
 
 // The site as it ships, and the copy the browser is given: the same site with the program

@@ -7,15 +7,13 @@ import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serve } from '../../../scripts/serve-web.mjs';
 import { need } from './desktop.mjs';
+import { kChromiumLaunch } from './engines.mjs';
 
 export * from './desktop.mjs';
 
 export async function startBrowser() {
   const server = await serve(need('GEOMOVIES_SITE'));
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu'],
-  });
+  const browser = await chromium.launch(kChromiumLaunch);
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
     url,

@@ -15,8 +15,6 @@ export const kEngines = ['chromium', 'firefox', 'webkit'];
 export const kCan = {
   // Read the clipboard back: WebKit answers clipboard.read() only to a user's paste.
   readClipboard: { chromium: true, firefox: true, webkit: false },
-  // A phone's or a tablet's screen: touch, a device pixel ratio and a phone's viewport.
-  emulateDevices: { chromium: true, firefox: false, webkit: false },
   // The JavaScript heap's size, which only Chromium tells a page (performance.memory).
   measureHeap: { chromium: true, firefox: false, webkit: false },
 };
@@ -110,7 +108,8 @@ class EnginePage {
 
   clickButton(name) { return this.click({ role: 'button', name }); }
   openMenu() { return this.click('canvas', 'right'); }
-  chooseFromMenu(name) { return this.click({ role: name.startsWith('Show Numbers') ? 'menuitemcheckbox' : 'menuitem', name, prefix: true }); }
+  // An entry by the start of its name: its keys follow it.
+  chooseFromMenu(name) { return this.click({ css: '.menu [role^=menuitem]', name, prefix: true }); }
   focus(css) { return this.evaluate((selector) => { document.querySelector(selector).focus(); }, css); }
 
   // Keys in turn, each a name as the Web's key values say ("p", "End", "Shift+F10").
@@ -161,7 +160,6 @@ class PlaywrightPage extends EnginePage {
   clickAt(x, y, button) { return this.page.mouse.click(x, y, { button }); }
   pressKey(parts) { return this.page.keyboard.press(parts.join('+')); }
   reload() { return this.page.reload(); }
-  screenshot() { return this.page.locator('canvas').screenshot(); }
   // Whether the browser's accessibility tree, as a screen reader gets it, holds a node of
   // that role and name: from the DevTools' tree.
   async hasAccessible(role, name) {
@@ -181,11 +179,14 @@ class PlaywrightPage extends EnginePage {
   close() { return this.page.context().close(); }
 }
 
+// How Debian's Chromium is started, here and by the Chromium-only tests' fixture.
+export const kChromiumLaunch = {
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'],
+};
+
 async function launchChromium() {
   const { chromium } = await import('playwright-core');
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'],
-  });
+  const browser = await chromium.launch(kChromiumLaunch);
   return {
     version: browser.version(),
     async open(url, options) {
@@ -217,7 +218,6 @@ class PuppeteerPage extends EnginePage {
     for (const held of parts.reverse()) await this.page.keyboard.up(held);
   }
   reload() { return this.page.reload(); }
-  async screenshot() { return Buffer.from(await (await this.page.$('canvas')).screenshot()); }
   // From Firefox's own accessibility tree, which WebDriver BiDi's locator searches.
   async hasAccessible(role, name) {
     for (const alias of kRoleNames[role]) {
@@ -294,7 +294,6 @@ class SeleniumPage extends EnginePage {
     return actions.perform();
   }
   reload() { return this.driver.navigate().refresh(); }
-  async screenshot() { return Buffer.from(await this.driver.findElement(this.selenium.By.css('canvas')).takeScreenshot(), 'base64'); }
   // From WebKit's accessibility objects, as WebDriver's computed role and label give them,
   // for the elements that can carry one: the driver has no tree to search.
   async hasAccessible(role, name) {

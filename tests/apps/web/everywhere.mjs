@@ -1,5 +1,6 @@
 // The fixture of the tests that run in every engine: the site on 127.0.0.1 (site.mjs), one
-// engine per test file, and the program's waits read through any EnginePage.
+// engine per test file, and the program's state read through any EnginePage
+// (program-state.mjs, which the benchmark shares).
 import { after, before, describe } from 'node:test';
 import { need } from './desktop.mjs';
 import { enginesToTest, launchEngine } from './engines.mjs';
@@ -25,35 +26,4 @@ export function inEveryEngine(title, body, { engines = enginesToTest() } = {}) {
   }
 }
 
-// ---- the program's state, as test mode records it ------------------------------------
-
-export const untilStarted = (page) => page.waitFor(() => window.geomoviesTest &&
-  document.querySelectorAll('section.window:not([hidden])').length === 2 && !!document.querySelector('canvas'));
-
-export const waitsSoFar = (page) => page.evaluate(() => window.geomoviesTest.waits.length);
-
-// Until the page has seen that many waits, or the program has ended.
-export const untilWaits = (page, count, timeout = 60000) =>
-  page.waitFor((n) => window.geomoviesTest.waits.length >= n || window.geomoviesTest.ended, count, timeout);
-
-export const untilCaption = (page, caption) =>
-  page.waitFor((text) => document.querySelectorAll('.caption')[1]?.textContent === text, caption);
-
-export const testState = (page) => page.evaluate(() => {
-  const { waits, times, timerStarts, ended, errors } = window.geomoviesTest;
-  return { waits, times, timerStarts, ended, errors };
-});
-
-export const untilTriangleDrawn = (page) => page.waitFor(() => window.geomoviesTest.drawn > 1);
-
-// A fresh page on which "Triangle" has drawn and "Movies" plays.
-export async function openAndPlay(fixture) {
-  const page = await fixture.open();
-  await untilStarted(page);
-  await page.clickButton('Triangle');
-  await page.clickButton('Movies');
-  return page;
-}
-
-// The page's quiet moment: a wait that should not end, or a last frame to come in.
-export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+export * from './program-state.mjs';

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { desktopRun, kRunWaits } from './desktop.mjs';
 import { kCan } from './engines.mjs';
-import { inEveryEngine, untilStarted } from './everywhere.mjs';
+import { inEveryEngine, runEnded, untilRunEnded, untilStarted } from './everywhere.mjs';
 
 // GEOMOVIES_LESSON_RUNS=n plays a shorter lesson, while the test itself is worked on.
 const kQuickRuns = Number(process.env.GEOMOVIES_LESSON_RUNS ?? 200), kRealRuns = 10, kGrowth = 1.05;
@@ -50,19 +50,12 @@ const tickAtOnce = (page) => page.evaluate(() => {
   };
 });
 
-// A run has ended once its last wait has passed and the picture's description, which a
-// run sets as it starts and as it ends, says so: only then does a click start a new run
-// rather than one nested in the last.
-const runEnded = (waitsInARun) => window.geomoviesTest.waits.length >= waitsInARun &&
-  document.getElementById(document.querySelector('canvas').getAttribute('aria-describedby'))
-    .textContent.startsWith('The movies have ended');
-
 // One run of "Triangle" and "Movies", as a lesson repeats it, ended; its pictures, then the
 // record emptied for the next.
 async function oneRun(page) {
   await page.clickButton('Triangle');
   await page.clickButton('Movies');
-  await page.waitFor(runEnded, kRunWaits, 120000);
+  await untilRunEnded(page, kRunWaits);
   return page.evaluate(() => {
     const { waits, times, timerStarts } = window.geomoviesTest;
     const these = waits.slice();

@@ -5,7 +5,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { desktopRun, desktopTriangle, kRunWaits, pixelsDifferingFrom } from './desktop.mjs';
-import { inEveryEngine, pause, testState, untilStarted, untilTriangleDrawn, untilWaits, waitsSoFar } from './everywhere.mjs';
+import {
+  inEveryEngine, pause, testState, untilRunEnded, untilStarted, untilTriangleDrawn, untilWaits, waitsSoFar,
+} from './everywhere.mjs';
 
 const kStormMs = 60000;
 
@@ -130,9 +132,7 @@ inEveryEngine('a storm of input', (fixture) => {
     await page.waitFor((before) => window.geomoviesTest.drawn > before, drawn);
     await page.evaluate(() => { window.geomoviesTest.waits.length = 0; });
     await page.clickButton('Movies');
-    await untilWaits(page, kRunWaits);
-    await page.waitFor(() => document.getElementById(document.querySelector('canvas').getAttribute('aria-describedby'))
-      .textContent.startsWith('The movies have ended'));
+    await untilRunEnded(page, kRunWaits);
     assert.deepEqual(await page.errors(), []);
     // And after "Exit" and "Start again", the desktop's pictures.
     await page.clickButton('Exit');

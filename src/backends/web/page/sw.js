@@ -28,9 +28,19 @@ async function writePin(key, version) {
   await (await caches.open(kPins)).put(key, new Response(version));
 }
 
+// Once seen whole, a version stays whole until it is thrown away: every request of a page
+// asks, and the answer is kept rather than read from the caches again.
+const knownWhole = new Set();
 async function isWhole(version) {
-  return version !== null && (await caches.has(cacheName(version))) &&
-         !!(await (await caches.open(cacheName(version))).match(kWhole));
+  if (version === null) return false;
+  if (knownWhole.has(version)) return true;
+  const whole = (await caches.has(cacheName(version))) && !!(await (await caches.open(cacheName(version))).match(kWhole));
+  if (whole) knownWhole.add(version);
+  return whole;
+}
+async function throwAway(version) {
+  knownWhole.delete(version);
+  await caches.delete(cacheName(version));
 }
 
 // The site as the network has it now, or null without a network.
@@ -52,7 +62,7 @@ function keep(site) {
 
 async function fill({ version, files }) {
   if (await isWhole(version)) return true;
-  await caches.delete(cacheName(version));
+  await throwAway(version);
   const cache = await caches.open(cacheName(version));
   try {
     await Promise.all(files.map(async (file) => {
@@ -64,7 +74,7 @@ async function fill({ version, files }) {
     await writePin(kCurrent, version);
     return true;
   } catch {
-    await caches.delete(cacheName(version));
+    await throwAway(version);
     return false;
   }
 }
@@ -91,7 +101,8 @@ async function throwAwayUnused() {
   for (const name of await caches.keys()) {
     const unused = name.startsWith(kPrefix) && name !== kPins && !used.has(name.slice(kPrefix.length));
     // 'geomovies': the single cache of the first sites, which refreshed it file by file.
-    if (unused || name === 'geomovies') await caches.delete(name);
+    if (unused) await throwAway(name.slice(kPrefix.length));
+    else if (name === 'geomovies') await caches.delete(name);
   }
 }
 

@@ -1,0 +1,41 @@
+// The program's state on a page, as test mode records it (window.geomoviesTest), read
+// through any EnginePage: by the tests in every engine and by the page's benchmark.
+export const untilStarted = (page) => page.waitFor(() => window.geomoviesTest &&
+  document.querySelectorAll('section.window:not([hidden])').length === 2 && !!document.querySelector('canvas'));
+
+export const waitsSoFar = (page) => page.evaluate(() => window.geomoviesTest.waits.length);
+
+// Until the page has seen that many waits, or the program has ended.
+export const untilWaits = (page, count, timeout = 60000) =>
+  page.waitFor((n) => window.geomoviesTest.waits.length >= n || window.geomoviesTest.ended, count, timeout);
+
+export const untilCaption = (page, caption) =>
+  page.waitFor((text) => document.querySelectorAll('.caption')[1]?.textContent === text, caption);
+
+export const testState = (page) => page.evaluate(() => {
+  const { waits, times, timerStarts, ended, errors } = window.geomoviesTest;
+  return { waits, times, timerStarts, ended, errors };
+});
+
+// A run has ended once its last wait has passed and the picture's description, which a
+// run sets as it starts and as it ends, says so: only then does a click start a new run
+// rather than one nested in the last. In the page: runEnded(waitsInARun).
+export const runEnded = (waitsInARun) => window.geomoviesTest.waits.length >= waitsInARun &&
+  document.getElementById(document.querySelector('canvas').getAttribute('aria-describedby'))
+    .textContent.startsWith('The movies have ended');
+
+export const untilRunEnded = (page, waitsInARun, timeout = 120000) => page.waitFor(runEnded, waitsInARun, timeout);
+
+export const untilTriangleDrawn = (page) => page.waitFor(() => window.geomoviesTest.drawn > 1);
+
+// A fresh page on which "Triangle" has drawn and "Movies" plays.
+export async function openAndPlay(fixture) {
+  const page = await fixture.open();
+  await untilStarted(page);
+  await page.clickButton('Triangle');
+  await page.clickButton('Movies');
+  return page;
+}
+
+// The page's quiet moment: a wait that should not end, or a last frame to come in.
+export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
