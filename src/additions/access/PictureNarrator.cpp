@@ -9,30 +9,32 @@ TPictureNarrator::TPictureNarrator(TDraw2D& drawing, TPauseSource pause) : drawi
 
 void TPictureNarrator::SceneDrawn() {
     shows_ = TPictureState::TShows::Scene;
-    Announce();
+    Announce(TChange::Drawn);
 }
 
 void TPictureNarrator::FrameDrawn(const TMovieFrame& frame) {
+    const bool starts = !wasPlaying_ || !lastFrame_ || lastFrame_->movie != frame.movie;
     lastFrame_ = frame;
-    const bool starts = !wasPlaying_;
     wasPlaying_ = true;
     // A frame while paused is a step.
     const TMoviePause* pause = pause_();
-    if (starts || (pause && pause->Paused())) Announce();
+    if (starts) Announce(TChange::Started);
+    else if (pause && pause->Paused()) Announce(TChange::Stepped);
 }
 
 void TPictureNarrator::PauseChanged() {
     const TMoviePause* pause = pause_();
     if (!pause) return;
     if (!pause->Playing()) {
-        if (wasPlaying_) shows_ = TPictureState::TShows::AfterRun;
+        const bool ended = wasPlaying_;
+        if (ended) shows_ = TPictureState::TShows::AfterRun;
         wasPlaying_ = false;
         wasPaused_ = false;
-        return Announce();
+        return Announce(ended ? TChange::Ended : TChange::Drawn);
     }
     if (pause->Paused() != wasPaused_) {
         wasPaused_ = pause->Paused();
-        Announce();
+        Announce(wasPaused_ ? TChange::Paused : TChange::Resumed);
     }
 }
 
@@ -61,7 +63,19 @@ std::string TPictureNarrator::Description() const {
     return DescribePicture(state);
 }
 
-void TPictureNarrator::Announce() {
+std::string TPictureNarrator::Notice() const {
+    switch (change_) {
+    case TChange::Paused:
+        return drawing_.Caption() + ". " + Description();
+    case TChange::Resumed:
+        return "Resumed. " + Description();
+    default:
+        return Description();
+    }
+}
+
+void TPictureNarrator::Announce(TChange change) {
+    change_ = change;
     ++announcements_;
     if (OnAnnounce) OnAnnounce();
 }

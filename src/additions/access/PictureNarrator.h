@@ -1,8 +1,8 @@
 #pragma once
 // The picture told in words as it changes: the description is made from the live values
-// when it is asked for, and announced when a movie starts, pauses, steps, resumes and ends,
-// and after "Triangle"; never at every frame, which would flood a reader twenty times a
-// second. Both the desktop's accessibility and the page's tell it.
+// when it is asked for, and announced after "Triangle", when each movie starts, and when the
+// movies pause, step, resume and end; never at every frame, which would flood a reader twenty
+// times a second. Both the desktop's accessibility and the page's tell it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,13 +24,18 @@ public:
 
     void SceneDrawn();
     void FrameDrawn(const TMovieFrame& frame);
+    // After the drawing window's caption has followed the pause.
     void PauseChanged();
 
     std::string Description() const;
+    // What a reader says at the last announcement: what has just happened, where the
+    // description alone does not tell it ("Movies (paused)", a resume), then the picture.
+    std::string Notice() const;
     long Announcements() const { return announcements_; }
 
 private:
-    void Announce();
+    enum class TChange { Drawn, Started, Paused, Stepped, Resumed, Ended };
+    void Announce(TChange change);
 
     TDraw2D& drawing_;
     TPauseSource pause_;
@@ -38,5 +43,6 @@ private:
     std::optional<TMovieFrame> lastFrame_;
     bool wasPlaying_ = false;
     bool wasPaused_ = false;
+    TChange change_ = TChange::Drawn;
     long announcements_ = 0;
 };

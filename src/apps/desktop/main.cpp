@@ -9,6 +9,7 @@
 #include "program/Graph2d_2005.h"
 #include "DesktopAdditions.h"
 #include "ProgramIcon.h"
+#include "access/qt/ProgramAccessibility.h"
 #include "cli/qt/CommandLine.h"
 #include "cli/qt/DisplayCheck.h"
 #include "export/qt/Export.h"
@@ -42,6 +43,8 @@ int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
     cli::InitializeWindowsOrExit(argc, argv);
     forms::Application.SetDesignOffset(zoom.offset);
     forms::Application.SetWindowIcon(&ProgramIcon);
+    // Before the forms are made: a reader may ask for the controls as soon as they are.
+    TProgramAccessibility::InstallInterfaces();
     forms::Application.CreateForm(Control_Panel);
     new TDesktopAdditions(*Draw2D, *Control_Panel);
     forms::Application.Run();

@@ -61,6 +61,15 @@ def press(node):
     return action.doAction(0)
 
 
+def do_action(node, name):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == name:
+            return action.doAction(i)
+    check(False, "%s has no action %s" % (node.name, name))
+    return False
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=False, stdout=subprocess.DEVNULL)
 
@@ -85,16 +94,16 @@ def main():
         check(picture is not None, "no image named Drawing")
         if slider is None or picture is None:
             return
-        check(slider.queryValue().currentValue == 1, "the slider does not start at 1")
         check(slider.description == "50 ms a frame (max)", "slider description: " + slider.description)
         check(picture.description == "Nothing is drawn yet.", "picture at start: " + picture.description)
 
-        # The slider set through AT-SPI: the program takes the pace.
-        slider.queryValue().currentValue = 10
-        check(wait_for(lambda: slider.description == "500 ms a frame (min)", 5) is not None,
-              "the slider set to 10 says: " + slider.description)
-        slider.queryValue().currentValue = 1
-        wait_for(lambda: slider.description == "50 ms a frame (max)", 5)
+        # The slider moved through AT-SPI, a step at a time: the program takes the pace.
+        do_action(slider, "Slower")
+        check(wait_for(lambda: slider.description == "100 ms a frame", 5) is not None,
+              "the slider one step slower says: " + slider.description)
+        do_action(slider, "Faster")
+        check(wait_for(lambda: slider.description == "50 ms a frame (max)", 5) is not None,
+              "the slider one step faster says: " + slider.description)
 
         press(find(app, "push button", "Triangle"))
         check(wait_for(lambda: "Triangle A (6, 2), B (2, 1), C (3, 4)." in picture.description, 5) is not None,
@@ -102,7 +111,7 @@ def main():
 
         # The Numbers window's text during a paused frame tells the frame the picture tells.
         xdotool("key", "m")
-        numbers = wait_for(lambda: find(app, "label", "Numbers"), 10)
+        numbers = wait_for(lambda: find(app, "text", "Numbers"), 10)
         check(numbers is not None, "no Numbers text")
         press(find(app, "push button", "Movies"))
         time.sleep(1.5)

@@ -4,14 +4,27 @@
 
 #include "numbers/qt/NumbersView.h"
 
-TNumbersText::TNumbersText(TNumbersView* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+TNumbersText::TNumbersText(TNumbersView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+TNumbersView& TNumbersText::View() const { return *static_cast<TNumbersView*>(widget()); }
+
+QAccessible::State TNumbersText::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.multiLine = true;
+    return state;
+}
+
+int TNumbersText::cursorPosition() const { return View().Caret(); }
+
+void TNumbersText::setCursorPosition(int position) { View().SetCaret(position); }
 
 void* TNumbersText::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString TNumbersText::All() const { return static_cast<const TNumbersView*>(widget())->Lines().join(QLatin1Char('\n')); }
+QString TNumbersText::All() const { return View().Lines().join(QLatin1Char('\n')); }
 
 QString TNumbersText::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return QStringLiteral("Numbers");
@@ -75,4 +88,38 @@ QString TNumbersText::attributes(int offset, int* start, int* end) const {
     *start = offset;
     *end = offset;
     return {};
+}
+
+// The line that holds offset, from its first character to just after its line break.
+std::pair<int, int> TNumbersText::LineAround(int offset) const {
+    const QString all = All();
+    offset = std::clamp(offset, 0, static_cast<int>(all.size()));
+    const int from = offset == 0 ? 0 : static_cast<int>(all.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+    const int lineBreak = static_cast<int>(all.indexOf(QLatin1Char('\n'), offset));
+    return {from, lineBreak < 0 ? static_cast<int>(all.size()) : lineBreak + 1};
+}
+
+QString TNumbersText::Text(std::pair<int, int> range, int* start, int* end) const {
+    *start = range.first;
+    *end = range.second;
+    return text(range.first, range.second);
+}
+
+QString TNumbersText::textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    return Text(LineAround(offset), start, end);
+}
+
+QString TNumbersText::textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+    const int from = LineAround(offset).first;
+    if (from == 0) return Text({0, 0}, start, end);
+    return Text(LineAround(from - 1), start, end);
+}
+
+QString TNumbersText::textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+    const int to = LineAround(offset).second;
+    if (to >= characterCount()) return Text({characterCount(), characterCount()}, start, end);
+    return Text(LineAround(to), start, end);
 }

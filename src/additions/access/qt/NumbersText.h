@@ -1,7 +1,8 @@
 #pragma once
-// The "Numbers" window's text for assistive technology: every line as it stands in the
-// window, readable and selectable through the text interface. The window paints its text
-// itself, so without this a screen reader would find it empty.
+// The "Numbers" window's text for assistive technology: a read-only text with a caret, every
+// line as it stands in the window, readable and selectable through the text interface, so
+// that a reader reads it with the arrows, Home, End and its Say All. The window paints its
+// text itself, so without this a screen reader would find it empty.
 #include <QAccessibleWidget>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
 
     // selection, kept here: the window shows none
     void selection(int index, int* start, int* end) const override;
@@ -21,8 +23,8 @@ public:
     void addSelection(int start, int end) override;
     void removeSelection(int index) override;
     void setSelection(int index, int start, int end) override;
-    int cursorPosition() const override { return cursor_; }
-    void setCursorPosition(int position) override { cursor_ = position; }
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
 
     QString text(int start, int end) const override;
     int characterCount() const override { return static_cast<int>(All().size()); }
@@ -30,11 +32,18 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* start, int* end) const override;
+    // Lines as readers take them: each with its line break, as in any text.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override;
 
 private:
     QString All() const;
     std::pair<int, int> Clamped(int start, int end) const;
+    std::pair<int, int> LineAround(int offset) const;
+    QString Text(std::pair<int, int> range, int* start, int* end) const;
+
+    TNumbersView& View() const;
 
     std::vector<std::pair<int, int>> selections_;
-    int cursor_ = 0;
 };

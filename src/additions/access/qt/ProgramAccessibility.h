@@ -3,9 +3,10 @@
 // name and its pace in words, the picture as an image named "Drawing" that describes what it
 // shows, the "Numbers" window's text, and the keys that open the drawing window's menu.
 //
-// The picture's description is made when it is read, from the live values. It is announced
-// when a movie starts, pauses, steps, resumes and ends, and after "Triangle"; never at every
-// frame, which would flood a reader twenty times a second.
+// The picture's description is made when it is read, from the live values. It is spoken
+// after "Triangle", when each movie starts, and when the movies pause, step, resume and end,
+// wherever the reader's focus is; never at every frame, which would flood a reader twenty
+// times a second. A key on the slider speaks its pace in words.
 #include <QObject>
 #include <QPointer>
 #include <string>
@@ -15,10 +16,14 @@
 
 class TDraw2D;
 class TControl_Panel;
+class TSpokenNotice;
 
 class TProgramAccessibility : public QObject {
 public:
     TProgramAccessibility(TDraw2D& drawing, TControl_Panel& panel);
+    // What assistive technology is given for the speed slider and the "Numbers" window, in
+    // place of Qt's own; once, before the forms are made.
+    static void InstallInterfaces();
 
     // Told of each frame and of each change of the pause, by whoever hears of them.
     void FrameDrawn(const TMovieFrame& frame) { narrator_.FrameDrawn(frame); }
@@ -27,12 +32,19 @@ public:
     std::string Description() const { return narrator_.Description(); }
     // How many times the description has been announced.
     long Announcements() const { return narrator_.Announcements(); }
+    // What a reader was last told to speak.
+    TSpokenNotice& Notice() { return *notice_; }
     // The slider's pace in words.
     static QString PaceInWords(int position);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowPace(int position);
 
     QPointer<TControl_Panel> panel_;
     TPictureNarrator narrator_;
+    TSpokenNotice* notice_;
+    int pace_;   // the slider's position when its pace was last told
 };

@@ -9,12 +9,15 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QTimer>
 #include <QStandardPaths>
 #include <algorithm>
 #include <utility>
 
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
+#include "MenuAccessible.h"
 #include "PauseActions.h"
 #include "cli/qt/CommandLine.h"
 #include "export/qt/MoviesRecorder.h"
@@ -54,6 +57,36 @@ TPauseActions* AddPauseEntries(QMenu& menu, TDraw2D& window, TControl_Panel& pan
     return pause;
 }
 
+// How long the window manager's events take to settle when a menu opens.
+constexpr int kSettling = 100;
+
+// A menu whose disabled entries are still reached by the arrows, greyed: a screen reader then
+// speaks them as unavailable, where it would otherwise count entries it never reaches.
+class TReachableEntries : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QMenu* NewPictureMenu(QWidget& window) {
+    auto* menu = new QMenu(&window);
+    menu->setAccessibleName(QStringLiteral("Picture menu"));
+    menu_access::Describe(*menu);
+    auto* style = new TReachableEntries;
+    style->setParent(menu);
+    menu->setStyle(style);
+    return menu;
+}
+
+QAction* FirstEntry(const QMenu& menu) {
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator() && action->isVisible()) return action;
+    return nullptr;
+}
+
 QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QList<QKeySequence>& keys = {}) {
     QAction* action = forms::AddWindowAction(window, text, keys);
     menu.addAction(action);
@@ -63,7 +96,7 @@ QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QList
 }  // namespace
 
 TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers, TMoviesRecorder& recorder)
-    : QObject(&window), window_(window), panel_(panel), recorder_(recorder), menu_(new QMenu(&window)),
+    : QObject(&window), window_(window), panel_(panel), recorder_(recorder), menu_(NewPictureMenu(window)),
       pause_(AddPauseEntries(*menu_, window, panel)),
       copy_(AddEntry(*menu_, window, QStringLiteral("Copy Picture"), QKeySequence::keyBindings(QKeySequence::Copy))),
       save_(AddEntry(*menu_, window, QStringLiteral("Save Picture\u2026"),
@@ -74,7 +107,15 @@ TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& show
     // The keyboard's way to the menu: the Menu key and Shift+F10, as everywhere.
     window.setFocusPolicy(Qt::StrongFocus);
     QAction* open = forms::AddWindowAction(window, QStringLiteral("Menu"), {Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10});
-    connect(open, &QAction::triggered, this, [this] { menu_->popup(window_.mapToGlobal(window_.rect().center())); });
+    // Opened from the keyboard, the menu stands on its first entry, which a reader speaks
+    // with the menu's name at once: once the window has taken the activation that opening a
+    // popup brings, which a reader would take for a return to the window.
+    connect(open, &QAction::triggered, this, [this] {
+        menu_->popup(window_.mapToGlobal(window_.rect().center()));
+        QTimer::singleShot(kSettling, menu_, [this] {
+            if (menu_->isVisible() && !menu_->activeAction()) menu_->setActiveAction(FirstEntry(*menu_));
+        });
+    });
     ChooseFile = AskWithDialog;
     ShowError = [this](const QString& message) {
         auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("geomovies"), message, QMessageBox::Ok,

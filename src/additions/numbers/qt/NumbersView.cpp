@@ -1,7 +1,11 @@
 #include "NumbersView.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <cstring>
+
+#include "TextCaret.h"
 
 namespace {
 constexpr int kMargin = 8;
@@ -14,6 +18,7 @@ TNumbersView::TNumbersView(QWidget* parent, int columns, int rows)
       size_(fields_.SizeFor(columns, rows)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size_);
+    setFocusPolicy(Qt::StrongFocus);
     const qreal ratio = devicePixelRatioF();
     picture_ = QImage((QSizeF(size_) * ratio).toSize(), QImage::Format_RGB32);
     picture_.setDevicePixelRatio(ratio);
@@ -27,6 +32,22 @@ void TNumbersView::SetLines(const QStringList& lines) {
     if (changed.isEmpty()) return;
     Draw(changed);
     for (const QRect& r : changed) Changed(r);
+}
+
+int TNumbersView::Caret() const { return ClampedCaret(Lines(), caret_); }
+
+void TNumbersView::SetCaret(int offset) {
+    caret_ = ClampedCaret(Lines(), offset);
+    QAccessibleTextCursorEvent moved(this, caret_);
+    QAccessible::updateAccessibility(&moved);
+}
+
+// The lines' changes during a movie move no caret and are not announced: a reader hears a
+// line when the student goes to it.
+void TNumbersView::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> to = CaretAfterKey(Lines(), caret_, *event);
+    if (!to) return TSurface::keyPressEvent(event);
+    SetCaret(*to);
 }
 
 void TNumbersView::Draw(const QRegion& region) { fields_.Draw(picture_, region); }

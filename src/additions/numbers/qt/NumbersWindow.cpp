@@ -56,6 +56,8 @@ void TNumbersWindow::Refresh() {
 void TNumbersWindow::MakeView() {
     view_ = new TNumbersView(this, numbers::kWidestLine, numbers::kMostLines);
     setWidget(view_);
+    // The window's focus is its text's, where a reader's caret moves.
+    setFocusProxy(view_);
     resize(view_->sizeHint());
 }
 
