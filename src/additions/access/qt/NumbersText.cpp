@@ -84,9 +84,11 @@ int TNumbersText::offsetAtPoint(const QPoint& point) const {
     return -1;
 }
 
-QString TNumbersText::attributes(int offset, int* start, int* end) const {
-    *start = offset;
-    *end = offset;
+// The text has no attributes: one run of none, from its start to its end. A reader takes a
+// run that holds no character for a line that ends before it.
+QString TNumbersText::attributes(int, int* start, int* end) const {
+    *start = 0;
+    *end = characterCount();
     return {};
 }
 
