@@ -10,11 +10,19 @@
 
 namespace {
 
+// The slider's pace is its value in words, which the browser tells a reader at each change;
+// a key that cannot move it past an end says so.
 void DescribeSpeed(forms::TTrackBar& speed) {
     forms::page::SetAccessibleName(speed.Handle(), "Speed");
-    const auto sayPace = [&speed](forms::TObject*) { forms::page::SetValueText(speed.Handle(), PaceInWords(speed.Position())); };
-    sayPace(nullptr);
-    speed.OnChange = sayPace;
+    forms::page::SetValueText(speed.Handle(), PaceInWords(speed.Position()));
+    speed.OnChange = [&speed, told = speed.Position()](forms::TObject*) mutable {
+        if (speed.Position() == told) {
+            if (told == speed.Min() || told == speed.Max()) forms::page::Announce(PaceAfterKey(told, told));
+            return;
+        }
+        told = speed.Position();
+        forms::page::SetValueText(speed.Handle(), PaceInWords(told));
+    };
 }
 
 }  // namespace
@@ -22,10 +30,12 @@ void DescribeSpeed(forms::TTrackBar& speed) {
 TPageAccessibility::TPageAccessibility(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
     : narrator_(drawingWindow, [&controlPanel] { return &controlPanel.Pause; }) {
     DescribeSpeed(*controlPanel.TrackBar1);
-    narrator_.OnAnnounce = [this, &drawingWindow] {
-        forms::page::SetDescription(drawingWindow.Image1->Handle(), narrator_.Description());
+    const int picture = drawingWindow.Image1->Handle();
+    forms::page::SetDescription(picture, narrator_.Description());
+    narrator_.OnAnnounce = [this, picture] {
+        forms::page::SetDescription(picture, narrator_.Description());
+        forms::page::Announce(narrator_.Notice());
     };
-    narrator_.OnAnnounce();
     // After "Triangle" has drawn.
     forms::TButton& triangle = *controlPanel.Button1;
     triangle.OnClick = [this, draw = triangle.OnClick](forms::TObject* sender) {

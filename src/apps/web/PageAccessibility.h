@@ -1,8 +1,8 @@
 #pragma once
 // What a screen reader is told on the page beyond the controls' own texts: the slider is
 // named "Speed" and says its pace in words; the picture's description, made from the live
-// values, is read out when a movie starts, pauses, steps, resumes and ends, and after
-// "Triangle", never at every frame.
+// values, is spoken after "Triangle", when each movie starts, and when the movies pause,
+// step, resume and end, as on the desktop; never at every frame.
 #include "access/PictureNarrator.h"
 
 class TDraw2D;

@@ -5,11 +5,9 @@
 set -euo pipefail
 exe="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../../support/private-display.sh"
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+trap 'kill "${PRIVATE_DISPLAY_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_private_display "$work"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$exe"

@@ -12,14 +12,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "reader"))
 import heard  # noqa: E402
 
-ALLOWED_IN_A_RUN = 12
-faults = []
-
-
-def check(condition, what, said):
-    if not condition:
-        faults.append(what)
-        print("FAULT: %s; heard %s" % (what, said), flush=True)
+steps = heard.Steps()
+check = steps.check
 
 
 def bare_numbers(said):
@@ -30,6 +24,7 @@ def main():
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([sys.argv[1]], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     ear = heard.Listener()
+    in_the_run = None
     try:
         said = ear.until("Triangle push button", 30)
         check(any("Control Panel" in s for s in said), "the start names the control panel", said)
@@ -51,34 +46,7 @@ def main():
         check(any("already the fastest" in s for s in said), "Up at the top says it cannot go faster", said)
         check(not bare_numbers(ear.transcript), "the slider's keys speak no bare numbers", bare_numbers(ear.transcript))
 
-        heard.keys("shift+Tab", "shift+Tab", "shift+Tab")
-        ear.until("Triangle push button")
-        heard.keys("space")
-        said = ear.until("C (3, 4)")
-        check(any("Triangle A (6, 2), B (2, 1), C (3, 4)." in s for s in said), "Triangle speaks the corners", said)
-
-        # A run at "max" with one pause and one step, all from the control panel.
-        heard.keys("Tab")
-        ear.until("Movies push button")
-        run_start = len(ear.transcript)
-        heard.keys("space")
-        said = ear.until("Rotation, frame")
-        check(any("Rotation, frame 1 of 100" in s for s in said), "a movie's start names it", said)
-        heard.keys("p")
-        said = ear.until("paused")
-        check(any("Movies (paused)" in s for s in said), "P speaks the pause", said)
-        heard.keys("n")
-        said = ear.until(lambda s: re.search(r"frame \d+ of \d+.*Paused", s))
-        check(any(re.search(r"Rotation, frame \d+ of 100", s) for s in said), "N speaks the next frame", said)
-        heard.keys("p")
-        said = ear.until("Resumed")
-        check(any("Resumed" in s for s in said), "P again speaks the resume", said)
-        said = ear.until("The movies have ended", 60)
-        check(any("The movies have ended. Triangle A (" in s for s in said), "the run's end is spoken", said)
-        ear.quiet()
-        in_the_run = len(ear.transcript) - run_start
-        check(in_the_run <= ALLOWED_IN_A_RUN, "a run speaks at most %d times" % ALLOWED_IN_A_RUN,
-              ear.transcript[run_start:])
+        in_the_run = heard.triangle_then_a_run(ear, steps)
 
         # In the drawing window: its keys are echoed as in any window, and they work.
         heard.keys("space")
@@ -119,13 +87,8 @@ def main():
     finally:
         program.kill()
         program.wait()
-        print("== what Orca said")
-        for line in ear.transcript:
-            print("   " + line)
-        if 'run_start' in locals() and 'in_the_run' in locals():
-            print("utterances in a run at max with one pause and one step: %d (at most %d)"
-                  % (in_the_run, ALLOWED_IN_A_RUN), flush=True)
+        heard.report(ear, in_the_run)
 
 
 main()
-sys.exit(1 if faults else 0)
+sys.exit(steps.status())

@@ -29,7 +29,7 @@ export function enginesToTest() {
 
 const kDesktopViewport = { width: 800, height: 680 };
 // The names the engines give an ARIA role in their accessibility trees.
-const kRoleNames = { region: ['region'], button: ['button'], slider: ['slider'], image: ['image', 'img'],
+const kRoleNames = { region: ['region'], application: ['application'], button: ['button'], slider: ['slider'], image: ['image', 'img'],
                      menu: ['menu'], menuitem: ['menuitem'], menuitemcheckbox: ['menuitemcheckbox'] };
 const kPoll = 50;
 

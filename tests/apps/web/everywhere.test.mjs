@@ -218,7 +218,8 @@ inEveryEngine('the page', (fixture) => {
     // through WebDriver BiDi's locator, WebKit's as WebDriver's computed role and label.
     const page = await fixture.open();
     await untilStarted(page);
-    const expected = [['region', 'Control Panel'], ['region', 'Movies'], ['button', 'Triangle'], ['button', 'Movies'],
+    // The windows are applications, whose keys a reader passes on.
+    const expected = [['application', 'Control Panel'], ['application', 'Movies'], ['button', 'Triangle'], ['button', 'Movies'],
                       ['button', 'Exit'], ['slider', 'Speed'], ['image', 'Drawing']];
     for (const [role, name] of expected) assert.ok(await page.hasAccessible(role, name), `${role} "${name}"`);
     assert.equal(await page.hasAccessible('button', 'Nothing'), false);

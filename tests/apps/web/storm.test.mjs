@@ -43,7 +43,7 @@ const kActions = [
     if (!(await state(page)).menu) await page.openMenu();
     const entry = pick(['Pause', 'Resume', 'Next Frame', 'Copy Picture', 'Show Numbers']);
     const enabled = await page.evaluate((name) => [...document.querySelectorAll('.menu [role^=menuitem]')]
-      .some((e) => e.textContent.startsWith(name) && !e.disabled), entry);
+      .some((e) => e.textContent.startsWith(name) && e.getAttribute('aria-disabled') !== 'true'), entry);
     if (enabled) await page.chooseFromMenu(entry);
     else await page.press('Escape');
   }],

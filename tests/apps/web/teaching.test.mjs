@@ -40,7 +40,7 @@ describe('accessible', () => {
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const seen = nodes.filter((n) => !n.ignored).map((n) => [n.role?.value, n.name?.value, n.valueText?.value ?? n.value?.value]);
     const has = (role, name) => seen.some(([r, n]) => r === role && n === name);
-    for (const name of ['Control Panel', 'Movies']) assert.ok(has('region', name), `the window ${name}`);
+    for (const name of ['Control Panel', 'Movies']) assert.ok(has('application', name), `the window ${name}`);
     for (const name of ['Triangle', 'Movies', 'Exit']) assert.ok(has('button', name), `the button ${name}`);
     assert.ok(has('image', 'Drawing'), 'the picture');
     // Its pace in words is its aria-valuetext (see the slider's test): Chromium's DevTools tree
@@ -116,7 +116,9 @@ describe('the picture\'s menu', () => {
       await canvas.focus();
       await page.keyboard.press(key);
       await menu(page).waitFor();
-      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'menuitem');
+      // The first entry takes the focus once the menu shows, disabled or not.
+      await page.waitForFunction(() => document.activeElement.getAttribute('role') === 'menuitem');
+      assert.match(await page.evaluate(() => document.activeElement.textContent), /^Pause/);
       await page.keyboard.press('Escape');
       await menu(page).waitFor({ state: 'hidden' });
     }

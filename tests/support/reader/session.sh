@@ -9,12 +9,10 @@
 # its X server, and exits with COMMAND's status.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../private-display.sh"
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; [ -n "${GEOMOVIES_READER_KEEP:-}" ] || rm -rf "$work"' EXIT
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+trap 'kill "${PRIVATE_DISPLAY_PID:-}" 2>/dev/null || true; [ -n "${GEOMOVIES_READER_KEEP:-}" ] || rm -rf "$work"' EXIT
+start_private_display "$work" 1280x1024x24
 
 # speech-dispatcher's own folders: its configuration, with the one module that writes.
 mkdir -p "$work/speechd/modules" "$work/orca" "$work/run" "$work/config"

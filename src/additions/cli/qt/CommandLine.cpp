@@ -69,7 +69,8 @@ const QString kDescription = QStringLiteral(
     "  M                       show or hide the Numbers window\n"
     "  Ctrl+C                  copy the picture\n"
     "  Ctrl+S                  save the picture as PNG\n"
-    "  Menu or Shift+F10       the drawing window's menu");
+    "  Menu or Shift+F10       the drawing window's menu\n"
+    "  In Numbers: the arrows, Home, End   move a screen reader's caret");
 
 // Every option the program takes, in the order its help lists them.
 struct TOptions {

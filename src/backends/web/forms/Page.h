@@ -33,8 +33,10 @@ void Remove(int handle);
 // What assistive technology is told of an element: its name, and a value in words.
 void SetAccessibleName(int handle, const std::string& name);
 void SetValueText(int handle, const std::string& text);
-// A longer description of an element, read out politely whenever it is set.
+// A longer description of an element, read with it.
 void SetDescription(int handle, const std::string& text);
+// A line that a screen reader speaks once, politely, wherever its focus is.
+void Announce(const std::string& text);
 
 // Copies the rectangle of an RGBA picture of the given width onto the canvas.
 void PutImage(int handle, const std::uint8_t* rgba, int pictureWidth, int pictureHeight, int left, int top, int width,

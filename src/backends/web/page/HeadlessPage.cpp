@@ -47,6 +47,7 @@ void Remove(int) {}
 void SetAccessibleName(int, const std::string&) {}
 void SetValueText(int, const std::string&) {}
 void SetDescription(int, const std::string&) {}
+void Announce(const std::string&) {}
 void PutImage(int, const std::uint8_t*, int, int, int, int, int, int) {}
 
 void StartTimer(int timer, int milliseconds) {

@@ -23,6 +23,7 @@ EM_JS(void, geo_set_accessible_name, (int handle, const char* name), {
     Module.page.setAccessibleName(handle, UTF8ToString(name));
 });
 EM_JS(void, geo_set_description, (int handle, const char* text), { Module.page.setDescription(handle, UTF8ToString(text)); });
+EM_JS(void, geo_announce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
 EM_JS(void, geo_set_value_text, (int handle, const char* text), { Module.page.setValueText(handle, UTF8ToString(text)); });
 EM_JS(void, geo_put_image, (int handle, const unsigned char* rgba, int pw, int ph, int x, int y, int w, int h), {
     Module.page.putImage(handle, HEAPU8.subarray(rgba, rgba + pw * ph * 4), pw, ph, x, y, w, h);
@@ -62,6 +63,7 @@ void Remove(int handle) { geo_remove(handle); }
 void SetAccessibleName(int handle, const std::string& name) { geo_set_accessible_name(handle, name.c_str()); }
 void SetValueText(int handle, const std::string& text) { geo_set_value_text(handle, text.c_str()); }
 void SetDescription(int handle, const std::string& text) { geo_set_description(handle, text.c_str()); }
+void Announce(const std::string& text) { geo_announce(text.c_str()); }
 void PutImage(int handle, const std::uint8_t* rgba, int pictureWidth, int pictureHeight, int left, int top, int width,
               int height) {
     geo_put_image(handle, rgba, pictureWidth, pictureHeight, left, top, width, height);

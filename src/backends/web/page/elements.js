@@ -16,7 +16,9 @@ export function button(text, className) {
   return made;
 }
 
-// A window: its title bar with the caption and the close box, and its client area.
+// A window: its title bar with the caption and the close box, and its client area. A reader
+// passes a window's keys on to it, as on the desktop, where it would take letters and
+// arrows for its own commands in a document ("next paragraph" for P).
 function makeWindow() {
   const frame = element('section', 'window');
   frame.hidden = true;
@@ -28,6 +30,7 @@ function makeWindow() {
   const client = element('div', 'client');
   frame.append(bar, client);
   frame.setAttribute('aria-label', '');
+  frame.setAttribute('role', 'application');
   return Object.assign(frame, { caption, closeBox: close, client });
 }
 
@@ -54,8 +57,8 @@ const kMakers = {
   [Kind.Slider]: () => makeSlider(),
   [Kind.Panel]: () => element('div', 'panel'),
   [Kind.Canvas]: (text, width, height) => makeCanvas(width, height),
-  // Lines of fixed-pitch text, read as they stand.
-  [Kind.Text]: () => element('pre', 'text'),
+  // Lines of fixed-pitch text, read as they stand; a reader's user can go to them with Tab.
+  [Kind.Text]: () => Object.assign(element('pre', 'text'), { tabIndex: 0 }),
 };
 
 export function makeElement(kind, text, width, height) {

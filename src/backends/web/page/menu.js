@@ -54,7 +54,11 @@ export class PictureMenu {
       item.innerHTML = `<span class="label"></span><span class="keys"></span>`;
       item.querySelector('.label').textContent = label;
       item.querySelector('.keys').textContent = keys;
-      item.addEventListener('click', () => { this.close(); run(); });
+      item.addEventListener('click', () => {
+        if (item.getAttribute('aria-disabled') === 'true') return;
+        this.close();
+        run();
+      });
       this.menu.append(item);
       return item;
     };
@@ -72,7 +76,14 @@ export class PictureMenu {
     separator.setAttribute('role', 'separator');
     this.menu.append(separator);
     this.numbersEntry = entry('Show Numbers', 'M', () => pressKey('M'), 'menuitemcheckbox');
-    document.body.append(this.menu);
+    // In an application of its own, as the picture's window is: a reader that went from one
+    // to a plain part of the page would take it for another document and say nothing of the
+    // entries as they take the focus.
+    const holder = document.createElement('div');
+    holder.setAttribute('role', 'application');
+    holder.setAttribute('aria-label', 'Picture menu');
+    holder.append(this.menu);
+    document.body.append(holder);
     this.listen(guarded);
   }
 
@@ -109,6 +120,8 @@ export class PictureMenu {
       canvas.addEventListener(end, () => clearTimeout(pressing));
     }
     this.menu.addEventListener('keydown', (event) => this.choose(event));
+    // Shift+F10 has opened the menu by then; the browser would open its own on the entry.
+    this.menu.addEventListener('contextmenu', (event) => event.preventDefault());
     // However it closed, the keys go back to the picture, unless the user went elsewhere.
     this.menu.addEventListener('toggle', (event) => {
       const focus = document.activeElement;
@@ -118,23 +131,30 @@ export class PictureMenu {
 
   open(x, y) {
     this.pauseEntry.querySelector('.label').textContent = this.paused ? 'Resume' : 'Pause';
-    this.pauseEntry.disabled = !this.playing;
-    this.nextEntry.disabled = !this.playing || !this.paused;
+    // Entries that cannot be chosen now are reached all the same and said to be unavailable,
+    // as on the desktop.
+    const offer = (item, can) => item.setAttribute('aria-disabled', String(!can));
+    offer(this.pauseEntry, this.playing);
+    offer(this.nextEntry, this.playing && this.paused);
     // One recording at a time, as on the desktop.
-    this.moviesEntry.disabled = this.recorder.busy;
+    offer(this.moviesEntry, !this.recorder.busy);
     this.numbersEntry.setAttribute('aria-checked', String(this.numbersShown()));
     if (!this.menu.matches(':popover-open')) this.menu.showPopover();
     const { width, height } = this.menu.getBoundingClientRect();
     this.menu.style.left = `${Math.max(0, Math.min(x, room().width - width))}px`;
     this.menu.style.top = `${Math.max(0, Math.min(y, room().height - height))}px`;
-    this.items()[0]?.focus();
+    // Once the browser has shown the menu to assistive technology, which speaks the entry
+    // that takes the focus with the menu's name.
+    requestAnimationFrame(() => {
+      if (this.menu.matches(':popover-open') && !this.menu.contains(document.activeElement)) this.items()[0]?.focus();
+    });
   }
 
   close() {
     if (this.menu.matches(':popover-open')) this.menu.hidePopover();
   }
 
-  items() { return [...this.menu.querySelectorAll('button:not(:disabled)')]; }
+  items() { return [...this.menu.querySelectorAll('button')]; }
 
   choose(event) {
     const items = this.items();

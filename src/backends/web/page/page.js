@@ -63,6 +63,8 @@ export class Page {
     // Text takes the room its lines need, and its window with it.
     if (kind !== Kind.Window && kind !== Kind.Text) place(element, left, top, width, height);
     this.container(parent).append(element);
+    // A window of text is read as a document is, line by line with a reader's own keys.
+    if (kind === Kind.Text) element.closest('section.window')?.removeAttribute('role');
     return handle;
   }
   listenTo(kind, element, handle) {
@@ -98,7 +100,7 @@ export class Page {
       if (step === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
       const value = Math.min(Number(element.max), Math.max(Number(element.min), Number(element.value) + step));
-      if (value === Number(element.value)) return;
+      // At an end the program hears of the key too, so that a reader says the slider holds.
       element.value = value;
       this.queue.push(EventKind.Slider, handle, value);
     });
@@ -146,12 +148,19 @@ export class Page {
       element.description = document.createElement('p');
       element.description.id = `description-${handle}`;
       element.description.className = 'hidden';
-      element.description.setAttribute('aria-live', 'polite');
       element.after(element.description);
       element.setAttribute('aria-describedby', element.description.id);
     }
     element.description.textContent = text;
     this.observer?.described();
+  }
+  // Into the page's live region, which is there from the start: a reader speaks only the
+  // changes of one it knows. Each line goes in afresh, so that the same line twice is
+  // spoken twice.
+  announce(text) {
+    const line = document.createElement('span');
+    line.textContent = text;
+    document.getElementById('spoken')?.replaceChildren(line);
   }
   remove(handle) {
     const element = this.elements.get(handle);

@@ -1,0 +1,108 @@
+#!/usr/bin/python3
+"""What Orca says to a student who works the page by keyboard in Firefox ESR, the browser
+with the fullest accessibility on Linux: the site served on 127.0.0.1, each step's keys
+pressed for real (xdotool), what was spoken read from the speech log. Run inside
+tests/support/reader/session.sh: orca_page.py SITE_FOLDER. Prints the transcript and the
+number of utterances in a run at "max" with one pause and one step; exits 1 if any step was
+not heard."""
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "..", "support", "reader"))
+import heard  # noqa: E402
+
+SERVER = os.path.join(here, "..", "..", "..", "scripts", "serve-web.mjs")
+# A profile that opens the page alone: no first-run tabs, no reports.
+PREFERENCES = """
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.startup.firstrunSkipsHomepage", true);
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.newtabpage.enabled", false);
+user_pref("startup.homepage_welcome_url", "about:blank");
+user_pref("startup.homepage_welcome_url.additional", "");
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("datareporting.policy.firstRunURL", "");
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("app.update.disabledForTesting", true);
+"""
+steps = heard.Steps()
+check = steps.check
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def main():
+    port = free_port()
+    server = subprocess.Popen(["node", SERVER, sys.argv[1], str(port)], stdout=subprocess.DEVNULL)
+    profile = tempfile.mkdtemp()
+    with open(os.path.join(profile, "user.js"), "w") as prefs:
+        prefs.write(PREFERENCES)
+    ear = heard.Listener()
+    in_the_run = None
+    browser = subprocess.Popen([os.environ.get("FIREFOX", "/usr/bin/firefox-esr"), "--new-instance", "--profile", profile,
+                                "http://127.0.0.1:%d/" % port], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        said = ear.until("Triangle push button", 60)
+        check(any("Triangle push button" in s for s in said), "the page starts on Triangle", said)
+        ear.quiet(2)
+
+        heard.keys("Tab", "Tab", "Tab")
+        said = ear.until("ms a frame")
+        check(any("Speed slider 50 ms a frame (max)" in s for s in said), "Tab to the slider names it and its pace",
+              said)
+        heard.keys("Down")
+        said = ear.until("100 ms a frame")
+        check(any("100 ms a frame" in s for s in said), "Down says the pace in words", said)
+        heard.keys("Up")
+        said = ear.until("50 ms a frame")
+        heard.keys("Up")
+        said = ear.until("already")
+        check(any("already the fastest" in s for s in said), "Up at the top says it cannot go faster", said)
+
+        in_the_run = heard.triangle_then_a_run(ear, steps)
+
+        # The picture, its menu and its keys: Exit, the slider, the close box, the picture.
+        heard.keys("Tab", "Tab", "Tab", "Tab")
+        said = ear.until("Drawing image")
+        check(any("Drawing image" in s for s in said), "Tab reaches the picture", said)
+        heard.keys("shift+F10")
+        said = ear.until("Picture menu")
+        check(any("Picture menu" in s for s in said), "the menu's opening names it", said)
+        check(any(s.startswith("Pause Space") for s in said), "the menu opens on its first entry with its key",
+              said)
+        heard.keys("Down")
+        said = ear.until("Next Frame")
+        check(any("Next Frame" in s and "grayed" in s for s in said), "a disabled entry is spoken as unavailable",
+              said)
+        heard.keys("Escape")
+        ear.until("Drawing image")
+
+        heard.keys("m")
+        ear.quiet()
+        heard.keys("Tab", "Tab")
+        said = ear.until("The base triangle")
+        check(any("The base triangle" in s for s in said), "Tab reaches the numbers' first line", said)
+        heard.keys("Down")
+        said = ear.until("corner")
+        check(any(re.search(r"corner\s+x\s+y", s) for s in said), "Down reads the next line of the numbers", said)
+    finally:
+        browser.kill()
+        browser.wait()
+        server.kill()
+        shutil.rmtree(profile, ignore_errors=True)
+        heard.report(ear, in_the_run)
+
+
+main()
+sys.exit(steps.status())
