@@ -10,11 +10,13 @@
 
 namespace {
 
-// The slider's pace is its value in words, which the browser tells a reader at each change;
-// a key that cannot move it past an end says so.
+// The slider's pace is its value in words, which the browser tells a reader at each change,
+// without its direction: the description says which way is slower. A key that cannot move
+// it past an end says so.
 void DescribeSpeed(forms::TTrackBar& speed) {
     forms::page::SetAccessibleName(speed.Handle(), "Speed");
     forms::page::SetValueText(speed.Handle(), PaceInWords(speed.Position()));
+    forms::page::SetDescription(speed.Handle(), kSliderDirection);
     speed.OnChange = [&speed, told = speed.Position()](forms::TObject*) mutable {
         if (speed.Position() == told) {
             if (told == speed.Min() || told == speed.Max()) forms::page::Announce(PaceAfterKey(told, told));

@@ -61,6 +61,7 @@ def main():
         said = ear.until("ms a frame")
         check(any("Speed slider 50 ms a frame (max)" in s for s in said), "Tab to the slider names it and its pace",
               said)
+        check(any("Down is slower" in s for s in said), "the slider says which way is slower", said)
         heard.keys("Down")
         said = ear.until("100 ms a frame")
         check(any("100 ms a frame" in s for s in said), "Down says the pace in words", said)

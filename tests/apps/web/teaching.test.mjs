@@ -10,7 +10,7 @@ import {
 const browser = useBrowser();
 
 describe('accessible', () => {
-  test('the picture is described from live values, read out at the start and end of a run, never at every frame', async () => {
+  test('the picture is described from live values, spoken at each movie\'s start and the run\'s end, never at every frame', async () => {
     const page = await browser.open();
     await untilStarted(page);
     const description = () => page.evaluate(() => {
@@ -28,8 +28,11 @@ describe('accessible', () => {
     await untilWaits(page, kRunWaits);
     await page.waitForTimeout(300);
     assert.match(await description(), /^The movies have ended\./);
+    assert.match(await page.evaluate(() => document.getElementById('spoken').textContent), /^The movies have ended\./);
+    // The picture's first description and the slider's, "Triangle", each movie's start and
+    // the end.
     const told = await page.evaluate(() => window.geomoviesTest.described);
-    assert.ok(told <= 6, `told ${told} times in a run of 183 frames`);
+    assert.ok(told <= 7, `told ${told} times in a run of 183 frames`);
     await page.close();
   });
 
