@@ -14,7 +14,14 @@ started+=($!)
 for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
 # Readers tell toolkits that they listen through this setting.
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
-orca --user-prefs "$work/orca" --replace --debug-file "$work/orca.debug" >"$work/orca.out" 2>&1 &
+# Orca starts only where no other Orca of the user runs, and --replace would kill every one
+# of them, the developer's own reader too: a test does not, it steps aside (ctest's skip).
+# The tests that run Orca take one lock, so that they never meet.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "An Orca of this user runs already: a second would not start, and --replace would stop it. Skipped." >&2
+  exit 77
+fi
+orca --user-prefs "$work/orca" --debug-file "$work/orca.debug" >"$work/orca.out" 2>&1 &
 started+=($!)
 for _ in $(seq 300); do grep -q . "$GEOMOVIES_SPEECH_LOG" && break; sleep 0.1; done
 if ! grep -q . "$GEOMOVIES_SPEECH_LOG"; then

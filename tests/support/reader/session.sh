@@ -6,7 +6,8 @@
 #
 #   session.sh COMMAND ARGS...
 # runs COMMAND once Orca speaks, with GEOMOVIES_SPEECH_LOG naming the file and DISPLAY
-# its X server, and exits with COMMAND's status.
+# its X server, and exits with COMMAND's status; with 77 (a skip) where an Orca of the user
+# runs already.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../private-display.sh"
