@@ -23,9 +23,6 @@ class Listener:
         self.seen = len(utterances())
         self.transcript = []
 
-    def mark(self):
-        self.seen = len(utterances())
-
     def since(self):
         return utterances()[self.seen:]
 
