@@ -1,5 +1,6 @@
 #include "NumbersTable.h"
 
+#include "numeric/Determinant.h"
 #include "program/Graph2d_2005.h"
 #include "NumberText.h"
 
@@ -18,6 +19,13 @@ void Add(std::string& row, const std::string& field) {
 
 }  // namespace
 
+// Points are rows multiplied from the left: the matrix's first two rows are where the unit
+// vectors go, and its upper left 2 x 2 part says how areas change.
+double Determinant(const TMovieFrame& frame) {
+    const TMatrix3& m = frame.matrix;
+    return numeric::Determinant(m(1, 1), m(1, 2), m(2, 1), m(2, 2));
+}
+
 const char* MovieName(TMovie movie) { return kNames[static_cast<int>(movie)]; }
 const char* MovieKey(TMovie movie) { return kKeys[static_cast<int>(movie)]; }
 
@@ -28,7 +36,7 @@ std::array<TPixelPoint, 3> PixelsOf(const TMovieFrame& frame, const TDraw2D& win
 }
 
 std::string CsvHeader() {
-    return "movie,frame,parameter,m11,m12,m13,m21,m22,m23,m31,m32,m33,ax,ay,bx,by,cx,cy,apx,apy,bpx,bpy,cpx,cpy" +
+    return "movie,frame,parameter,m11,m12,m13,m21,m22,m23,m31,m32,m33,ax,ay,bx,by,cx,cy,apx,apy,bpx,bpy,cpx,cpy,det" +
            std::string(kLineEnd);
 }
 
@@ -46,6 +54,7 @@ std::string CsvRow(const TMovieFrame& frame, const std::array<TPixelPoint, 3>& p
         Add(row, std::to_string(p.X));
         Add(row, std::to_string(p.Y));
     }
+    Add(row, Shortest(Determinant(frame)));
     return row + kLineEnd;
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <charconv>
+#include <mpfr.h>
 #include <cmath>
 #include <numbers>
 
@@ -52,7 +53,22 @@ double Real(const std::string& text) {
     return value;
 }
 
-enum Column { kMovie, kFrame, kParameter, kM11, kAx = kM11 + 9, kApx = kAx + 6 };
+enum Column { kMovie, kFrame, kParameter, kM11, kAx = kM11 + 9, kApx = kAx + 6, kDet = kApx + 6 };
+
+// m11 m22 - m12 m21 without any rounding until the last: at 2200 bits both products of
+// doubles and their difference are exact, whatever their exponents; then once to a double.
+double ExactDeterminant(double m11, double m12, double m21, double m22) {
+    mpfr_t a, b, det;
+    mpfr_inits2(2200, a, b, det, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_d(a, m11, MPFR_RNDN);
+    mpfr_mul_d(a, a, m22, MPFR_RNDN);
+    mpfr_set_d(b, m12, MPFR_RNDN);
+    mpfr_mul_d(b, b, m21, MPFR_RNDN);
+    mpfr_sub(det, a, b, MPFR_RNDN);
+    const double result = mpfr_get_d(det, MPFR_RNDN);
+    mpfr_clears(a, b, det, static_cast<mpfr_ptr>(nullptr));
+    return result;
+}
 
 }  // namespace
 
@@ -72,7 +88,7 @@ TEST_F(NumbersTest, TheTableHoldsEveryFrameOfARunExactly) {
     std::string header;
     const std::vector<Row> table = WrittenTable(&header);
     EXPECT_EQ(header, "movie,frame,parameter,m11,m12,m13,m21,m22,m23,m31,m32,m33,ax,ay,bx,by,cx,cy,"
-                      "apx,apy,bpx,bpy,cpx,cpy");
+                      "apx,apy,bpx,bpy,cpx,cpy,det");
 
     std::vector<std::pair<TMovieFrame, std::array<TPixelPoint, 3>>> frames;
     Control_Panel->OnFrame = [&](const TMovieFrame& f) { frames.push_back({f, numbers::PixelsOf(f, *Draw2D)}); };
@@ -87,7 +103,7 @@ TEST_F(NumbersTest, TheTableHoldsEveryFrameOfARunExactly) {
         SCOPED_TRACE(i);
         const Row& row = table[i];
         const auto& [f, pixels] = frames[i];
-        ASSERT_EQ(row.size(), 24u);
+        ASSERT_EQ(row.size(), 25u);
         EXPECT_EQ(row[kMovie], numbers::MovieKey(f.movie));
         EXPECT_EQ(row[kFrame], std::to_string(f.frame));
         EXPECT_EQ(Real(row[kParameter]), f.parameter);
@@ -98,6 +114,10 @@ TEST_F(NumbersTest, TheTableHoldsEveryFrameOfARunExactly) {
             EXPECT_EQ(row[kApx + 2 * c], std::to_string(pixels[c].X));
             EXPECT_EQ(row[kApx + 2 * c + 1], std::to_string(pixels[c].Y));
         }
+        // From the table's own entries, as a reader of it would check it.
+        const double det = ExactDeterminant(Real(row[kM11]), Real(row[kM11 + 1]), Real(row[kM11 + 3]), Real(row[kM11 + 4]));
+        EXPECT_EQ(Real(row[kDet]), det);
+        EXPECT_EQ(row[kDet], Shortest(det)) << "the shortest decimal that reads back";
     }
     EXPECT_EQ(table[99][kFrame], "100");
     EXPECT_EQ(table[100][kMovie], "flip");
