@@ -42,6 +42,13 @@ std::string CornerLine(int i, const THomPoint& p, TPixelPoint pixel) {
     return Field(kCorners[i], kLabel) + Field(Signed(p.X), kColumn) + Field(Signed(p.Y), kColumn) + place;
 }
 
+// How the frame changes areas, and whether it turns the picture over.
+std::string DeterminantLine(const TMovieFrame& frame) {
+    const double det = Determinant(frame);
+    const char* orientation = det > 0 ? "orientation kept" : det < 0 ? "orientation reversed" : "no area left";
+    return NumbersLine("det", {Signed(det), orientation});
+}
+
 // The parameter's lines: the angle also in degrees.
 std::vector<std::string> ParameterLines(const TMovieFrame& frame) {
     switch (frame.movie) {
@@ -70,6 +77,7 @@ std::vector<std::string> FrameLines(const TMovieFrame& f, const std::array<TPixe
     lines.push_back(NumbersLine("matrix", {Signed(m(1, 1)), Signed(m(1, 2)), Signed(m(1, 3))}));
     lines.push_back(NumbersLine(" ", {Signed(m(2, 1)), Signed(m(2, 2)), Signed(m(2, 3))}));
     lines.push_back(NumbersLine(" ", {Signed(m(3, 1)), Signed(m(3, 2)), Signed(m(3, 3))}));
+    lines.push_back(DeterminantLine(f));
     lines.push_back(CornerHeader());
     for (int i = 0; i < 3; ++i) lines.push_back(CornerLine(i, f.shown[i], pixels[i]));
     return lines;

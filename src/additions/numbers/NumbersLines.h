@@ -1,7 +1,8 @@
 #pragma once
 // What the "Numbers" window says, line by line, in fixed-pitch text whose columns line up:
-// during a movie the frame's movie and number, its parameter, its matrix and where the
-// corners went, in the world and on the picture; otherwise the base triangle's corners.
+// during a movie the frame's movie and number, its parameter, its matrix with its
+// determinant and whether it keeps the orientation, and where the corners went, in the world
+// and on the picture; otherwise the base triangle's corners.
 #include <array>
 #include <optional>
 #include <string>

@@ -170,6 +170,36 @@ TEST_F(NumbersTest, RowsAgreeWithValuesWorkedOutByHand) {
     EXPECT_EQ(Real(last[kAx + 1]), 2 * f);
 }
 
+// The label, the determinant in the first column of numbers, then what it says.
+std::string DeterminantLine(const std::string& det, const std::string& says) {
+    std::string line = "det";
+    line.resize(10, ' ');
+    line += (det.front() == '-' ? "" : " ") + det;
+    line.resize(35, ' ');
+    return line + says;
+}
+
+std::string WithoutTrailingBlanks(std::string line) { return line.erase(line.find_last_not_of(' ') + 1); }
+
+TEST(NumbersLines, TheDeterminantSaysWhenTheFlipTurnsTheTriangleOver) {
+    struct Case {
+        TMovie movie;
+        double parameter;
+        const char* det;
+        const char* says;
+    };
+    // The flip's x stretch before and at frame 21, and the scaling's factor at frame 20,
+    // whose square (correctly rounded) keeps the orientation.
+    for (const Case& c : {Case{TMovie::Flip, 0.05000000000000001, "0.05000000000000001", "orientation kept"},
+                          Case{TMovie::Flip, -2.2737367544323206e-13, "-2.2737367544323206e-13", "orientation reversed"},
+                          Case{TMovie::Scaling, -2.4e-12, "5.759999999999999e-24", "orientation kept"}}) {
+        TMovieFrame frame{c.movie, 20, c.parameter, {}, {}};
+        const double y = c.movie == TMovie::Flip ? 1.0 : c.parameter;
+        frame.matrix.m = {c.parameter, 0, 0, 0, y, 0, 0, 0, 1};
+        EXPECT_EQ(WithoutTrailingBlanks(numbers::FrameLines(frame, {})[5]), DeterminantLine(c.det, c.says));
+    }
+}
+
 // The widest numbers there are, a sign and seventeen digits with an exponent, still stand
 // apart in their columns: the rotation's half turn puts 1.3063205732269528e-11 beside -1.
 TEST(NumbersLines, TheWidestNumbersStandApartInTheirColumns) {
@@ -193,9 +223,11 @@ TEST(NumbersLines, TheWidestNumbersStandApartInTheirColumns) {
         {Shortest(kWidest), Shortest(kWidest), "1"},
     };
     for (int row = 0; row < 3; ++row) EXPECT_EQ(numbersIn(lines[3 + row]), expected[row]) << lines[3 + row];
+    EXPECT_EQ(WithoutTrailingBlanks(lines[6]), DeterminantLine("1", "orientation kept"));
     const std::vector<std::string> cornerA{Shortest(kWidest), Shortest(1.3063205732269528e-11), "0", "0"};
-    EXPECT_EQ(numbersIn(lines[7]), cornerA) << lines[7];
-    EXPECT_LE(static_cast<int>(lines[7].size()), numbers::kWidestLine);
+    EXPECT_EQ(numbersIn(lines[8]), cornerA) << lines[8];
+    EXPECT_LE(static_cast<int>(lines[8].size()), numbers::kWidestLine);
+    EXPECT_EQ(static_cast<int>(lines.size()), numbers::kMostLines);
 }
 
 class NumbersWindowTest : public ProgramTest {
