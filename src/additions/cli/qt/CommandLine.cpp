@@ -51,8 +51,8 @@ const std::array<TExportOption, 3>& ExportOptions() {
                                      "without a window and without waiting for the timer.")},
         TExportOption{"numbers", TAction::ExportNumbers, "csv",
                       QStringLiteral("Play \"Triangle\" and \"Movies\" and write every frame's movie, parameter, "
-                                     "matrix and corners to FILE.csv, without a window and without waiting for the "
-                                     "timer.")},
+                                     "matrix, corners and determinant to FILE.csv, without a window and without "
+                                     "waiting for the timer.")},
     };
     return options;
 }
