@@ -35,15 +35,9 @@ def main():
               "Tab to the slider names it and its pace", said)
         check(not any(re.search(r"slider \d", s) for s in said), "no number with the slider's name", said)
 
-        heard.keys("Down")
-        said = ear.until("100 ms a frame")
-        check(any("100 ms a frame, slower" in s for s in said), "Down says the slower pace in words", said)
-        heard.keys("Up")
-        said = ear.until("50 ms a frame")
-        check(any("50 ms a frame (max), faster" in s for s in said), "Up says the faster pace in words", said)
-        heard.keys("Up")
-        said = ear.until("already")
-        check(any("already the fastest" in s for s in said), "Up at the top says it cannot go faster", said)
+        steps.hear(ear, ["Down"], "100 ms a frame, slower", "Down says the slower pace in words")
+        steps.hear(ear, ["Up"], "50 ms a frame (max), faster", "Up says the faster pace in words")
+        steps.hear(ear, ["Up"], "already the fastest", "Up at the top says it cannot go faster")
         check(not bare_numbers(ear.transcript), "the slider's keys speak no bare numbers", bare_numbers(ear.transcript))
 
         in_the_run = heard.triangle_then_a_run(ear, steps)

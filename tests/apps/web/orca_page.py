@@ -62,14 +62,10 @@ def main():
         check(any("Speed slider 50 ms a frame (max)" in s for s in said), "Tab to the slider names it and its pace",
               said)
         check(any("Down is slower" in s for s in said), "the slider says which way is slower", said)
-        heard.keys("Down")
-        said = ear.until("100 ms a frame")
-        check(any("100 ms a frame" in s for s in said), "Down says the pace in words", said)
+        steps.hear(ear, ["Down"], "100 ms a frame", "Down says the pace in words")
         heard.keys("Up")
-        said = ear.until("50 ms a frame")
-        heard.keys("Up")
-        said = ear.until("already")
-        check(any("already the fastest" in s for s in said), "Up at the top says it cannot go faster", said)
+        ear.until("50 ms a frame")
+        steps.hear(ear, ["Up"], "already the fastest", "Up at the top says it cannot go faster")
 
         in_the_run = heard.triangle_then_a_run(ear, steps)
 

@@ -79,6 +79,13 @@ class Steps:
             self.faults.append(what)
             print("FAULT: %s; heard %s" % (what, said), flush=True)
 
+    def hear(self, ear, pressed, phrase, what):
+        """Presses the keys, then must hear the phrase; returns what was said."""
+        keys(*pressed)
+        said = ear.until(phrase)
+        self.check(any(phrase in s for s in said), what, said)
+        return said
+
     def status(self):
         return 1 if self.faults else 0
 

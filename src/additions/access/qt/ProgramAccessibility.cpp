@@ -46,7 +46,7 @@ TProgramAccessibility::TProgramAccessibility(TDraw2D& drawing, TControl_Panel& p
       notice_(new TSpokenNotice(drawing)), pace_(panel.TrackBar1->Position()) {
     InstallInterfaces();
     forms::TTrackBar& speed = *panel.TrackBar1;
-    if (!dynamic_cast<TSpeedAccessible*>(QAccessible::queryAccessibleInterface(&speed))) forms::ForgetAccessible(speed);
+    forms::MakeAnewUnless<TSpeedAccessible>(speed);
     speed.setAccessibleName(QStringLiteral("Speed"));
     ShowPace(speed.Position());
     connect(&speed, &QSlider::valueChanged, this, [this](int position) { ShowPace(position); });

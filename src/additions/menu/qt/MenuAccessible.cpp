@@ -144,7 +144,7 @@ void Describe(QMenu& menu) {
     (void)installed;
     menu.setProperty(kDescribed, true);
     // Qt may have made its own already, as the menu came into being.
-    if (!dynamic_cast<TMenu*>(QAccessible::queryAccessibleInterface(&menu))) forms::ForgetAccessible(menu);
+    forms::MakeAnewUnless<TMenu>(menu);
 }
 
 }  // namespace menu_access

@@ -3,7 +3,7 @@
 // bridge elsewhere) is told of the forms: each form is a window named by its caption, and
 // an image is a picture, named and described as its owner says. Install once, after the
 // application object exists.
-class QObject;
+#include <QAccessible>
 
 namespace forms {
 
@@ -12,5 +12,10 @@ void InstallAccessibility();
 // since make it anew: Qt makes it at the first change it is told of, even with no reader,
 // and keeps it for as long as the object lives.
 void ForgetAccessible(QObject& object);
+// The same, unless what Qt has made is the program's own TAccessible already.
+template <class TAccessible>
+void MakeAnewUnless(QObject& object) {
+    if (!dynamic_cast<TAccessible*>(QAccessible::queryAccessibleInterface(&object))) ForgetAccessible(object);
+}
 
 }  // namespace forms
