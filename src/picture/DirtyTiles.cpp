@@ -29,15 +29,22 @@ void TDirtyTiles::Add(const TRect& changed) {
 
 void TDirtyTiles::Take(const std::function<void(const TRect&)>& part) {
     if (empty_) return;
+    Visit(part);
+    std::fill(bits_.begin(), bits_.end(), TWord{0});
+    empty_ = true;
+}
+
+void TDirtyTiles::Visit(const std::function<void(const TRect&)>& part) const {
+    if (empty_) return;
     const TRect picture(0, 0, width_, height_);
     const auto tell = [&](int row, int first, int last) {
         part(TRect(first * kTileSize, row * kTileSize, (last - first + 1) * kTileSize, kTileSize) & picture);
     };
     for (int row = 0; row < rows_; ++row) {
-        TWord* words = bits_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
+        const TWord* words = bits_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
         int open = -1;   // first tile of a run still going on at the end of the last word
         for (int w = 0; w < wordsPerRow_; ++w) {
-            TWord bits = std::exchange(words[w], TWord{0});
+            const TWord bits = words[w];
             int at = 0;   // bits below this position of the word are done
             while (at < kTilesPerWord) {
                 const TWord rest = bits >> at;
@@ -56,7 +63,6 @@ void TDirtyTiles::Take(const std::function<void(const TRect&)>& part) {
         }
         if (open >= 0) tell(row, open, columns_ - 1);
     }
-    empty_ = true;
 }
 
 }  // namespace forms

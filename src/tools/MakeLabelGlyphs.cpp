@@ -45,7 +45,11 @@ int main(int argc, char** argv) {
         cells.push_back(ascent + descent);
         std::vector<Glyph> glyphs;
         std::vector<unsigned char> bits;
-        for (int c = ' '; c <= '~'; ++c) {
+        std::vector<FT_ULong> chars;
+        for (FT_ULong c = ' '; c <= '~'; ++c) chars.push_back(c);
+        // The signs the views write beside the picture: U+00D7 and U+2212.
+        for (FT_ULong c : {0xD7UL, 0x2212UL}) chars.push_back(c);
+        for (FT_ULong c : chars) {
             if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
                 return Fail("a character does not render", "");
             const FT_GlyphSlot g = face->glyph;

@@ -28,10 +28,34 @@ void TImage::Touched(const TRect& touched) {
 
 QSize TImage::PictureSize() const { return bitmap_ ? QSize(bitmap_->Width(), bitmap_->Height()) : QSize(); }
 
-void TImage::RowAsWords(int y, int left, int count, std::uint32_t* to) const {
-    bitmap_->RowAsWords(y, left, count, 0, to);
+void TImage::SetLayer(const TLayer* layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    if (bitmap_) Changed(rect());
 }
 
-QImage TImage::Part(const QRect& part) const { return Converted(*bitmap_, part); }
+void TImage::LayerChanged(const TRect& changed) {
+    if (bitmap_ && Painting()) Changed(ToQRect(changed));
+}
+
+// The layer is the picture's size, made for it.
+bool TImage::Layered() const {
+    return layer_ && bitmap_ && layer_->Width() == bitmap_->Width() && layer_->Height() == bitmap_->Height();
+}
+
+void TImage::RowAsWords(int y, int left, int count, std::uint32_t* to) const {
+    bitmap_->RowAsWords(y, left, count, 0, to);
+    if (Layered()) layer_->Over(y, left, count, to);
+}
+
+QImage TImage::Part(const QRect& part) const {
+    QImage image = Converted(*bitmap_, part);
+    if (Layered()) {
+        const QRect r = part & QRect(0, 0, bitmap_->Width(), bitmap_->Height());
+        for (int y = 0; y < image.height(); ++y)
+            layer_->Over(r.top() + y, r.left(), r.width(), reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+    }
+    return image;
+}
 
 }  // namespace forms

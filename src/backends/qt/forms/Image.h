@@ -9,6 +9,7 @@
 
 #include "picture/Bitmap.h"
 #include "picture/Canvas.h"
+#include "picture/Layer.h"
 #include "forms/Object.h"
 #include "Surface.h"
 
@@ -27,16 +28,23 @@ public:
     // What the picture shows, in words, for assistive technology; asked for when read.
     std::function<std::string()> Describe;
 
+    // A layer laid over the picture on the screen, the picture's own pixels left alone; none:
+    // the picture alone. The layer's owner tells each part it changes.
+    void SetLayer(const TLayer* layer);
+    void LayerChanged(const TRect& changed);
+
 protected:
     QSize PictureSize() const override;
     void RowAsWords(int y, int left, int count, std::uint32_t* to) const override;
     QImage Part(const QRect& part) const override;
 
 private:
+    bool Layered() const;
     void Touched(const TRect& touched);
 
     std::unique_ptr<TBitmap> bitmap_;
     std::unique_ptr<TCanvas> canvas_;
+    const TLayer* layer_ = nullptr;
 };
 
 }  // namespace forms

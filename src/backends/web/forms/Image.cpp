@@ -25,14 +25,40 @@ TCanvas& TImage::Canvas() {
     return *canvas_;
 }
 
+void TImage::SetLayer(const TLayer* layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    if (changes_) changes_->Add(TRect(0, 0, width_, height_));
+}
+
+void TImage::LayerChanged(const TRect& changed) {
+    if (changes_) changes_->Add(changed);
+}
+
+bool TImage::Layered() const {
+    return layer_ && layer_->Width() == bitmap_->Width() && layer_->Height() == bitmap_->Height();
+}
+
 // The changed tiles, converted from the bitmap's blue-green-red rows into the canvas's
-// red-green-blue-alpha, each run of tiles with one putImageData.
+// red-green-blue-alpha, with the layer laid over, each run of tiles with one putImageData.
 void TImage::Present() {
     changes_->Add(bitmap_->TakeWritten());
-    changes_->Take([this](const TRect& r) {
+    const bool layered = Layered();
+    changes_->Take([this, layered](const TRect& r) {
+        row_.resize(static_cast<std::size_t>(r.Width()));
         for (int y = r.Top(); y <= r.Bottom(); ++y) {
-            const std::uint8_t* from = std::as_const(*bitmap_).ScanLine(y) + 3 * r.Left();
             std::uint8_t* to = rgba_.data() + (static_cast<std::size_t>(y) * width_ + r.Left()) * 4;
+            if (layered) {
+                bitmap_->RowAsWords(y, r.Left(), r.Width(), 0, row_.data());
+                layer_->Over(y, r.Left(), r.Width(), row_.data());
+                for (int x = 0; x < r.Width(); ++x, to += 4) {
+                    to[0] = (row_[x] >> 16) & 0xFF;
+                    to[1] = (row_[x] >> 8) & 0xFF;
+                    to[2] = row_[x] & 0xFF;
+                }
+                continue;
+            }
+            const std::uint8_t* from = std::as_const(*bitmap_).ScanLine(y) + 3 * r.Left();
             for (int x = 0; x < r.Width(); ++x, from += 3, to += 4) {
                 to[0] = from[2];
                 to[1] = from[1];

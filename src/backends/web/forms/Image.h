@@ -12,6 +12,7 @@
 #include "picture/Bitmap.h"
 #include "picture/Canvas.h"
 #include "picture/DirtyTiles.h"
+#include "picture/Layer.h"
 #include "forms/Object.h"
 
 namespace forms {
@@ -26,14 +27,22 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
+    // A layer laid over the picture on the page, the picture's own pixels left alone; none:
+    // the picture alone. The layer's owner tells each part it changes.
+    void SetLayer(const TLayer* layer);
+    void LayerChanged(const TRect& changed);
+
 private:
     void Present();
+    bool Layered() const;
 
     int width_, height_;
     std::unique_ptr<TBitmap> bitmap_;
     std::unique_ptr<TCanvas> canvas_;
     std::unique_ptr<TDirtyTiles> changes_;
     std::vector<std::uint8_t> rgba_;   // what the page's canvas holds
+    std::vector<std::uint32_t> row_;   // one row on its way, with the layer laid over
+    const TLayer* layer_ = nullptr;
 };
 
 }  // namespace forms
