@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "numbers/NumbersTable.h"
+
 namespace {
 
 constexpr const char* kMinus = "\u2212";
@@ -40,7 +42,13 @@ std::string Parameter(const TMovieFrame& f) {
 
 std::string FrameSentence(const TMovieFrame& f) {
     return std::string(kMovieNames[static_cast<int>(f.movie)]) + ", frame " + std::to_string(f.frame) + " of " +
-           std::to_string(f.Frames()) + ", " + Parameter(f) + ".";
+           std::to_string(f.Frames()) + ", " + Parameter(f) + ", " + AreaSpoken(numbers::Determinant(f)) + ".";
+}
+
+// The views' sentence, after a space, or nothing.
+std::string Views(views::TViewSet shown) {
+    const std::string sentence = views::ShownSentence(shown);
+    return sentence.empty() ? sentence : " " + sentence;
 }
 
 }  // namespace
@@ -55,17 +63,21 @@ std::string Spoken(double value) {
     return negative ? kMinus + digits : digits;
 }
 
+std::string AreaSpoken(double determinant) {
+    return "area \u00D7 " + Spoken(std::abs(determinant)) + (determinant < 0 ? ", turned over" : "");
+}
+
 std::string DescribePicture(const TPictureState& s) {
     using TShows = TPictureState::TShows;
     switch (s.shows) {
     case TShows::Nothing:
         return "Nothing is drawn yet.";
     case TShows::Scene:
-        return Axes(s.across, s.up) + " " + Corners(s.corners);
+        return Axes(s.across, s.up) + " " + Corners(s.corners) + Views(s.views);
     case TShows::Frame:
-        return FrameSentence(*s.frame) + " " + Corners(s.frame->shown) + (s.paused ? " Paused." : "");
+        return FrameSentence(*s.frame) + " " + Corners(s.frame->shown) + Views(s.views) + (s.paused ? " Paused." : "");
     case TShows::AfterRun:
-        return "The movies have ended. " + Corners(s.corners);
+        return "The movies have ended. " + Corners(s.corners) + Views(s.views);
     }
     return {};
 }

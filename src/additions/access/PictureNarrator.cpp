@@ -40,6 +40,7 @@ void TPictureNarrator::PauseChanged() {
 
 std::string TPictureNarrator::Description() const {
     TPictureState state;
+    if (ShownViews) state.views = ShownViews();
     const TMoviePause* pause = pause_();
     if (!drawing_.Image1->Bitmap()) return DescribePicture(state);
     if (pause && pause->Playing() && lastFrame_) {

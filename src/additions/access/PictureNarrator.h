@@ -21,6 +21,8 @@ public:
 
     // Called whenever the description should be read out again.
     std::function<void()> OnAnnounce;
+    // The views shown over the picture, which the description names; none if not set.
+    std::function<views::TViewSet()> ShownViews;
 
     void SceneDrawn();
     void FrameDrawn(const TMovieFrame& frame);

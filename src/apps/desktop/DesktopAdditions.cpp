@@ -7,14 +7,16 @@
 #include "numbers/qt/NumbersWindow.h"
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
+#include "views/qt/ShownViews.h"
 
 TDesktopAdditions::TDesktopAdditions(TDraw2D& window, TControl_Panel& panel)
     : QObject(&window), numbers_(new TNumbersWindow(window, panel)), access_(new TProgramAccessibility(window, panel)),
-      recorder_(new TMoviesRecorder(window)),
-      menu_(new TDrawingMenu(window, panel, numbers_->ShowAction(), *recorder_)) {
+      recorder_(new TMoviesRecorder(window)), views_(new TShownViews(window, panel)),
+      menu_(new TDrawingMenu(window, panel, numbers_->ShowAction(), *recorder_, *views_)) {
     // The frames go to the numbers and to what a screen reader hears; the pause to the
     // menu's entries and the caption, and to what a screen reader hears.
     panel.OnFrame = [this](const TMovieFrame& frame) {
+        views_->Frame(frame);
         numbers_->Frame(frame);
         access_->FrameDrawn(frame);
     };
@@ -22,6 +24,7 @@ TDesktopAdditions::TDesktopAdditions(TDraw2D& window, TControl_Panel& panel)
         menu_->Pause().Update();
         access_->PauseChanged();
     };
+    access_->DescribeViews([this] { return views_->Shown(); });
     // A recording that failed is told as the menu tells its own errors.
     recorder_->OnFailed = [this](const QString& reason) { menu_->ShowError(reason); };
 }

@@ -14,6 +14,8 @@ public:
     TPageAccessibility(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
     void FrameDrawn(const TMovieFrame& frame) { narrator_.FrameDrawn(frame); }
     void PauseChanged() { narrator_.PauseChanged(); }
+    // Where the description learns which views are shown.
+    void DescribeViews(std::function<views::TViewSet()> shown) { narrator_.ShownViews = std::move(shown); }
 
 private:
     TPictureNarrator narrator_;

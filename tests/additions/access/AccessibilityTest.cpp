@@ -77,21 +77,25 @@ TEST_F(AccessibilityTest, ThePictureTellsItsLiveValuesAndIsAnnouncedOnlyWhenItMa
 
     ListenToTheNotices();
     FastTicks ticks;
-    std::vector<std::string> during;
+    // Where the movies stand at some ticks, with how the frame changes areas: the flip turns
+    // the triangle over from its frame 21 on; the scaling, by a factor squared, never does.
+    const std::map<int, std::string> expected{
+        {25, "Rotation, frame 25 of 100, angle 180 degrees, area \u00D7 1. Triangle A (\u22126, \u22122), "},
+        {120, "Flip, frame 19 of 41, x stretch 0.1, area \u00D7 0.1. Triangle A (0.6, 2), "},
+        {125, "Flip, frame 24 of 41, x stretch \u22120.15, area \u00D7 0.15, turned over. Triangle A (\u22120.9, 2), "},
+        {160, "Scaling, frame 17 of 40, factor 0.15, area \u00D7 0.02. Triangle A (\u22120.9, 0.3), "},
+    };
+    std::map<int, std::string> during;
     ticks.OnTick = [&](int n) {
-        if (n == 25 || n == 120 || n == 160) during.push_back(Description());
+        if (expected.contains(n)) during[n] = Description();
         if (n != 170) return;
         Control_Panel->Pause.Toggle();   // pause, one step, resume
         Soon([] { Control_Panel->Pause.Step(); });
         QTimer::singleShot(50, [] { Control_Panel->Pause.Toggle(); });
     };
     ClickMovies();
-    ASSERT_EQ(during.size(), 3u);
-    EXPECT_EQ(during[0].rfind("Rotation, frame 25 of 100, angle 180 degrees. Triangle A (\u22126, \u22122), ", 0), 0u)
-        << during[0];
-    EXPECT_EQ(during[1].rfind("Flip, frame 19 of 41, x stretch 0.1. Triangle A (0.6, 2), ", 0), 0u) << during[1];
-    EXPECT_EQ(during[2].rfind("Scaling, frame 17 of 40, factor 0.15. Triangle A (\u22120.9, 0.3), ", 0), 0u)
-        << during[2];
+    ASSERT_EQ(during.size(), expected.size());
+    for (const auto& [tick, start] : expected) EXPECT_EQ(during[tick].rfind(start, 0), 0u) << during[tick];
     // Start, pause, the step's frame, resume and the end: never every frame.
     EXPECT_GE(Announced() - 1, 5);
     EXPECT_LE(Announced() - 1, 8);

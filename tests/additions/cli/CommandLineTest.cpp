@@ -21,7 +21,7 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     EXPECT_TRUE(help.out.startsWith("Usage: geomovies [options]")) << help.out.toStdString();
     for (const char* option :
          {"--triangle <FILE.png>", "--movies <FILE.gif>", "--numbers <FILE.csv>", "--size <WxH>", "--frame-time <MS>",
-          "--zoom <N>"})
+          "--at <MOVIE:FRAME>", "--show <VIEWS>", "--zoom <N>"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const testprogram::TRun version = RunGeomovies({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -61,6 +61,22 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
         {{"--zoom", "5"}, "--zoom '5'"},
         {{"--zoom", "big"}, "--zoom 'big'"},
         {{"--triangle", "t.png", "--zoom", "2"}, "--zoom is for the windows, not for an export"},
+        {{"--movies", "m.gif", "--at", "flip:21"}, "--at is for --triangle"},
+        {{"--at", "flip:21"}, "--at is for --triangle"},
+        {{"--triangle", "t.png", "--at", "flip:42"},
+         "--at 'flip:42' is not MOVIE:FRAME with rotation:1 to 100, flip:1 to 41 or scaling:1 to 40"},
+        {{"--triangle", "t.png", "--at", "rotation:0"}, "--at 'rotation:0'"},
+        {{"--triangle", "t.png", "--at", "scaling:-3"}, "--at 'scaling:-3'"},
+        {{"--triangle", "t.png", "--at", "flip:2x"}, "--at 'flip:2x'"},
+        {{"--triangle", "t.png", "--at", "turn:5"}, "--at 'turn:5'"},
+        {{"--triangle", "t.png", "--at", "flip"}, "--at 'flip'"},
+        {{"--numbers", "n.csv", "--show", "square"}, "--show is for --triangle or --movies"},
+        {{"--show", "square"}, "--show is for --triangle or --movies"},
+        {{"--triangle", "t.png", "--show", "square,circle"},
+         "--show 'square,circle' is not a comma-separated list of vectors, square, names, paths"},
+        {{"--movies", "m.gif", "--show", "names,names"}, "--show 'names,names'"},
+        {{"--movies", "m.gif", "--show", ""}, "--show ''"},
+        {{"--movies", "m.gif", "--show", "vectors,"}, "--show 'vectors,'"},
     };
     for (const BadArguments& bad : table) {
         SCOPED_TRACE(bad.arguments.join(' ').toStdString());

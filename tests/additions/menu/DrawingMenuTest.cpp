@@ -64,7 +64,8 @@ TEST_F(DrawingMenuTest, TheRightButtonOpensTheMenuWithItsEntries) {
     QStringList entries;
     for (QAction* a : menu->Menu().actions()) entries << a->text();
     EXPECT_EQ(entries, (QStringList{"Pause", "Next Frame", "", "Copy Picture", "Save Picture\u2026",
-                                    "Save Movies as GIF\u2026", "", "Show Numbers"}));
+                                    "Save Movies as GIF\u2026", "Show", "Unit Vectors", "Unit Square",
+                                    "Corner Names", "Corner Paths", "Show Numbers"}));
     EXPECT_EQ(menu->CopyPicture().shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(menu->SavePicture().shortcut(), QKeySequence("Ctrl+S"));
     // Until "Triangle" there is no picture to copy or save.
@@ -128,6 +129,42 @@ TEST_F(DrawingMenuTest, SavingTheMoviesDuringAMovieLeavesItAloneAndWritesTheRun)
     const QString direct = dir.filePath("direct.gif");
     ASSERT_EQ(testprogram::RunGeomovies({"--movies", direct, "--size", "508x527", "--frame-time", "50"}).status, 0);
     EXPECT_EQ(Contents(chosenPath), Contents(direct));
+}
+
+// The views' keys work from either window; the picture copied and the movies recorded then
+// carry them, as the command line's --show draws them.
+TEST_F(DrawingMenuTest, TheViewsShownGoIntoTheCopiedPictureAndTheRecording) {
+    ClickTriangle();
+    const QImage plain = Shown();
+    Draw2D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Draw2D));
+    QTest::keyClick(Draw2D, Qt::Key_2);
+    Control_Panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Control_Panel));
+    QTest::keyClick(Control_Panel, Qt::Key_3);
+    const QList<QAction*> entries = menu->Menu().actions();
+    const auto checked = [&](const QString& text) {
+        for (QAction* a : entries)
+            if (a->text() == text) return a->isChecked();
+        return false;
+    };
+    EXPECT_TRUE(checked("Unit Square") && checked("Corner Names") && !checked("Unit Vectors"));
+
+    QTest::keyClick(Control_Panel, Qt::Key_C, Qt::ControlModifier);   // only the drawing window copies
+    menu->CopyPicture().trigger();
+    const QImage copied = Comparable(QGuiApplication::clipboard()->image());
+    EXPECT_NE(copied, plain);
+    EXPECT_EQ(Shown(), plain) << "the picture itself stays as the program drew it";
+    const QString direct = dir.filePath("direct.png");
+    ASSERT_EQ(testprogram::RunGeomovies({"--triangle", direct, "--show", "names,square"}).status, 0);
+    EXPECT_EQ(copied, Comparable(QImage(direct, "png")));
+
+    chosenPath = dir.filePath("movies.gif");
+    menu->SaveMovies().trigger();
+    WaitForTheRecording();
+    const QString directGif = dir.filePath("direct.gif");
+    ASSERT_EQ(testprogram::RunGeomovies({"--movies", directGif, "--show", "square,names"}).status, 0);
+    EXPECT_EQ(Contents(chosenPath), Contents(directGif));
 }
 
 TEST_F(DrawingMenuTest, ARecordingThatCannotBeWrittenSaysWhy) {

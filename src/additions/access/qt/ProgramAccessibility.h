@@ -28,6 +28,8 @@ public:
     // Told of each frame and of each change of the pause, by whoever hears of them.
     void FrameDrawn(const TMovieFrame& frame) { narrator_.FrameDrawn(frame); }
     void PauseChanged() { narrator_.PauseChanged(); }
+    // Where the description learns which views are shown.
+    void DescribeViews(std::function<views::TViewSet()> shown) { narrator_.ShownViews = std::move(shown); }
 
     std::string Description() const { return narrator_.Description(); }
     // How many times the description has been announced.

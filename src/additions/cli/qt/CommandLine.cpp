@@ -44,7 +44,8 @@ struct TExportOption {
 const std::array<TExportOption, 3>& ExportOptions() {
     static const std::array<TExportOption, 3> options{
         TExportOption{"triangle", TAction::ExportTriangle, "png",
-                      QStringLiteral("Draw \"Triangle\" and write the %1 picture to FILE.png, without a window.")
+                      QStringLiteral("Draw \"Triangle\" and write the %1 picture to FILE.png, without a window; "
+                                     "with --at, the picture at that frame of the movies.")
                           .arg(PictureSize())},
         TExportOption{"movies", TAction::ExportMovies, "gif",
                       QStringLiteral("Play \"Triangle\" and \"Movies\" and write them to FILE.gif as an animated GIF, "
@@ -67,6 +68,7 @@ const QString kDescription = QStringLiteral(
     "  Space or P              pause or resume a movie\n"
     "  Right or N              while paused, the next frame\n"
     "  M                       show or hide the Numbers window\n"
+    "  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths\n"
     "  Ctrl+C                  copy the picture\n"
     "  Ctrl+S                  save the picture as PNG\n"
     "  Menu or Shift+F10       the drawing window's menu\n"
@@ -90,6 +92,16 @@ struct TOptions {
                                      .arg(FastestFrameTimeMs() + kMillisecondsPerSliderStep)
                                      .arg(SlowestFrameTimeMs()),
                                  QStringLiteral("MS")};
+    QCommandLineOption at{QStringLiteral("at"),
+                          QStringLiteral("With --triangle: the picture as it stands at that frame's wait of a run "
+                                         "after \"Triangle\": %1.")
+                              .arg(QString::fromStdString(views::MomentForm())),
+                          QStringLiteral("MOVIE:FRAME")};
+    QCommandLineOption show{QStringLiteral("show"),
+                            QStringLiteral("With --triangle or --movies: lay these views over the picture, any of "
+                                           "%1, comma-separated.")
+                                .arg(QString::fromStdString(views::AllViewWords())),
+                            QStringLiteral("VIEWS")};
     QCommandLineOption zoom{QStringLiteral("zoom"),
                             QStringLiteral("Show both windows N times larger, for a projector: 1 to %1. Every "
                                            "picture pixel becomes an N x N block.")
@@ -105,6 +117,8 @@ struct TOptions {
             parser.addOption({QString::fromLatin1(e.name), e.description, QStringLiteral("FILE.") + QString::fromLatin1(e.suffix)});
         parser.addOption(size);
         parser.addOption(frameTime);
+        parser.addOption(at);
+        parser.addOption(show);
         parser.addOption(zoom);
         return version;
     }
@@ -159,6 +173,25 @@ TProblem ReadFrameTime(const QString& text, TCommand& command) {
     return std::nullopt;
 }
 
+TProblem ReadMoment(const QString& text, TCommand& command) {
+    if (command.action != TAction::ExportTriangle) return QStringLiteral("--at is for --triangle");
+    command.at = views::ParseMoment(text.toStdString());
+    if (!command.at)
+        return QStringLiteral("--at '%1' is not %2").arg(text, QString::fromStdString(views::MomentForm()));
+    return std::nullopt;
+}
+
+TProblem ReadViews(const QString& text, TCommand& command) {
+    if (command.action != TAction::ExportTriangle && command.action != TAction::ExportMovies)
+        return QStringLiteral("--show is for --triangle or --movies");
+    const std::optional<views::TViewSet> views = views::ParseViews(text.toStdString());
+    if (!views)
+        return QStringLiteral("--show '%1' is not a comma-separated list of %2, each at most once")
+            .arg(text, QString::fromStdString(views::AllViewWords()));
+    command.views = *views;
+    return std::nullopt;
+}
+
 TProblem ReadZoom(const QString& text, TCommand& command) {
     if (command.action != TAction::RunWindows) return QStringLiteral("--zoom is for the windows, not for an export");
     bool ok = false;
@@ -205,7 +238,8 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     TProblem problem = ReadExports(parser, command);
     using TReader = TProblem (*)(const QString&, TCommand&);
     const std::pair<const QCommandLineOption*, TReader> readers[] = {
-        {&options.size, ReadSize}, {&options.frameTime, ReadFrameTime}, {&options.zoom, ReadZoom}};
+        {&options.size, ReadSize}, {&options.frameTime, ReadFrameTime}, {&options.at, ReadMoment},
+        {&options.show, ReadViews}, {&options.zoom, ReadZoom}};
     for (const auto& [option, read] : readers)
         if (!problem && parser.isSet(*option)) problem = read(parser.value(*option), command);
     return problem ? Usage(*problem) : command;

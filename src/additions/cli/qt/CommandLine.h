@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "views/Moment.h"
+#include "views/Views.h"
+
 namespace cli {
 
 enum class TAction {
@@ -27,6 +30,8 @@ struct TCommand {
     std::optional<QSize> windowSize;     // outer size of the drawing window; none: as designed
     int frameTimeMs = 0;                 // the slider's pace for an export; its fastest unless asked
     int zoom = 1;                        // the windows this many times larger
+    views::TViewSet views;               // the views over an exported picture
+    std::optional<views::TMoment> at;    // --triangle: the picture at that frame's wait
     QString problem;                     // with UsageError: what is wrong, one line
     QString helpText;                    // with ShowHelp
 };

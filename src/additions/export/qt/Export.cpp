@@ -25,9 +25,20 @@ namespace {
 // scenes raised an error on the way.
 using TWrite = std::function<QString()>;
 
+TWrite WritePng(const forms::TBitmap& picture, const QString& path) {
+    return [image = forms::AsImage(picture).copy(), path] { return SavePng(image, path); };
+}
+
+// The picture after "Triangle", or as it stood at the wait of the frame asked for.
 TWrite RecordTriangle(const cli::TCommand& command, THeadlessRun& run) {
     run.Triangle();
-    return [&run, path = command.output] { return SavePng(forms::AsImage(run.Picture()), path); };
+    if (!command.at) return WritePng(run.Picture(), command.output);
+    std::optional<TWrite> write;
+    run.Movies([&] {
+        if (!write && run.LastFrame() && command.at->Is(*run.LastFrame())) write = WritePng(run.Picture(), command.output);
+    });
+    if (!write) throw std::runtime_error("the movies never reached the frame asked for");
+    return *write;
 }
 
 // The GIF streamed into the file as giflib makes it; a short write fails it.
@@ -88,7 +99,7 @@ int RunExport(const cli::TCommand& command, int& argc, char** argv) {
     try {
         std::optional<forms::TSize> size;
         if (command.windowSize) size = forms::TSize{command.windowSize->width(), command.windowSize->height()};
-        THeadlessRun run(size, command.frameTimeMs);
+        THeadlessRun run(size, command.frameTimeMs, command.views);
         const TWrite write = RecordFor(command.action)(command, run);
         if (problem.isEmpty()) problem = write();
     } catch (const std::exception& e) {

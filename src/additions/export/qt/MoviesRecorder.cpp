@@ -29,7 +29,7 @@ TMoviesRecorder::~TMoviesRecorder() {
     if (Recording()) process_.waitForFinished(kRecordingGraceMs);
 }
 
-void TMoviesRecorder::Record(const QString& path, QSize pictureSize, int frameTimeMs) {
+void TMoviesRecorder::Record(const QString& path, QSize pictureSize, int frameTimeMs, const QString& views) {
     if (Recording()) return;
     path_ = QFileInfo(path).absoluteFilePath();
     auto* progress = new QProgressDialog(QStringLiteral("Recording the movies\u2026"), QString(), 0, 0, &window_);
@@ -43,9 +43,11 @@ void TMoviesRecorder::Record(const QString& path, QSize pictureSize, int frameTi
     // The child has scenes of its own; the path is absolute, so it can never be read as an
     // option.
     process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.start(Program, {QStringLiteral("--movies=") + path_,
-                             QStringLiteral("--size=%1x%2").arg(pictureSize.width()).arg(pictureSize.height()),
-                             QStringLiteral("--frame-time=%1").arg(frameTimeMs)});
+    QStringList arguments{QStringLiteral("--movies=") + path_,
+                          QStringLiteral("--size=%1x%2").arg(pictureSize.width()).arg(pictureSize.height()),
+                          QStringLiteral("--frame-time=%1").arg(frameTimeMs)};
+    if (!views.isEmpty()) arguments << QStringLiteral("--show=") + views;
+    process_.start(Program, arguments);
 }
 
 void TMoviesRecorder::Finished(bool started) {

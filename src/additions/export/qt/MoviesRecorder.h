@@ -18,8 +18,9 @@ public:
     ~TMoviesRecorder() override;
 
     bool Recording() const { return process_.state() != QProcess::NotRunning; }
-    // Records a run of that picture size at that pace into path; nothing while recording.
-    void Record(const QString& path, QSize pictureSize, int frameTimeMs);
+    // Records a run of that picture size at that pace into path, with the views named as the
+    // command line names them (none: ""); nothing while recording.
+    void Record(const QString& path, QSize pictureSize, int frameTimeMs, const QString& views = {});
 
     // The program that records: by default this very one.
     QString Program;

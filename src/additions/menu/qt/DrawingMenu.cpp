@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QStandardPaths>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "program/ControlPanel.h"
@@ -22,6 +23,7 @@
 #include "cli/qt/CommandLine.h"
 #include "export/qt/MoviesRecorder.h"
 #include "export/qt/SaveFile.h"
+#include "views/qt/ShownViews.h"
 #include "forms/Image.h"
 #include "forms/TrackBar.h"
 #include "forms/WindowAction.h"
@@ -95,14 +97,17 @@ QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QList
 
 }  // namespace
 
-TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers, TMoviesRecorder& recorder)
-    : QObject(&window), window_(window), panel_(panel), recorder_(recorder), menu_(NewPictureMenu(window)),
+TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers, TMoviesRecorder& recorder,
+                           TShownViews& views)
+    : QObject(&window), window_(window), panel_(panel), recorder_(recorder), views_(views),
+      menu_(NewPictureMenu(window)),
       pause_(AddPauseEntries(*menu_, window, panel)),
       copy_(AddEntry(*menu_, window, QStringLiteral("Copy Picture"), QKeySequence::keyBindings(QKeySequence::Copy))),
       save_(AddEntry(*menu_, window, QStringLiteral("Save Picture\u2026"),
                      QKeySequence::keyBindings(QKeySequence::Save))),
       saveMovies_(AddEntry(*menu_, window, QStringLiteral("Save Movies as GIF\u2026"))) {
-    menu_->addSeparator();
+    menu_->addSection(QStringLiteral("Show"));
+    for (QAction* view : views.Entries()) menu_->addAction(view);
     menu_->addAction(&showNumbers);
     // The keyboard's way to the menu: the Menu key and Shift+F10, as everywhere.
     window.setFocusPolicy(Qt::StrongFocus);
@@ -140,16 +145,24 @@ void TDrawingMenu::UpdateEntries() {
     saveMovies_->setEnabled(!recorder_.Recording());
 }
 
+// The picture as the window shows it, with the views; null before there is one.
+std::optional<QImage> TDrawingMenu::ShownPicture() const {
+    const forms::TBitmap* picture = window_.Image1->Bitmap();
+    if (!picture) return std::nullopt;
+    const forms::TLayer* layer = views_.Layer().Layer();
+    if (views_.Shown().Empty() || !layer) return forms::AsImage(*picture).copy();
+    return forms::AsImage(layer->Composed(*picture)).copy();
+}
+
 void TDrawingMenu::Copy() {
-    if (const forms::TBitmap* picture = window_.Image1->Bitmap())
-        QGuiApplication::clipboard()->setImage(forms::AsImage(*picture).copy());
+    if (const std::optional<QImage> shown = ShownPicture()) QGuiApplication::clipboard()->setImage(*shown);
 }
 
 void TDrawingMenu::Save() {
-    const forms::TBitmap* picture = window_.Image1->Bitmap();
-    if (!picture) return;
     // The picture as it was when asked for, though a movie may go on behind the dialog.
-    const QImage shown = forms::AsImage(*picture).copy();
+    const std::optional<QImage> picture = ShownPicture();
+    if (!picture) return;
+    const QImage shown = *picture;
     ChooseFile(window_, QStringLiteral("Save Picture"), ProposedPath(QStringLiteral("geomovies.png")),
                QStringLiteral("PNG pictures (*.png)"), [this, shown](const QString& path) {
                    const QString problem = exporting::SavePng(shown, path);
@@ -163,6 +176,7 @@ void TDrawingMenu::AskForMovies() {
                QStringLiteral("GIF animations (*.gif)"), [this](const QString& path) {
                    // The picture's size and the pace when the file was chosen.
                    recorder_.Record(path, QSize(Side(window_.Width()), Side(window_.Height())),
-                                    panel_.TrackBar1->Position() * kMillisecondsPerSliderStep);
+                                    panel_.TrackBar1->Position() * kMillisecondsPerSliderStep,
+                                    QString::fromStdString(views::ViewWords(views_.Shown())));
                });
 }

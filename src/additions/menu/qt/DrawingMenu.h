@@ -1,12 +1,15 @@
 #pragma once
 // The drawing window's context menu and its shortcuts: pause and step the movies, copy
 // the picture, save it as PNG, record a fresh run of the movies as an animated GIF, and
-// show the numbers. Nothing here changes what the window shows or holds a playing movie
+// show the views over the picture and the numbers. The pictures and the GIF take the views
+// that are shown. Nothing here changes what the window shows or holds a playing movie
 // up: dialogs and message boxes never run a loop of their own, and the recorder records
 // in a child process.
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -15,12 +18,14 @@ class TControl_Panel;
 class TDraw2D;
 class TMoviesRecorder;
 class TPauseActions;
+class TShownViews;
 
 class TDrawingMenu : public QObject {
 public:
     // Installs the menu and the shortcuts on the window, which owns the menu from then on;
     // showNumbers is the "Numbers" window's entry.
-    TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers, TMoviesRecorder& recorder);
+    TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers, TMoviesRecorder& recorder,
+                 TShownViews& views);
 
     // Asks for a file to write and calls chosen with its path, later or never.
     using TFileChooser = std::function<void(QWidget& parent, const QString& title, const QString& proposed,
@@ -35,6 +40,7 @@ public:
     QAction& SaveMovies() { return *saveMovies_; }
 
 private:
+    std::optional<QImage> ShownPicture() const;
     void Copy();
     void Save();
     void AskForMovies();
@@ -43,6 +49,7 @@ private:
     TDraw2D& window_;
     TControl_Panel& panel_;
     TMoviesRecorder& recorder_;
+    TShownViews& views_;
     QMenu* menu_;
     TPauseActions* pause_;
     QAction* copy_;

@@ -1,0 +1,11 @@
+#pragma once
+// The unit square's signed area as the picture writes it beside the square: "area × 0.35",
+// "area × −0.35"; a factor too small for two decimals keeps its first digits and its sign
+// ("area × −2.3e−13"), since the lesson is that it is never exactly 0.
+#include <string>
+
+namespace views {
+
+std::string AreaLabel(double determinant);
+
+}  // namespace views

@@ -1,0 +1,59 @@
+#pragma once
+// The views that show the mathematics over the picture, each on or off: where the unit
+// vectors go, the unit square with its signed area, the corners' names and the corners'
+// paths. Their names as the menu, the command line and a screen reader say them, and their
+// keys, are in one table.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace views {
+
+enum class TView { Vectors, Square, Names, Paths };
+
+struct TViewName {
+    TView view;
+    const char* menu;     // the menu's entry: "Unit Vectors"
+    const char* word;     // the command line's: "vectors"
+    const char* spoken;   // in a sentence: "unit vectors"
+    char key;             // the key that shows or hides it, in either window
+};
+
+inline constexpr std::array kViewNames{
+    TViewName{TView::Vectors, "Unit Vectors", "vectors", "unit vectors", '1'},
+    TViewName{TView::Square, "Unit Square", "square", "unit square", '2'},
+    TViewName{TView::Names, "Corner Names", "names", "corner names", '3'},
+    TViewName{TView::Paths, "Corner Paths", "paths", "corner paths", '4'},
+};
+
+class TViewSet {
+public:
+    constexpr TViewSet() = default;
+    static constexpr TViewSet All() { return TViewSet(0xF); }
+
+    constexpr bool Has(TView v) const { return bits_ & Bit(v); }
+    constexpr bool Empty() const { return bits_ == 0; }
+    constexpr TViewSet With(TView v, bool on = true) const { return TViewSet(on ? bits_ | Bit(v) : bits_ & ~Bit(v)); }
+    constexpr TViewSet Toggled(TView v) const { return With(v, !Has(v)); }
+    friend constexpr bool operator==(TViewSet, TViewSet) = default;
+
+private:
+    constexpr explicit TViewSet(std::uint8_t bits) : bits_(bits) {}
+    static constexpr std::uint8_t Bit(TView v) { return std::uint8_t(1u << static_cast<int>(v)); }
+    std::uint8_t bits_ = 0;
+};
+
+const TViewName& NameOf(TView view);
+// "vectors,square": the views named, in any order, each at most once; none for a list
+// with a word that names no view.
+std::optional<TViewSet> ParseViews(std::string_view list);
+// The command line's words of the views shown, in the table's order: "vectors,names".
+std::string ViewWords(TViewSet views);
+// Every word, for a message that names the valid ones: "vectors, square, names, paths".
+std::string AllViewWords();
+// "Shown: unit vectors and unit square." or nothing when none is shown.
+std::string ShownSentence(TViewSet views);
+
+}  // namespace views
