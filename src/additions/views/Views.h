@@ -32,6 +32,9 @@ class TViewSet {
 public:
     constexpr TViewSet() = default;
     static constexpr TViewSet All() { return TViewSet(0xF); }
+    // A bit for each view, in the table's order, as the page passes them.
+    static constexpr TViewSet FromBits(int bits) { return TViewSet(std::uint8_t(bits & 0xF)); }
+    constexpr int Bits() const { return bits_; }
 
     constexpr bool Has(TView v) const { return bits_ & Bit(v); }
     constexpr bool Empty() const { return bits_ == 0; }

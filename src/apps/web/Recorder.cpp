@@ -31,8 +31,8 @@ TOutcome& Outcome() {
     return outcome;
 }
 
-// The GIF's bytes at that slider position's pace, or an empty file and why.
-TOutcome Record(int sliderPosition) {
+// The GIF's bytes at that slider position's pace with those views, or an empty file and why.
+TOutcome Record(int sliderPosition, views::TViewSet views) {
     const int frameTimeMs = sliderPosition * kMillisecondsPerSliderStep;
     TOutcome outcome;
     forms::Application.OnException = [&](const std::exception& e) {
@@ -40,7 +40,7 @@ TOutcome Record(int sliderPosition) {
     };
     try {
         forms::Application.CreateForm(Control_Panel);
-        exporting::THeadlessRun run(std::nullopt, frameTimeMs);
+        exporting::THeadlessRun run(std::nullopt, frameTimeMs, views);
         const exporting::TMovieRecording recording = exporting::RecordMovies(
             run, frameTimeMs, [](int waits) { geo_recording_progress(waits, exporting::kWaitsInARun); });
         if (outcome.error.empty()) outcome.gif = exporting::GifBytes(recording, outcome.error);
@@ -57,9 +57,9 @@ TOutcome Record(int sliderPosition) {
 extern "C" {
 
 // The GIF's length, its bytes at geo_recording_bytes(); or -1, with the reason in
-// geo_recording_error().
-EMSCRIPTEN_KEEPALIVE int geo_record_movies(int sliderPosition) {
-    Outcome() = Record(sliderPosition);
+// geo_recording_error(). The views are a bit each, in their table's order.
+EMSCRIPTEN_KEEPALIVE int geo_record_movies(int sliderPosition, int viewBits) {
+    Outcome() = Record(sliderPosition, views::TViewSet::FromBits(viewBits));
     return Outcome().error.empty() ? static_cast<int>(Outcome().gif.size()) : -1;
 }
 

@@ -4,6 +4,7 @@
 #include "forms/Page.h"
 #include "PageAccessibility.h"
 #include "PageNumbers.h"
+#include "PageViews.h"
 #include "PauseKeys.h"
 #include "forms/Application.h"
 
@@ -24,8 +25,11 @@ int main() {
     UsePauseKeys(*Draw2D, *Control_Panel);
     TPageAccessibility accessibility(*Draw2D, *Control_Panel);
     TPageNumbers numbers(*Draw2D, *Control_Panel);
-    // Each frame goes to the numbers and to what a screen reader hears.
-    Control_Panel->OnFrame = [&accessibility, &numbers](const TMovieFrame& frame) {
+    TPageViews views(*Draw2D, *Control_Panel);
+    accessibility.DescribeViews([&views] { return views.Shown(); });
+    // Each frame goes to the views, the numbers and what a screen reader hears.
+    Control_Panel->OnFrame = [&accessibility, &numbers, &views](const TMovieFrame& frame) {
+        views.Frame(frame);
         accessibility.FrameDrawn(frame);
         numbers.Frame(frame);
     };

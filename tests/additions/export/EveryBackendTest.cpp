@@ -60,6 +60,19 @@ TEST_F(EveryBackend, TheMoviesRecordAsTheDesktopsGifAtEachPace) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// The views are drawn by the same core on every backend: the recording with all of them is
+// the desktop's --show GIF.
+TEST_F(EveryBackend, WithEveryViewTheMoviesRecordAsTheDesktopsGif) {
+    const std::vector<std::uint8_t> desktop = DesktopFile("--show vectors,square,names,paths --movies", "views.gif");
+    ASSERT_FALSE(desktop.empty());
+    exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep, views::TViewSet::All());
+    const exporting::TMovieRecording recording = exporting::RecordMovies(run, kMillisecondsPerSliderStep);
+    std::string error;
+    EXPECT_EQ(exporting::GifBytes(recording, error), desktop);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 TEST_F(EveryBackend, TheNumbersOfEveryFrameAreTheDesktopsTable) {
     const std::vector<std::uint8_t> desktop = DesktopFile("--numbers", "numbers.csv");
     ASSERT_FALSE(desktop.empty());

@@ -1,12 +1,14 @@
 // What the browser build's pictures are compared with: the desktop program run headless at
 // "max", as its --movies export records it. Prints the hash of the picture at every wait,
 // one a line, and saves the final picture as a PNG. With a wait and a button, that button
-// is pressed as that wait ends, as the page's tests press it.
-// Usage: web_reference_waits FINAL.png [WAIT movies|triangle]
+// is pressed as that wait ends, as the page's tests press it. With --show, the views named
+// lie over every picture, as the command line's --show lays them.
+// Usage: web_reference_waits FINAL.png [WAIT movies|triangle] [--show VIEWS]
 #include <QImage>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "program/ControlPanel.h"
@@ -16,10 +18,16 @@
 #include "forms/Offscreen.h"
 #include "forms/Timer.h"
 #include "support/PictureHash.h"
+#include "views/Views.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: web_reference_waits FINAL.png [WAIT movies|triangle]\n");
+    std::optional<views::TViewSet> shown = views::TViewSet();
+    if (argc >= 4 && std::string(argv[argc - 2]) == "--show") {
+        shown = views::ParseViews(argv[argc - 1]);
+        argc -= 2;
+    }
+    if ((argc != 2 && argc != 4) || !shown) {
+        std::fprintf(stderr, "usage: web_reference_waits FINAL.png [WAIT movies|triangle] [--show VIEWS]\n");
         return 2;
     }
     const int pressAt = argc == 4 ? std::atoi(argv[2]) : -1;
@@ -27,7 +35,7 @@ int main(int argc, char** argv) {
     forms::UseOffscreenPlatform();
     forms::Application.Initialize(argc, argv);
     forms::Application.CreateForm(Control_Panel);
-    exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
+    exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep, *shown);
     run.Triangle();
     int waits = 0;
     run.Movies([&] {

@@ -25,10 +25,11 @@ export function desktopTriangle() {
   return readFileSync(file);
 }
 
-// The desktop program's --movies GIF at that pace, as bytes.
-export function desktopGif(frameTimeMs) {
-  const file = join(scratch, `movies-${frameTimeMs}.gif`);
-  execFileSync(need('GEOMOVIES_PROGRAM'), ['--movies', file, '--frame-time', String(frameTimeMs)]);
+// The desktop program's --movies GIF at that pace, as bytes, with the views named if any.
+export function desktopGif(frameTimeMs, show) {
+  const file = join(scratch, `movies-${frameTimeMs}-${show ?? ''}.gif`);
+  execFileSync(need('GEOMOVIES_PROGRAM'),
+    ['--movies', file, '--frame-time', String(frameTimeMs), ...(show ? ['--show', show] : [])]);
   return readFileSync(file);
 }
 
@@ -42,10 +43,10 @@ export function desktopNumbers() {
 }
 
 // The desktop program's pictures at every wait of a run at "max" (as hashes) and its final
-// picture, with a button pressed inside one wait if asked.
-export function desktopRun(pressAt, button) {
-  const final = join(scratch, `final-${pressAt ?? 0}-${button ?? ''}.png`);
-  const args = pressAt ? [final, String(pressAt), button.toLowerCase()] : [final];
+// picture, with a button pressed inside one wait if asked, and the views named if any.
+export function desktopRun(pressAt, button, show) {
+  const final = join(scratch, `final-${pressAt ?? 0}-${button ?? ''}-${show ?? ''}.png`);
+  const args = [final, ...(pressAt ? [String(pressAt), button.toLowerCase()] : []), ...(show ? ['--show', show] : [])];
   const waits = execFileSync(need('GEOMOVIES_REFERENCE'), args, { encoding: 'utf8' }).trim().split('\n');
   return { waits, final: readFileSync(final) };
 }

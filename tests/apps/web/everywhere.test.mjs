@@ -70,6 +70,37 @@ inEveryEngine('the page', (fixture) => {
     });
   }
 
+  test('with every view shown the picture at every wait is the desktop\'s with --show, and so is the GIF downloaded', async () => {
+    const show = 'vectors,square,names,paths';
+    const reference = desktopRun(undefined, undefined, show);
+    const page = await fixture.open();
+    await untilStarted(page);
+    // Keys 1 and 2 in the drawing window, 3 and 4 from its menu.
+    await page.focus('canvas');
+    await page.press('1');
+    await page.press('2');
+    for (const view of ['Corner Names', 'Corner Paths']) {
+      await page.openMenu();
+      await page.chooseFromMenu(view);
+    }
+    await page.openMenu();
+    const checked = await page.evaluate(() => [...document.querySelectorAll('.menu [role="group"] button')]
+      .map((b) => `${b.querySelector('.label').textContent} ${b.getAttribute('aria-checked')}`));
+    assert.deepEqual(checked, ['Unit Vectors true', 'Unit Square true', 'Corner Names true', 'Corner Paths true',
+      'Show Numbers false']);
+    await page.press('Escape');
+    await page.clickButton('Triangle');
+    await page.clickButton('Movies');
+    await untilWaits(page, reference.waits.length);
+    await pause(300);
+    const { waits, errors } = await testState(page);
+    assert.deepEqual(waits, reference.waits);
+    assert.equal(await pixelsDifferingFrom(page, reference.final), 0, 'the final picture');
+    assert.deepEqual(errors, []);
+    assert.ok((await recordedGif(page)).equals(desktopGif(kFastestMs, show)), 'the GIF, byte for byte');
+    await page.close();
+  });
+
   test('"Exit" during a run ends the program at once and "Start again" starts it anew', async () => {
     const page = await openAndPlay(fixture);
     await untilWaits(page, 10);

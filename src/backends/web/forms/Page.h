@@ -11,8 +11,9 @@ namespace forms::page {
 // Text: lines of fixed-pitch text, read as they stand.
 enum class TKind { Window = 1, Button, StaticText, Slider, Panel, Canvas, Text };
 enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key };
-// The keys the page passes on to a window: those the program gives a meaning.
-enum class TKey { Space = 1, P, Right, N, M };
+// The keys the page passes on to a window: those the program gives a meaning. View1 to
+// View4 are the keys 1 to 4.
+enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4 };
 
 struct TEvent {
     TEventKind kind = TEventKind::None;
@@ -57,6 +58,9 @@ void WaitForEvent();
 void ShowError(const std::string& message);
 // Whether a movie plays and whether it is paused: what the picture's menu offers.
 void SetMovieState(bool playing, bool paused);
+// Which views are shown, a bit for each in their table's order: what the picture's menu
+// checks and what its recording of the movies shows.
+void SetShownViews(int bits);
 void ProgramEnded();
 // Ends the program at once with that status: nothing after this runs.
 [[noreturn]] void Exit(int status);

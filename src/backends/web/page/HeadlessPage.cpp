@@ -80,6 +80,7 @@ void WaitForEvent() {
 
 void ShowError(const std::string& message) { std::fprintf(stderr, "geomovies: %s\n", message.c_str()); }
 void SetMovieState(bool, bool) {}
+void SetShownViews(int) {}
 void ProgramEnded() {}
 void Exit(int status) { std::_Exit(status); }
 bool TestHookWanted() { return false; }

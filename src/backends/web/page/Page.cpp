@@ -43,6 +43,7 @@ extern "C" void geo_wait_for_event();
 EM_JS(void, geo_show_error, (const char* message), { Module.page.showError(UTF8ToString(message)); });
 EM_JS(void, geo_program_ended, (), { Module.page.programEnded(); });
 EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMovieState(!!playing, !!paused); });
+EM_JS(void, geo_set_shown_views, (int bits), { Module.page.setShownViews(bits); });
 EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });
 EM_JS(void, geo_test_hook_wait_ended, (), { Module.page.testHookWaitEnded(); });
 
@@ -88,6 +89,7 @@ void Exit(int status) {
     std::abort();
 }
 void SetMovieState(bool playing, bool paused) { geo_set_movie_state(playing, paused); }
+void SetShownViews(int bits) { geo_set_shown_views(bits); }
 bool TestHookWanted() { return geo_test_hook_wanted() != 0; }
 void TestHookWaitEnded() { geo_test_hook_wait_ended(); }
 

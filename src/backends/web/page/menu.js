@@ -3,11 +3,21 @@
 // elsewhere closes it (a popover, so the browser closes it as it closes any). Pause and Next
 // Frame go to the program as their keys do; Copy Picture and Save Picture take the canvas as
 // it stands, which is the program's picture, lossless; Save Movies as GIF records them in a
-// worker; Show Numbers shows or hides the "Numbers" window, as M does.
+// worker; the Show part shows or hides each view over the picture, as 1 to 4 do, and the
+// "Numbers" window, as M does. The pictures and the recording take the views shown, since
+// the canvas holds the picture with them.
 import { MoviesRecorder } from './recording.js';
 import { room } from './zoom.js';
 
 const kLongPressMs = 500;
+
+// The views, in the program's order: its keys are 1 to 4 and its bits this order's.
+const kViews = [
+  { label: 'Unit Vectors', key: '1', press: 'View1' },
+  { label: 'Unit Square', key: '2', press: 'View2' },
+  { label: 'Corner Names', key: '3', press: 'View3' },
+  { label: 'Corner Paths', key: '4', press: 'View4' },
+];
 
 // The canvas as a PNG file's bytes.
 const pictureAsPng = (canvas) => new Promise((resolve, reject) => {
@@ -42,12 +52,13 @@ export class PictureMenu {
     this.recorder = new MoviesRecorder();
     this.playing = false;
     this.paused = false;
+    this.shownViews = 0;
     this.menu = document.createElement('div');
     this.menu.className = 'menu';
     this.menu.setAttribute('role', 'menu');
     this.menu.setAttribute('aria-label', 'Picture');
     this.menu.popover = 'auto';
-    const entry = (label, keys, run, role = 'menuitem') => {
+    const entry = (label, keys, run, role = 'menuitem', into = this.menu) => {
       const item = document.createElement('button');
       item.type = 'button';
       item.setAttribute('role', role);
@@ -59,7 +70,7 @@ export class PictureMenu {
         this.close();
         run();
       });
-      this.menu.append(item);
+      into.append(item);
       return item;
     };
     const guarded = (action) => () => action(canvas).catch((error) => report(`${error.message ?? error}`));
@@ -68,14 +79,23 @@ export class PictureMenu {
     entry('Copy Picture', 'Ctrl+C', guarded(copyPicture));
     entry('Save Picture…', 'Ctrl+S', guarded(savePicture));
     const saveMovies = async () => {
-      const gif = await this.recorder.record(sliderPosition());
+      const gif = await this.recorder.record(sliderPosition(), this.shownViews);
       if (gif) download(gif, 'geomovies.gif');
     };
     this.moviesEntry = entry('Save Movies as GIF…', '', guarded(saveMovies));
-    const separator = document.createElement('hr');
-    separator.setAttribute('role', 'separator');
-    this.menu.append(separator);
-    this.numbersEntry = entry('Show Numbers', 'M', () => pressKey('M'), 'menuitemcheckbox');
+    // The Show part: a group under its heading, which a reader takes from the group's name.
+    const show = document.createElement('div');
+    show.setAttribute('role', 'group');
+    show.setAttribute('aria-label', 'Show');
+    const heading = document.createElement('div');
+    heading.className = 'section';
+    heading.setAttribute('aria-hidden', 'true');
+    heading.textContent = 'Show';
+    show.append(heading);
+    this.menu.append(show);
+    const check = 'menuitemcheckbox';
+    this.viewEntries = kViews.map(({ label, key, press }) => entry(label, key, () => pressKey(press), check, show));
+    this.numbersEntry = entry('Show Numbers', 'M', () => pressKey('M'), check, show);
     // In an application of its own, as the picture's window is: a reader that went from one
     // to a plain part of the page would take it for another document and say nothing of the
     // entries as they take the focus.
@@ -90,6 +110,11 @@ export class PictureMenu {
   setMovieState(playing, paused) {
     this.playing = playing;
     this.paused = paused;
+  }
+
+  setShownViews(bits) {
+    this.shownViews = bits;
+    this.viewEntries.forEach((item, i) => item.setAttribute('aria-checked', String(Boolean(bits & (1 << i)))));
   }
 
   listen(guarded) {

@@ -33,6 +33,7 @@ export class Page {
     this.queue.push(EventKind.Key, Number(canvas.closest('section.window').dataset.handle), Key[key]);
   }
   setMovieState(playing, paused) { this.pictureMenu?.setMovieState(playing, paused); }
+  setShownViews(bits) { this.pictureMenu?.setShownViews(bits); }
 
   // ---- events -------------------------------------------------------------------------
 

@@ -4,13 +4,13 @@
 // wrong.
 import createGeoRecorder from './geomovies-recorder.js';
 
-onmessage = async ({ data: { sliderPosition } }) => {
+onmessage = async ({ data: { sliderPosition, views } }) => {
   try {
     const program = await createGeoRecorder({
       onProgress: (waits, total) => postMessage({ waits, total }),
       printErr: () => {},
     });
-    const length = program._geo_record_movies(sliderPosition);
+    const length = program._geo_record_movies(sliderPosition, views ?? 0);
     if (length < 0) throw new Error(program.UTF8ToString(program._geo_recording_error()));
     const from = program._geo_recording_bytes();
     const gif = program.HEAPU8.slice(from, from + length);

@@ -6,7 +6,7 @@
 const kProgressAfterMs = 400;
 
 // Resolves with the GIF's bytes.
-function recordInWorker(sliderPosition, onProgress) {
+function recordInWorker(sliderPosition, views, onProgress) {
   const worker = new Worker(new URL('./recorder-worker.js', import.meta.url), { type: 'module' });
   return new Promise((resolve, reject) => {
     worker.onmessage = ({ data }) => {
@@ -23,7 +23,7 @@ function recordInWorker(sliderPosition, onProgress) {
       worker.terminate();
       reject(new Error('the movies could not be recorded: the recorder did not start'));
     };
-    worker.postMessage({ sliderPosition });
+    worker.postMessage({ sliderPosition, views });
   });
 }
 
@@ -45,15 +45,15 @@ export class MoviesRecorder {
     this.busy = false;
   }
 
-  // The GIF as a Blob, recorded at the pace of that slider position; null while another
-  // recording runs.
-  async record(sliderPosition) {
+  // The GIF as a Blob, recorded at the pace of that slider position with those views (a bit
+  // each, in the program's order); null while another recording runs.
+  async record(sliderPosition, views = 0) {
     if (this.busy) return null;
     this.busy = true;
     const { box, bar } = progressBox();
     const showing = setTimeout(() => document.body.append(box), kProgressAfterMs);
     try {
-      const gif = await recordInWorker(sliderPosition, (waits, total) => {
+      const gif = await recordInWorker(sliderPosition, views, (waits, total) => {
         bar.max = total;
         bar.value = waits;
       });

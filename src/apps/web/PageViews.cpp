@@ -1,0 +1,50 @@
+#include "PageViews.h"
+
+#include <optional>
+
+#include "program/ControlPanel.h"
+#include "program/Graph2d_2005.h"
+#include "forms/Button.h"
+#include "forms/Image.h"
+#include "forms/Page.h"
+
+using forms::page::TKey;
+
+namespace {
+
+std::optional<views::TView> ViewOf(TKey key) {
+    for (const views::TViewName& name : views::kViewNames)
+        if (static_cast<int>(key) == static_cast<int>(TKey::View1) + (name.key - '1')) return name.view;
+    return std::nullopt;
+}
+
+}  // namespace
+
+TPageViews::TPageViews(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
+    : drawing_(drawingWindow), layer_(drawingWindow) {
+    layer_.OnChange = [this](const forms::TRect& changed) { drawing_.Image1->LayerChanged(changed); };
+    TakeKeys(drawingWindow, controlPanel);
+    // After "Triangle" has drawn.
+    forms::TButton& triangle = *controlPanel.Button1;
+    triangle.OnClick = [this, draw = triangle.OnClick](forms::TObject* sender) {
+        if (draw) draw(sender);
+        layer_.SceneDrawn();
+        drawing_.Image1->SetLayer(layer_.Layer());
+    };
+}
+
+void TPageViews::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
+    const auto toggleOnViewKeys = [this](std::function<void(TKey)> others) {
+        return [this, others = std::move(others)](TKey key) {
+            if (const std::optional<views::TView> view = ViewOf(key)) Toggle(*view);
+            else if (others) others(key);
+        };
+    };
+    drawingWindow.OnKey = toggleOnViewKeys(drawingWindow.OnKey);
+    controlPanel.OnKey = toggleOnViewKeys(controlPanel.OnKey);
+}
+
+void TPageViews::Toggle(views::TView view) {
+    layer_.Toggle(view);
+    forms::page::SetShownViews(layer_.Shown().Bits());
+}

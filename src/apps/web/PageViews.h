@@ -1,0 +1,28 @@
+#pragma once
+// The views on the page: the layer over the drawing window's picture, following "Triangle"
+// and the movies' frames, shown or hidden by the keys 1 to 4 in either window and by the
+// picture's menu, which is told what is shown. All off at start.
+#include "program/MovieFrame.h"
+#include "views/Views.h"
+#include "views/ViewsLayer.h"
+
+class TDraw2D;
+class TControl_Panel;
+
+class TPageViews {
+public:
+    // Takes the keys of both windows and the clicks of "Triangle".
+    TPageViews(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
+    TPageViews(const TPageViews&) = delete;
+    TPageViews& operator=(const TPageViews&) = delete;
+
+    void Frame(const TMovieFrame& frame) { layer_.FrameDrawn(frame); }
+    views::TViewSet Shown() const { return layer_.Shown(); }
+
+private:
+    void TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
+    void Toggle(views::TView view);
+
+    TDraw2D& drawing_;
+    views::TViewsLayer layer_;
+};

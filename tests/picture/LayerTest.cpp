@@ -1,0 +1,98 @@
+// The layer over the picture: its blend is the rounded exact one for every pair of channel
+// values and every cover, a pixel it does not cover is the picture's, and its painter fills
+// the pixels whose centres lie inside a polygon and writes the signs the views need.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "picture/Layer.h"
+#include "picture/LayerPainter.h"
+
+using forms::TLayer;
+using forms::TLayerPainter;
+using forms::TPoint;
+
+TEST(Layer, TheBlendIsTheExactOneRoundedForEveryChannelAndCover) {
+    TLayer layer(1, 1);
+    for (int cover = 0; cover <= 255; ++cover)
+        for (int under = 0; under <= 255; under += 3)
+            for (int over = 0; over <= 255; over += 5) {
+                layer.Set(0, 0, forms::RGB(over, 0, 255), static_cast<std::uint8_t>(cover));
+                // Red, green and blue of the picture as the screen's word holds them.
+                std::uint32_t word = 0xFF000000u | std::uint32_t(under) << 16 | std::uint32_t(under) << 8 | 17;
+                layer.Over(0, 0, 1, &word);
+                const auto exact = [&](int o) { return static_cast<std::uint32_t>(std::lround((under * (255.0 - cover) + o * cover) / 255)); };
+                const auto exactBlue = static_cast<std::uint32_t>(std::lround((17 * (255.0 - cover) + 255.0 * cover) / 255));
+                ASSERT_EQ(word, 0xFF000000u | exact(over) << 16 | exact(0) << 8 | exactBlue)
+                    << "cover " << cover << ", under " << under << ", over " << over;
+            }
+}
+
+TEST(Layer, APictureComposedWithAnEmptyLayerIsThePictureAndItsOwnBytesStay) {
+    forms::TBitmap picture(7, 5, forms::clWhite);
+    for (int x = 0; x < 7; ++x) picture.ScanLine(x % 5)[3 * x + 1] = static_cast<std::uint8_t>(40 * x);
+    const std::vector<std::uint8_t> before(picture.ScanLine(0), picture.ScanLine(4) + 21);
+    TLayer layer(7, 5);
+    const forms::TBitmap same = layer.Composed(picture);
+    layer.Set(3, 2, forms::clRed, 255);
+    const forms::TBitmap covered = layer.Composed(picture);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            EXPECT_EQ(same.Pixel(x, y), picture.Pixel(x, y));
+            EXPECT_EQ(covered.Pixel(x, y), x == 3 && y == 2 ? forms::clRed : picture.Pixel(x, y));
+        }
+    EXPECT_EQ(std::vector<std::uint8_t>(picture.ScanLine(0), picture.ScanLine(4) + 21), before);
+}
+
+namespace {
+
+std::set<std::pair<int, int>> Covered(const TLayer& layer) {
+    std::set<std::pair<int, int>> covered;
+    for (int y = 0; y < layer.Height(); ++y)
+        for (int x = 0; x < layer.Width(); ++x)
+            if (layer.CoverAt(x, y)) covered.insert({x, y});
+    return covered;
+}
+
+}  // namespace
+
+TEST(LayerPainter, AConvexFillTakesThePixelsWhoseCentresLieInsideAndKeepsToTheLayer) {
+    struct Case {
+        const char* name;
+        std::vector<TPoint> corners;
+        std::size_t pixels;
+    };
+    const Case cases[] = {
+        {"a 4 x 4 square", {{2, 2}, {6, 2}, {6, 6}, {2, 6}}, 16},
+        {"the same turned the other way round", {{2, 2}, {2, 6}, {6, 6}, {6, 2}}, 16},
+        {"a right triangle: centres on the slant are inside once", {{0, 0}, {4, 0}, {0, 4}}, 10},
+        {"a sliver with no centre inside", {{5, 0}, {5, 9}, {5, 9}, {5, 0}}, 0},
+        {"half of it off the layer", {{-5, -5}, {3, -5}, {3, 3}, {-5, 3}}, 9},
+        {"corners far beyond the layer: the half above its diagonal, the diagonal included",
+         {{-1000000, -1000000}, {1000000, -1000000}, {1000000, 1000000}}, 55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLayer layer(10, 10);
+        TLayerPainter(layer).FillConvex(c.corners, forms::clRed, 100);
+        EXPECT_EQ(Covered(layer).size(), c.pixels);
+    }
+}
+
+TEST(LayerPainter, TagsWriteTheTimesAndMinusSignsAsGlyphsOfTheirOwn) {
+    const forms::TGlyphFace& face = forms::FaceFor(forms::TFont{.Height = 13});
+    EXPECT_NE(&face.Glyph(U'\u00D7'), &face.Glyph(' '));
+    EXPECT_NE(&face.Glyph(U'\u2212'), &face.Glyph(' '));
+    EXPECT_NE(&face.Glyph(U'\u2212'), &face.Glyph('-'));
+    EXPECT_EQ(&face.Glyph(U'\u00E9'), &face.Glyph(' ')) << "a character the face lacks is a blank";
+    // Text in UTF-8 is measured and drawn a character at a time.
+    EXPECT_EQ(TLayerPainter::TagSize("\u00D7", face).Width, face.Glyph(U'\u00D7').advance + 2);
+    TLayer layer(40, 20);
+    TLayerPainter(layer).Tag({0, 0}, "\u2212", forms::clBlack, forms::clWhite, face);
+    int ink = 0;
+    for (auto [x, y] : Covered(layer)) ink += layer.ColourAt(x, y) == forms::clBlack;
+    EXPECT_GT(ink, 2);
+}
