@@ -1,8 +1,8 @@
 // The movies' pace and cost, in process on the offscreen platform. One whole run at "max"
 // with the real timer: the time from the first frame's tick to the last against 182 x 50 ms,
 // the error of each interval between frames, and the processor time as a share of one core.
-// Then the cost of one frame and of one DirectTriangle. It prints figures and fails on no
-// machine speed.
+// Then the cost of one frame, alone and with all four views over the picture, and of one
+// DirectTriangle. It prints figures and fails on no machine speed.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include "forms/Image.h"
 #include "forms/Timer.h"
 #include "numbers/qt/NumbersWindow.h"
+#include "views/ViewsLayer.h"
 #include "support/Offscreen.h"
 
 namespace {
@@ -71,6 +72,27 @@ double MicrosecondsEach(int n, F f) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / n;
 }
 
+// The same frames with the views following them, as the program tells them of each: what
+// the layers cost a frame, their changes told as a repaint would be, not yet on the screen.
+double FrameWithViews(views::TViewSet shown) {
+    TDraw2D& d = *Draw2D;
+    views::TViewsLayer layer(d);
+    layer.SetShown(shown);
+    layer.SceneDrawn();
+    layer.OnChange = [](const forms::TRect&) {};
+    TMovieFrame f{TMovie::Rotation, 1, 0, {}, {}};
+    return MicrosecondsEach(20000, [&](int i) {
+        f.frame = 1 + i % 100;
+        f.parameter = 0.125663706143541276 * f.frame;
+        d.RotationMatrix(f.parameter, f.matrix);
+        d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
+        d.TransformTriangle(d.VertexA, d.VertexB, d.VertexC, f.matrix, d.ShownA, d.ShownB, d.ShownC);
+        d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
+        f.shown = {d.ShownA, d.ShownB, d.ShownC};
+        layer.FrameDrawn(f);
+    });
+}
+
 void Drawing() {
     TDraw2D& d = *Draw2D;
     forms::TCanvas& canvas = d.Image1->Canvas();
@@ -86,9 +108,16 @@ void Drawing() {
     const double direct = MicrosecondsEach(20000, [&](int) {
         d.DirectTriangle(d.VertexA, d.VertexB, d.VertexC, 0, 0, 0);
     });
+    const double withViews = FrameWithViews(views::TViewSet::All());
     canvas.Pen.Mode = forms::TPenMode::pmCopy;
     std::printf("drawing: one frame (erase, transform, draw) %.2f us (goal < 50 us); one DirectTriangle %.2f us\n",
                 frame, direct);
+    std::printf("drawing: one frame with all four views %.2f us, %.2f x the frame alone (goal <= 1.5 x)\n", withViews,
+                withViews / frame);
+    std::printf("drawing: one frame with one view:");
+    for (const views::TViewName& name : views::kViewNames)
+        std::printf(" %s %.2f us%s", name.spoken, FrameWithViews(views::TViewSet().With(name.view)),
+                    &name == &views::kViewNames.back() ? "\n" : ",");
 
     // The "Numbers" window told of a frame, shown: what the movie's frame pays for it. Its
     // painting comes later, from the message loop; it is timed apart.

@@ -19,7 +19,10 @@ void TDirtyTiles::Add(const TRect& changed) {
     const TRect inside = changed & TRect(0, 0, width_, height_);
     if (inside.IsEmpty()) return;
     const int left = inside.Left() / kTileSize, right = inside.Right() / kTileSize;
-    for (int row = inside.Top() / kTileSize; row <= inside.Bottom() / kTileSize; ++row) {
+    const int top = inside.Top() / kTileSize, bottom = inside.Bottom() / kTileSize;
+    firstRow_ = empty_ ? top : std::min(firstRow_, top);
+    lastRow_ = empty_ ? bottom : std::max(lastRow_, bottom);
+    for (int row = top; row <= bottom; ++row) {
         TWord* words = bits_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
         for (int column = left; column <= right; ++column)
             words[column / kTilesPerWord] |= TWord{1} << (column % kTilesPerWord);
@@ -30,7 +33,8 @@ void TDirtyTiles::Add(const TRect& changed) {
 void TDirtyTiles::Take(const std::function<void(const TRect&)>& part) {
     if (empty_) return;
     Visit(part);
-    std::fill(bits_.begin(), bits_.end(), TWord{0});
+    std::fill(bits_.begin() + static_cast<std::ptrdiff_t>(firstRow_) * wordsPerRow_,
+              bits_.begin() + static_cast<std::ptrdiff_t>(lastRow_ + 1) * wordsPerRow_, TWord{0});
     empty_ = true;
 }
 
@@ -40,7 +44,7 @@ void TDirtyTiles::Visit(const std::function<void(const TRect&)>& part) const {
     const auto tell = [&](int row, int first, int last) {
         part(TRect(first * kTileSize, row * kTileSize, (last - first + 1) * kTileSize, kTileSize) & picture);
     };
-    for (int row = 0; row < rows_; ++row) {
+    for (int row = firstRow_; row <= lastRow_; ++row) {
         const TWord* words = bits_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
         int open = -1;   // first tile of a run still going on at the end of the last word
         for (int w = 0; w < wordsPerRow_; ++w) {

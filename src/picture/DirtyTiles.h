@@ -39,6 +39,7 @@ private:
     int columns_, rows_, wordsPerRow_;
     std::vector<TWord> bits_;   // tile rows one after another, a bit for each tile
     bool empty_ = true;
+    int firstRow_ = 0, lastRow_ = -1;   // the tile rows that may hold a bit
 };
 
 }  // namespace forms

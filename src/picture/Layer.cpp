@@ -42,6 +42,7 @@ void TLayer::ClearAll() { std::fill(words_.begin(), words_.end(), 0); }
 // A layer word holds red in its low byte and the screen's word red in its third: the
 // colour's bytes are put in the screen's order first.
 void TLayer::Over(int y, int left, int count, std::uint32_t* words) const {
+    if (below_) below_->Over(y, left, count, words);
     const std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_ + left;
     for (int x = 0; x < count; ++x) {
         const std::uint32_t layer = row[x];

@@ -6,6 +6,7 @@
 //
 // The blend is integer arithmetic, so every target composes the same pixels:
 // out = (picture * (255 - cover) + colour * cover) / 255, rounded to nearest.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -30,14 +31,24 @@ public:
     }
     // Pixels first .. last of row y, all known to lie inside.
     void Span(int y, int first, int last, TColor colour, std::uint8_t cover);
+    // Count pixels of row y from first on, known to lie inside, from words as the layer holds
+    // them (a cover of 0 with a colour of 0).
+    void Copy(int y, int first, const std::uint32_t* words, int count) {
+        std::copy(words, words + count, words_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + first);
+    }
     std::uint8_t CoverAt(int x, int y) const { return words_[static_cast<std::size_t>(y) * width_ + x] >> 24; }
     TColor ColourAt(int x, int y) const { return words_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF; }
     // Every pixel of the tiles given back to cover 0.
     void Clear(const TDirtyTiles& tiles);
     void ClearAll();
 
+    // A layer of the same size laid over the picture first, this one over it; none by default.
+    void SetBelow(const TLayer* below) { below_ = below; }
+    // Whether this layer or one below covers the pixel at all.
+    bool Covers(int x, int y) const { return CoverAt(x, y) != 0 || (below_ && below_->Covers(x, y)); }
+
     // Pixels left .. left + count - 1 of row y, given as 32-bit words with red, green and blue
-    // in the low three bytes (as TBitmap::RowAsWords gives them), with the layer laid over.
+    // in the low three bytes (as TBitmap::RowAsWords gives them), with the layers laid over.
     void Over(int y, int left, int count, std::uint32_t* words) const;
     // The picture with the layer laid over it, as a picture of its own.
     TBitmap Composed(const TBitmap& picture) const;
@@ -45,9 +56,14 @@ public:
 private:
     int width_, height_;
     std::vector<std::uint32_t> words_;   // cover in the top byte, then blue, green, red
+    const TLayer* below_ = nullptr;
 
 public:
-    bool operator==(const TLayer&) const = default;
+    // The same pixels, the layers below included.
+    bool operator==(const TLayer& o) const {
+        return width_ == o.width_ && height_ == o.height_ && words_ == o.words_ &&
+               (below_ && o.below_ ? *below_ == *o.below_ : !below_ && !o.below_);
+    }
 };
 
 }  // namespace forms

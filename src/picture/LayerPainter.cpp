@@ -1,12 +1,27 @@
 #include "LayerPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "LineSteps.h"
 
 namespace forms {
+
+namespace {
+
+// Integer floor and ceiling of a value well inside the int range, without a library call.
+int Floor(double v) {
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+}
+int Ceiling(double v) {
+    const int i = static_cast<int>(v);
+    return i + (v > i);
+}
+
+}  // namespace
 
 void TLayerPainter::Plot(int x, int y, TColor colour, std::uint8_t cover) {
     if (layer_.Contains(x, y)) layer_.Set(x, y, colour, cover);
@@ -21,22 +36,35 @@ void TLayerPainter::Line(TPoint from, TPoint to, TColor colour) {
 // Row by row: where the row's centre line crosses the edges, in exact double arithmetic on
 // integer corners, so every target fills the same pixels.
 void TLayerPainter::FillConvex(std::span<const TPoint> corners, TColor colour, std::uint8_t cover) {
-    if (corners.size() < 3) return;
+    if (corners.size() < 3 || corners.size() > kMostCorners) return;
     const TRect box = PolygonBox(corners) & TRect(0, 0, layer_.Width(), layer_.Height());
+    // Each edge that spans rows: its upper and lower row ends and its slope.
+    struct TEdge {
+        double top, bottom, x0, slope;
+    };
+    std::array<TEdge, kMostCorners> edges;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const TPoint a = corners[i], b = corners[(i + 1) % corners.size()];
+        if (a.Y == b.Y) continue;
+        const double slope = static_cast<double>(b.X - a.X) / (b.Y - a.Y);
+        edges[count++] = {static_cast<double>(std::min(a.Y, b.Y)), static_cast<double>(std::max(a.Y, b.Y)),
+                          a.X - a.Y * slope, slope};
+    }
     for (int y = box.Top(); y <= box.Bottom(); ++y) {
         const double centre = y + 0.5;
         double left = std::numeric_limits<double>::infinity(), right = -left;
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const TPoint a = corners[i], b = corners[(i + 1) % corners.size()];
-            if ((a.Y <= centre) == (b.Y <= centre)) continue;   // the edge does not reach the row
-            const double x = a.X + (centre - a.Y) * (b.X - a.X) / (b.Y - a.Y);
+        for (std::size_t i = 0; i < count; ++i) {
+            const TEdge& e = edges[i];
+            if (centre < e.top || centre > e.bottom) continue;   // the edge does not reach the row
+            const double x = e.x0 + centre * e.slope;
             left = std::min(left, x);
             right = std::max(right, x);
         }
         if (!(left <= right)) continue;
-        // Pixel x's centre is x + 0.5.
-        const int first = std::max(box.Left(), static_cast<int>(std::ceil(left - 0.5)));
-        const int last = std::min(box.Right(), static_cast<int>(std::floor(right - 0.5)));
+        // Pixel x's centre is x + 0.5; both ends lie within the box's columns, so in int range.
+        const int first = std::max(box.Left(), Ceiling(std::max(left, box.Left() - 1.0) - 0.5));
+        const int last = std::min(box.Right(), Floor(std::min(right, box.Right() + 1.0) - 0.5));
         if (first <= last) layer_.Span(y, first, last, colour, cover);
     }
 }
@@ -47,22 +75,40 @@ TSize TLayerPainter::TagSize(std::string_view text, const TGlyphFace& face) {
     return {width + 2, face.cellHeight + 2};
 }
 
-void TLayerPainter::Tag(TPoint topLeft, std::string_view text, TColor ink, TColor box, const TGlyphFace& face) {
-    const TSize size = TagSize(text, face);
-    for (int y = topLeft.Y; y < topLeft.Y + size.Height; ++y)
-        for (int x = topLeft.X; x < topLeft.X + size.Width; ++x) Plot(x, y, box);
-    int pen = topLeft.X + 1;
-    const int top = topLeft.Y + 1;
+TLayerPainter::TTagPicture TLayerPainter::MakeTag(std::string_view text, TColor ink, TColor box, const TGlyphFace& face) {
+    TTagPicture tag{TagSize(text, face), {}};
+    TLayer picture(tag.size.Width, tag.size.Height);
+    TLayerPainter painter(picture);
+    for (int y = 0; y < tag.size.Height; ++y) picture.Span(y, 0, tag.size.Width - 1, box, 255);
+    int pen = 1;
     ForEachCodePoint(text, [&](char32_t c) {
         const TGlyph& g = face.Glyph(c);
         const int rowBytes = (g.width + 7) / 8;
         for (int gy = 0; gy < g.height; ++gy) {
             const std::uint8_t* row = face.bits + g.bitsAt + static_cast<std::size_t>(gy) * rowBytes;
             for (int gx = 0; gx < g.width; ++gx)
-                if (row[gx / 8] & (0x80 >> (gx % 8))) Plot(pen + g.left + gx, top + g.top + gy, ink);
+                if (row[gx / 8] & (0x80 >> (gx % 8))) painter.Plot(pen + g.left + gx, 1 + g.top + gy, ink);
         }
         pen += g.advance;
     });
+    tag.words.reserve(static_cast<std::size_t>(tag.size.Width) * tag.size.Height);
+    for (int y = 0; y < tag.size.Height; ++y)
+        for (int x = 0; x < tag.size.Width; ++x)
+            tag.words.push_back((std::uint32_t{picture.CoverAt(x, y)} << 24) | picture.ColourAt(x, y));
+    return tag;
+}
+
+void TLayerPainter::Put(TPoint topLeft, const TTagPicture& tag) {
+    const TRect inside = TRect(topLeft.X, topLeft.Y, tag.size.Width, tag.size.Height) & TRect(0, 0, layer_.Width(), layer_.Height());
+    if (inside.IsEmpty()) return;
+    for (int y = inside.Top(); y <= inside.Bottom(); ++y) {
+        const std::uint32_t* from = tag.words.data() + static_cast<std::size_t>(y - topLeft.Y) * tag.size.Width;
+        layer_.Copy(y, inside.Left(), from + (inside.Left() - topLeft.X), inside.Width());
+    }
+}
+
+void TLayerPainter::Tag(TPoint topLeft, std::string_view text, TColor ink, TColor box, const TGlyphFace& face) {
+    Put(topLeft, MakeTag(text, ink, box, face));
 }
 
 TRect TLayerPainter::LineBox(TPoint from, TPoint to) {

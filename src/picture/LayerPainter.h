@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "Color.h"
 #include "Font.h"
@@ -20,11 +21,20 @@ public:
     void Plot(int x, int y, TColor colour, std::uint8_t cover = 255);
     // Both ends drawn.
     void Line(TPoint from, TPoint to, TColor colour);
-    // The pixels whose centres lie inside the polygon, which is convex, its corners in order.
+    // The pixels whose centres lie inside the polygon, which is convex, its corners in order
+    // (at most kMostCorners of them).
+    static constexpr std::size_t kMostCorners = 8;
     void FillConvex(std::span<const TPoint> corners, TColor colour, std::uint8_t cover);
     // The text (UTF-8: ASCII and the face's signs) on a box of its own colour, one pixel of
     // box around it; topLeft is the box's corner.
     void Tag(TPoint topLeft, std::string_view text, TColor ink, TColor box, const TGlyphFace& face);
+    // The same made once, to be put down as often as it is needed.
+    struct TTagPicture {
+        TSize size;
+        std::vector<std::uint32_t> words;   // row by row, as the layer holds them
+    };
+    static TTagPicture MakeTag(std::string_view text, TColor ink, TColor box, const TGlyphFace& face);
+    void Put(TPoint topLeft, const TTagPicture& tag);
 
     // The box Tag would fill.
     static TSize TagSize(std::string_view text, const TGlyphFace& face);

@@ -42,52 +42,72 @@ struct TViewsLayer::TMark {
     std::uint8_t cover = 255;
     std::string text;
     TRect box;
-    bool underPaths = false;
+};
+
+struct TViewsLayer::TCachedTag {
+    std::string text;
+    TColor ink, box;
+    forms::TLayerPainter::TTagPicture picture;
 };
 
 namespace {
 
 using TMark = TViewsLayer::TMark;
 
+// Tags are made again only when there are more than this many different ones.
+constexpr std::size_t kTagsKept = 16;
+
 TPoint Held(std::int64_t x, std::int64_t y) {
     return {static_cast<int>(std::clamp(x, -kFarOut, kFarOut)), static_cast<int>(std::clamp(y, -kFarOut, kFarOut))};
 }
 
-const forms::TGlyphFace& TagFace() { return forms::FaceFor(forms::TFont{.Height = kLook.tagCell}); }
+const forms::TGlyphFace& TagFace() {
+    static const forms::TGlyphFace& face = forms::FaceFor(forms::TFont{.Height = kLook.tagCell});
+    return face;
+}
 
 // A direction on the picture from one in the world, whose y runs up; a zero one points right.
+// Only the basic operations, which every target rounds alike: no library function, whose
+// last bit may differ from one system to another.
 struct TDirection {
     double x = 1, y = 0;
 };
 TDirection OnPicture(double worldX, double worldY) {
-    const double length = std::hypot(worldX, worldY);
-    if (!(length > 0) || !std::isfinite(length)) return {};
-    return {worldX / length, -worldY / length};
+    // Scaled first, so that neither a tiny nor a huge vector loses its direction.
+    const double scale = std::max(std::abs(worldX), std::abs(worldY));
+    if (!(scale > 0) || !std::isfinite(scale)) return {};
+    const double x = worldX / scale, y = worldY / scale, length = std::sqrt(x * x + y * y);
+    return {x / length, -y / length};
+}
+
+// The nearest whole number of pixels, a half rounded up; offsets are a few pixels long.
+std::int64_t Nearest(double v) {
+    const double up = v + 0.5;
+    const auto i = static_cast<std::int64_t>(up);
+    return i - (up < static_cast<double>(i));
 }
 
 TPoint Along(TPoint from, TDirection d, double pixels) {
-    return Held(from.X + std::llround(d.x * pixels), from.Y + std::llround(d.y * pixels));
+    return Held(from.X + Nearest(d.x * pixels), from.Y + Nearest(d.y * pixels));
 }
 
-TMark Line(TPoint from, TPoint to, TColor colour, bool underPaths = false) {
+TMark Line(TPoint from, TPoint to, TColor colour) {
     TMark m;
     m.kind = TMark::TKind::Line;
     m.points = {from, to};
     m.count = 2;
     m.colour = colour;
     m.box = forms::TLayerPainter::LineBox(from, to);
-    m.underPaths = underPaths;
     return m;
 }
 
-TMark Fill(std::initializer_list<TPoint> corners, TColor colour, std::uint8_t cover, bool underPaths = false) {
+TMark Fill(std::initializer_list<TPoint> corners, TColor colour, std::uint8_t cover) {
     TMark m;
     m.kind = TMark::TKind::Fill;
     m.colour = colour;
     for (TPoint p : corners) m.points[m.count++] = p;
     m.cover = cover;
     m.box = forms::TLayerPainter::PolygonBox(std::span(m.points.data(), m.count));
-    m.underPaths = underPaths;
     return m;
 }
 
@@ -118,6 +138,10 @@ void AddArrow(std::vector<TMark>& marks, TPoint from, TPoint tip, TDirection d, 
     marks.push_back(Fill({tip, left, right}, colour, 255));
 }
 
+// A path's pixel is drawn as a small plus, so that it shows on a projector.
+constexpr std::array<TPoint, 5> kDot{TPoint{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+TRect DotBox(TPixelPoint p) { return TRect(p.X - 1, p.Y - 1, 3, 3); }
+
 }  // namespace
 
 TViewsLayer::TViewsLayer(const TDraw2D& drawing) : drawing_(drawing) {
@@ -130,55 +154,75 @@ void TViewsLayer::SetShown(TViewSet shown) {
     if (shown == shown_) return;
     const bool pathsChange = shown.Has(TView::Paths) != shown_.Has(TView::Paths);
     shown_ = shown;
-    Redraw(pathsChange);
+    if (!marks_) return;
+    if (pathsChange && shown_.Has(TView::Paths)) DrawPaths(0);
+    if (pathsChange && !shown_.Has(TView::Paths)) ClearPaths();
+    RedrawMarks();
+    Tell(*tiles_);
 }
 
 void TViewsLayer::SceneDrawn() {
     const forms::TBitmap* picture = drawing_.Image1->Bitmap();
     if (!picture) return;
-    if (!layer_ || layer_->Width() != picture->Width() || layer_->Height() != picture->Height()) {
-        layer_ = std::make_unique<forms::TLayer>(picture->Width(), picture->Height());
+    if (!marks_ || marks_->Width() != picture->Width() || marks_->Height() != picture->Height()) {
+        paths_layer_ = std::make_unique<forms::TLayer>(picture->Width(), picture->Height());
+        marks_ = std::make_unique<forms::TLayer>(picture->Width(), picture->Height());
+        marks_->SetBelow(paths_layer_.get());
+        tiles_ = std::make_unique<forms::TDirtyTiles>(picture->Width(), picture->Height());
         drawn_.clear();
-        pathsDrawn_ = 0;
+        pathsBox_ = TRect();
         paths_.clear();
     }
     matrix_ = TMatrix3{};
     for (int i = 1; i <= 3; ++i) matrix_(i, i) = 1;
     determinant_ = 1;
     corners_ = {drawing_.VertexA, drawing_.VertexB, drawing_.VertexC};
-    Redraw(true);
+    // The mapping is set by the scene and holds until the next.
+    origin_ = {drawing_.ScreenX(0), drawing_.ScreenY(0)};
+    for (int i = 0; i < 3; ++i) cornerPixels_[i] = {drawing_.ScreenX(corners_[i].X), drawing_.ScreenY(corners_[i].Y)};
+    ClearPaths();
+    paths_.clear();
+    RedrawMarks();
+    Tell(*tiles_);
 }
 
 void TViewsLayer::FrameDrawn(const TMovieFrame& frame) {
-    if (!layer_) return;
+    if (!marks_) return;
     matrix_ = frame.matrix;
     determinant_ = numbers::Determinant(frame);
     corners_ = frame.shown;
-    const bool restart = frame.frame == 1;
-    if (restart) paths_.clear();
-    paths_.push_back(numbers::PixelsOf(frame, drawing_));
-    Redraw(restart);
+    cornerPixels_ = numbers::PixelsOf(frame, drawing_);
+    if (frame.frame == 1) {
+        ClearPaths();
+        paths_.clear();
+    }
+    paths_.push_back(cornerPixels_);
+    if (shown_.Has(TView::Paths)) DrawPaths(paths_.size() - 1);
+    RedrawMarks();
+    Tell(*tiles_);
 }
 
-std::vector<TMark> TViewsLayer::PlanMarks() const {
-    std::vector<TMark> marks;
-    if (shown_.Empty()) return marks;
-    const forms::TSize picture{layer_->Width(), layer_->Height()};
+void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
+    marks.clear();
+    const forms::TSize picture{marks_->Width(), marks_->Height()};
     const auto pixel = [this](double x, double y) { return Held(drawing_.ScreenX(x), drawing_.ScreenY(y)); };
     const TMatrix3& m = matrix_;
-    const TPoint origin = pixel(0, 0), e1 = pixel(m(1, 1), m(1, 2)), e2 = pixel(m(2, 1), m(2, 2));
-    if (shown_.Has(TView::Square)) {
-        const double farX = m(1, 1) + m(2, 1), farY = m(1, 2) + m(2, 2);
-        const TPoint far = pixel(farX, farY);
+    const bool square = shown_.Has(TView::Square), vectors = shown_.Has(TView::Vectors);
+    if (!square && !vectors && !shown_.Has(TView::Names)) return;
+    const TPoint origin = Held(origin_.X, origin_.Y);
+    const TPoint e1 = square || vectors ? pixel(m(1, 1), m(1, 2)) : origin;
+    const TPoint e2 = square || vectors ? pixel(m(2, 1), m(2, 2)) : origin;
+    if (square) {
+        // Where (1, 1) goes, from the tips: within a pixel of its own mapping.
+        const TPoint far{e1.X + e2.X - origin.X, e1.Y + e2.Y - origin.Y};
         const TColor colour = determinant_ < 0 ? kViewColours.reversed : kViewColours.kept;
-        marks.push_back(Fill({origin, e1, far, e2}, colour, kViewColours.squareCover, true));
-        for (auto [a, b] : {std::pair{origin, e1}, {e1, far}, {far, e2}, {e2, origin}})
-            marks.push_back(Line(a, b, colour, true));
-        marks.push_back(
-            Tag(Along(far, OnPicture(farX, farY), kLook.labelDistance + 8), AreaLabel(determinant_), kViewColours.darkInk,
-                colour, picture));
+        marks.push_back(Fill({origin, e1, far, e2}, colour, kViewColours.squareCover));
+        for (auto [a, b] : {std::pair{origin, e1}, {e1, far}, {far, e2}, {e2, origin}}) marks.push_back(Line(a, b, colour));
+        const TDirection out = OnPicture(m(1, 1) + m(2, 1), m(1, 2) + m(2, 2));
+        marks.push_back(Tag(Along(far, out, kLook.labelDistance + 8), AreaLabel(determinant_), kViewColours.darkInk,
+                            colour, picture));
     }
-    if (shown_.Has(TView::Vectors)) {
+    if (vectors) {
         const TDirection d1 = OnPicture(m(1, 1), m(1, 2)), d2 = OnPicture(m(2, 1), m(2, 2));
         AddArrow(marks, origin, e1, d1, kViewColours.firstVector);
         AddArrow(marks, origin, e2, d2, kViewColours.secondVector);
@@ -190,99 +234,81 @@ std::vector<TMark> TViewsLayer::PlanMarks() const {
         const double cy = (corners_[0].Y + corners_[1].Y + corners_[2].Y) / 3;
         static constexpr std::array kNames{"A", "B", "C"};
         for (int i = 0; i < 3; ++i) {
-            const THomPoint& c = corners_[i];
-            const TDirection out = OnPicture(c.X - cx, c.Y - cy);
-            marks.push_back(Tag(Along(pixel(c.X, c.Y), out, kLook.labelDistance), kNames[i], kViewColours.darkInk,
+            const TDirection out = OnPicture(corners_[i].X - cx, corners_[i].Y - cy);
+            const TPoint at = Held(cornerPixels_[i].X, cornerPixels_[i].Y);
+            marks.push_back(Tag(Along(at, out, kLook.labelDistance), kNames[i], kViewColours.darkInk,
                                 kViewColours.corners, picture));
         }
     }
-    return marks;
 }
 
-namespace {
-
-// A path's pixel is drawn as a small plus, so that it shows on a projector.
-constexpr std::array<TPoint, 5> kDot{TPoint{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-TRect DotBox(TPixelPoint p) { return TRect(p.X - 1, p.Y - 1, 3, 3); }
-
-void Draw(forms::TLayerPainter& painter, const TMark& m) {
-    switch (m.kind) {
-    case TMark::TKind::Fill: painter.FillConvex(std::span(m.points.data(), m.count), m.colour, m.cover); break;
-    case TMark::TKind::Line: painter.Line(m.points[0], m.points[1], m.colour); break;
-    case TMark::TKind::Tag: painter.Tag(m.points[0], m.text, m.ink, m.colour, TagFace()); break;
-    }
+const forms::TLayerPainter::TTagPicture& TViewsLayer::TagPicture(const std::string& text, TColor ink, TColor box) const {
+    for (const TCachedTag& t : tags_)
+        if (t.text == text && t.ink == ink && t.box == box) return t.picture;
+    if (tags_.size() >= kTagsKept) tags_.erase(tags_.begin());
+    tags_.push_back({text, ink, box, forms::TLayerPainter::MakeTag(text, ink, box, TagFace())});
+    return tags_.back().picture;
 }
 
-bool Meets(const TRect& a, const TRect& b) { return !(a & b).IsEmpty(); }
-
-// The box grown to the tiles it touches.
-TRect InTiles(const TRect& box) {
-    if (box.IsEmpty()) return box;
-    constexpr int kTile = forms::TDirtyTiles::kTileSize;
-    const auto down = [](int v) { return v >= 0 ? v / kTile * kTile : -((-v + kTile - 1) / kTile) * kTile; };
-    return TRect::Spanning({down(box.Left()), down(box.Top())}, {down(box.Right()) + kTile - 1, down(box.Bottom()) + kTile - 1});
+void TViewsLayer::Tell(forms::TDirtyTiles& tiles) {
+    tiles.Take([this](const TRect& r) {
+        if (OnChange) OnChange(r);
+    });
 }
 
-}  // namespace
+// The paths' layer is cleared where it holds pixels; the change is told with the marks'.
+void TViewsLayer::ClearPaths() {
+    if (!paths_layer_ || pathsBox_.IsEmpty()) return;
+    forms::TDirtyTiles& tiles = *tiles_;
+    tiles.Add(pathsBox_);
+    paths_layer_->Clear(tiles);
+    pathsBox_ = TRect();
+}
 
-TRect TViewsLayer::AddPathBoxes(std::size_t from, forms::TDirtyTiles& tiles) const {
-    TRect added;
-    for (std::size_t f = from; f < paths_.size(); ++f)
+// The tiles of the new pixels are told with the next redraw of the marks.
+void TViewsLayer::DrawPaths(std::size_t fromFrame) {
+    forms::TLayerPainter painter(*paths_layer_);
+    forms::TDirtyTiles& tiles = *tiles_;
+    const TRect picture(0, 0, paths_layer_->Width(), paths_layer_->Height());
+    for (std::size_t f = fromFrame; f < paths_.size(); ++f)
         for (const TPixelPoint& p : paths_[f]) {
-            tiles.Add(DotBox(p));
-            added |= DotBox(p) & TRect(0, 0, layer_->Width(), layer_->Height());
-        }
-    return added;
-}
-
-void TViewsLayer::DrawPaths(const TRect& bounds) {
-    forms::TLayerPainter painter(*layer_);
-    for (const auto& frame : paths_)
-        for (const TPixelPoint& p : frame) {
-            if (!Meets(DotBox(p), bounds)) continue;
             for (const TPoint d : kDot) painter.Plot(p.X + d.X, p.Y + d.Y, kViewColours.corners);
+            const TRect box = DotBox(p) & picture;
+            tiles.Add(box);
+            pathsBox_ |= box;
         }
 }
 
-// What changed is cleared and drawn again whole: the marks drawn before and those drawn now,
-// and the paths' new pixels. Every mark lies inside its own box, so a tile outside them
-// holds only path pixels, which stay as they were.
-void TViewsLayer::Redraw(bool pathsRestart) {
-    if (!layer_) return;
-    forms::TDirtyTiles tiles(layer_->Width(), layer_->Height());
-    TRect bounds;
-    // What is cleared is whole tiles: the paths are drawn again wherever those reach.
-    const auto add = [&](const TRect& box) {
-        tiles.Add(box);
-        bounds |= InTiles(box) & TRect(0, 0, layer_->Width(), layer_->Height());
+// What changed is cleared and drawn again whole: the tiles of the marks drawn before and of
+// those drawn now, and any others already to be told. Every mark lies inside its own box,
+// so a tile outside them is empty.
+void TViewsLayer::RedrawMarks() {
+    if (!marks_) return;
+    forms::TDirtyTiles& tiles = *tiles_;
+    // A mark inside the box of the one before it adds no tile.
+    const auto addBoxes = [&tiles](const std::vector<TMark>& marks) {
+        TRect last;
+        for (const TMark& m : marks) {
+            if ((m.box & last) == m.box && !m.box.IsEmpty()) continue;
+            tiles.Add(m.box);
+            last = m.box;
+        }
     };
-    for (const TMark& m : drawn_) add(m.box);
-    std::vector<TMark> marks = PlanMarks();
-    for (const TMark& m : marks) add(m.box);
-    // The paths taken away or begun afresh: every dot drawn so far goes.
-    if (pathsRestart) {
-        add(dotsBox_);
-        dotsBox_ = TRect();
-        pathsDrawn_ = 0;
-    }
-    const bool pathsShown = shown_.Has(TView::Paths);
-    if (pathsShown) {
-        const TRect added = AddPathBoxes(pathsDrawn_, tiles);
-        bounds |= InTiles(added) & TRect(0, 0, layer_->Width(), layer_->Height());
-        dotsBox_ |= added;
-    }
+    addBoxes(drawn_);
+    std::vector<TMark>& marks = planned_;
+    PlanMarks(marks);
+    addBoxes(marks);
     if (tiles.Empty()) return;
-
-    layer_->Clear(tiles);
-    forms::TLayerPainter painter(*layer_);
-    for (const TMark& m : marks)
-        if (m.underPaths) Draw(painter, m);
-    if (pathsShown) DrawPaths(bounds);
-    for (const TMark& m : marks)
-        if (!m.underPaths) Draw(painter, m);
-    pathsDrawn_ = pathsShown ? paths_.size() : 0;
-    drawn_ = std::move(marks);
-    if (OnChange) tiles.Take([this](const TRect& r) { OnChange(r); });
+    marks_->Clear(tiles);
+    forms::TLayerPainter painter(*marks_);
+    for (const TMark& m : marks) {
+        switch (m.kind) {
+        case TMark::TKind::Fill: painter.FillConvex(std::span(m.points.data(), m.count), m.colour, m.cover); break;
+        case TMark::TKind::Line: painter.Line(m.points[0], m.points[1], m.colour); break;
+        case TMark::TKind::Tag: painter.Put(m.points[0], TagPicture(m.text, m.ink, m.colour)); break;
+        }
+    }
+    std::swap(drawn_, marks);
 }
 
 }  // namespace views

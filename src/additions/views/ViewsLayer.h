@@ -1,9 +1,10 @@
 #pragma once
-// The views drawn into a layer over the drawing window's picture, following the frame the
-// picture shows: before the first movie the identity and the base triangle, then each frame
-// as the movies draw it. Only the parts that changed are drawn again, and each is told, so
-// that the layer reaches the screen together with the frame it belongs to. The picture
-// itself is never touched.
+// The views drawn over the drawing window's picture, following the frame the picture shows:
+// before the first movie the identity and the base triangle, then each frame as the movies
+// draw it. The paths lie in a layer of their own, which a frame only adds to; the other
+// views in a layer over it, where only the parts that changed are drawn again. Each part is
+// told, so that the layers reach the screen together with the frame they belong to. The
+// picture itself is never touched.
 #include <array>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "picture/Color.h"
 #include "picture/DirtyTiles.h"
 #include "picture/Layer.h"
+#include "picture/LayerPainter.h"
 #include "picture/Rect.h"
 #include "program/Geometry.h"
 #include "program/MovieFrame.h"
@@ -37,33 +39,42 @@ public:
     // A movie's frame, as drawn; its first frame starts the paths afresh.
     void FrameDrawn(const TMovieFrame& frame);
 
-    // The layer, once there is a scene to lay it over; it is empty while no view is shown.
-    const forms::TLayer* Layer() const { return layer_.get(); }
+    // The top layer, with the paths' below it, once there is a scene to lay them over; empty
+    // while no view is shown.
+    const forms::TLayer* Layer() const { return marks_.get(); }
+    const forms::TLayer* PathsLayer() const { return paths_layer_.get(); }
     // The pixels each corner has visited since the movie began, in the order of the frames.
     const std::vector<std::array<TPixelPoint, 3>>& Paths() const { return paths_; }
 
-    // Told of every part of the layer that changed.
+    // Told of every part of the layers that changed.
     std::function<void(const forms::TRect& changed)> OnChange;
 
     struct TMark;
 
 private:
-    void Redraw(bool pathsRestart);
-    std::vector<TMark> PlanMarks() const;
-    // Adds the boxes of the paths' pixels from that frame on; their union.
-    forms::TRect AddPathBoxes(std::size_t from, forms::TDirtyTiles& tiles) const;
-    void DrawPaths(const forms::TRect& bounds);
+    void RedrawMarks();
+    void PlanMarks(std::vector<TMark>& marks) const;
+    const forms::TLayerPainter::TTagPicture& TagPicture(const std::string& text, forms::TColor ink,
+                                                        forms::TColor box) const;
+    void ClearPaths();
+    void DrawPaths(std::size_t fromFrame);
+    void Tell(forms::TDirtyTiles& tiles);
 
     const TDraw2D& drawing_;
     TViewSet shown_;
-    std::unique_ptr<forms::TLayer> layer_;
+    std::unique_ptr<forms::TLayer> paths_layer_, marks_;
+    std::unique_ptr<forms::TDirtyTiles> tiles_;    // what a redraw clears, kept for the next
+    TPixelPoint origin_{};                         // where (0, 0) lies on the picture
+    std::array<TPixelPoint, 3> cornerPixels_{};
     TMatrix3 matrix_;
     double determinant_ = 1;
     std::array<THomPoint, 3> corners_{};
     std::vector<std::array<TPixelPoint, 3>> paths_;
-    std::vector<TMark> drawn_;       // what the layer holds now, but the paths
-    std::size_t pathsDrawn_ = 0;     // frames of the paths in the layer
-    forms::TRect dotsBox_;           // what the paths' pixels in the layer may cover
+    forms::TRect pathsBox_;          // what the paths' pixels in their layer may cover
+    std::vector<TMark> drawn_;       // what the marks' layer holds now
+    std::vector<TMark> planned_;     // what is drawn next, reused from frame to frame
+    struct TCachedTag;
+    mutable std::vector<TCachedTag> tags_;   // the tags made so far, the latest last
 };
 
 }  // namespace views

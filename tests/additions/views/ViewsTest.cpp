@@ -28,12 +28,22 @@ using views::TViewSet;
 
 namespace {
 
-// What stood at one frame's wait.
+// What stood at one frame's wait: the picture, the picture with the views, and which pixels
+// the views cover.
 struct TCapture {
     TMovieFrame frame;
     forms::TBitmap picture{1, 1, forms::clWhite};
-    forms::TLayer layer{1, 1};
+    forms::TBitmap composed{1, 1, forms::clWhite};
+    std::vector<bool> covered;
+    bool Covered(int x, int y) const { return covered[static_cast<std::size_t>(y) * picture.Width() + x]; }
 };
+
+TCapture Capture(const TMovieFrame& frame, const forms::TLayer& layer) {
+    TCapture c{frame, *Draw2D->Image1->Bitmap(), layer.Composed(*Draw2D->Image1->Bitmap()), {}};
+    for (int y = 0; y < layer.Height(); ++y)
+        for (int x = 0; x < layer.Width(); ++x) c.covered.push_back(layer.Covers(x, y));
+    return c;
+}
 
 class Views : public ::testing::Test {
 protected:
@@ -94,7 +104,7 @@ TEST_F(Views, TheUnitVectorsEndAtTheMatrixRowsAndLeaveTheRestOfThePicture) {
     Run(layer, [&](const TMovieFrame& f) {
         for (const auto& [name, moment] : kMoments)
             if (moment.Is(f) && !captured.contains(name))
-                captured[name] = {f, *Draw2D->Image1->Bitmap(), *layer.Layer()};
+                captured[name] = Capture(f, *layer.Layer());
     });
     ASSERT_EQ(captured.size(), kMoments.size());
     for (const auto& [name, moment] : kMoments) {
@@ -106,7 +116,7 @@ TEST_F(Views, TheUnitVectorsEndAtTheMatrixRowsAndLeaveTheRestOfThePicture) {
         const TPixelPoint origin = Pixel(0, 0);
         for (auto [tip, colour] : {std::pair{Pixel(m(1, 1), m(1, 2)), views::kViewColours.firstVector},
                                    {Pixel(m(2, 1), m(2, 2)), views::kViewColours.secondVector}}) {
-            EXPECT_EQ(c.layer.CoverAt(tip.X, tip.Y), 255);
+            EXPECT_TRUE(c.Covered(tip.X, tip.Y));
             // A tip at the origin lies under the other arrow's start.
             if (std::abs(tip.X - origin.X) + std::abs(tip.Y - origin.Y) > 2) EXPECT_EQ(At(withViews, tip), colour);
         }
@@ -115,14 +125,13 @@ TEST_F(Views, TheUnitVectorsEndAtTheMatrixRowsAndLeaveTheRestOfThePicture) {
             for (int x = 0; x < withViews.width(); ++x) {
                 const TPixelPoint p{x, y};
                 ASSERT_EQ(At(without, p), c.picture.Pixel(x, y)) << x << ", " << y;
-                if (c.layer.CoverAt(x, y) == 0) ASSERT_EQ(At(withViews, p), At(without, p)) << x << ", " << y;
+                if (!c.Covered(x, y)) ASSERT_EQ(At(withViews, p), At(without, p)) << x << ", " << y;
                 else ++covered;
             }
         EXPECT_GT(covered, 60);
         // The executable lays the same layer over the same picture.
-        const forms::TBitmap composed = c.layer.Composed(c.picture);
         for (int y = 0; y < withViews.height(); ++y)
-            for (int x = 0; x < withViews.width(); ++x) ASSERT_EQ(At(withViews, {x, y}), composed.Pixel(x, y));
+            for (int x = 0; x < withViews.width(); ++x) ASSERT_EQ(At(withViews, {x, y}), c.composed.Pixel(x, y));
     }
 }
 
@@ -173,11 +182,11 @@ TEST_F(Views, TheCornerPathsHoldEveryFramesCornersOfTheMovie) {
         if (f.frame != f.Frames() || checked == static_cast<int>(f.movie) + 1) return;
         ++checked;
         SCOPED_TRACE(numbers::MovieKey(f.movie));
-        const forms::TLayer& l = *layer.Layer();
+        const forms::TLayer& l = *layer.PathsLayer();
         std::set<std::pair<int, int>> drawn;
         for (int y = 0; y < l.Height(); ++y)
             for (int x = 0; x < l.Width(); ++x)
-                if (l.CoverAt(x, y) != 0) drawn.insert({x, y});
+                if (layer.Layer()->Covers(x, y)) drawn.insert({x, y});
         // Each pixel with the plus around it.
         std::set<std::pair<int, int>> expected;
         for (auto [x, y] : visited)
