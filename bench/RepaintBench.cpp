@@ -1,8 +1,10 @@
 // One "Movies" run at "max" of the real executable on an X server, from the click to the
 // last frame: the program's share of one core, the X server's share over the same time,
 // the program's share with its repainting switched off, the floor, its share when it paints
-// through Qt's backing store as on other platforms, and its share with the "Numbers" window
-// shown. Goal: the program under 0.7 %. It prints figures and fails on no machine speed.
+// through Qt's backing store as on other platforms, its share with the "Numbers" window
+// shown and its share with all four views over the picture. Goals: the program under 0.7 %,
+// with "Numbers" or with the views at most 1.0 %. It prints figures and fails on no machine
+// speed.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
@@ -17,6 +19,7 @@ namespace {
 // 183 waits of 50 ms, the first one ending at the next tick of a timer already at pace.
 constexpr int kRunMs = 183 * 50;
 constexpr double kGoalPercent = 0.7;
+constexpr double kGoalWithMorePercent = 1.0;
 
 
 
@@ -24,7 +27,7 @@ struct Shares {
     double program, server;
 };
 
-enum class Kind { Shown, NoRepaint, ThroughQt, WithNumbers };
+enum class Kind { Shown, NoRepaint, ThroughQt, WithNumbers, WithViews };
 
 Shares OneRun(const XvfbServer& server, Kind kind) {
     const bool repaint = kind != Kind::NoRepaint;
@@ -41,6 +44,7 @@ Shares OneRun(const XvfbServer& server, Kind kind) {
     QThread::msleep(1500);   // past the start and the first tick: the timer runs at "max"
     Click(realdisplay::kTriangleButton);
     if (kind == Kind::WithNumbers) Xdotool({"key", "m"});   // the control panel is active
+    if (kind == Kind::WithViews) Xdotool({"key", "1", "2", "3", "4"});
     QThread::msleep(300);
     const double programBefore = ProcessCpuSeconds(program.processId());
     const double serverBefore = ProcessCpuSeconds(server.Pid());
@@ -69,13 +73,16 @@ int main(int argc, char** argv) {
     const Shares floor = OneRun(server, Kind::NoRepaint);
     const Shares throughQt = OneRun(server, Kind::ThroughQt);
     const Shares numbers = OneRun(server, Kind::WithNumbers);
+    const Shares views = OneRun(server, Kind::WithViews);
     std::printf("one \"Movies\" run at \"max\", %.2f s, share of one core:\n", kRunMs / 1000.0);
     std::printf("  program          %.2f %%   (goal < %.1f %%)\n", shown.program, kGoalPercent);
     std::printf("  X server         %.2f %%\n", shown.server);
     std::printf("  program, no repaint (the floor)  %.2f %%   X server %.2f %%\n", floor.program, floor.server);
     std::printf("  program painting through Qt's backing store  %.2f %%   X server %.2f %%\n", throughQt.program,
                 throughQt.server);
-    std::printf("  program with the \"Numbers\" window shown  %.2f %%   X server %.2f %%\n", numbers.program,
-                numbers.server);
+    std::printf("  program with the \"Numbers\" window shown  %.2f %%   X server %.2f %%   (goal <= %.1f %%)\n",
+                numbers.program, numbers.server, kGoalWithMorePercent);
+    std::printf("  program with all four views shown  %.2f %%   X server %.2f %%   (goal <= %.1f %%)\n", views.program,
+                views.server, kGoalWithMorePercent);
     return 0;
 }

@@ -121,13 +121,18 @@ async function figuresIn(name) {
 
     // The processor share of a run at "max", without the tests' hook (which reads the whole
     // picture at every wait), in turns with the bare page's, each on a page of its own.
-    const program = [], bare = [];
+    // The same with all four views over the picture, in the same turns.
+    const program = [], withViews = [], bare = [];
     for (let turn = 0; turn < kShareTurns; ++turn) {
-      const movies = await engine.open(served.url);
-      await movies.waitFor(() => document.querySelectorAll('section.window:not([hidden])').length === 2);
-      await movies.clickButton('Triangle');
-      program.push(await shareDuring(() => movies.clickButton('Movies')));
-      await movies.close();
+      for (const [shares, keys] of [[program, []], [withViews, ['1', '2', '3', '4']]]) {
+        const movies = await engine.open(served.url);
+        await movies.waitFor(() => document.querySelectorAll('section.window:not([hidden])').length === 2);
+        await movies.clickButton('Triangle');
+        await movies.focus('canvas');
+        await movies.press(...keys);
+        shares.push(await shareDuring(() => movies.clickButton('Movies')));
+        await movies.close();
+      }
       const plain = await engine.open(`${served.url}bare.html`);
       bare.push(await shareDuring(async () => {}));
       await plain.close();
@@ -137,6 +142,9 @@ async function figuresIn(name) {
         `${(100 * median(bare)).toFixed(1)} %, ${ratio.toFixed(2)} x (medians of ${kShareTurns} turns each, ` +
         `${kShareForMs / 1000} s of each run; goal <= 1.2 x). Turns: program ${program.map((s) => (100 * s).toFixed(1)).join(', ')}; ` +
         `bare ${bare.map((s) => (100 * s).toFixed(1)).join(', ')}`);
+    say(`the whole browser during a run at "max" with all four views: ${(100 * median(withViews)).toFixed(1)} % of one ` +
+        `core, ${(median(withViews) / median(program)).toFixed(2)} x the run without them (goal <= 1.2 x). ` +
+        `Turns: ${withViews.map((s) => (100 * s).toFixed(1)).join(', ')}`);
   } finally {
     await engine.close();
     await served.offline();

@@ -24,6 +24,7 @@ struct TLook {
     int headLength = 9, headHalfWidth = 4;
     int labelDistance = 12;   // from a tip or a corner to its tag's centre
     int tagCell = 13;         // the tags' character cell, in pixels
+    int areaTagTries = 5, areaTagStep = 12;   // how far the area's tag moves out to stand clear
 };
 constexpr TLook kLook;
 
@@ -218,9 +219,6 @@ void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
         const TColor colour = determinant_ < 0 ? kViewColours.reversed : kViewColours.kept;
         marks.push_back(Fill({origin, e1, far, e2}, colour, kViewColours.squareCover));
         for (auto [a, b] : {std::pair{origin, e1}, {e1, far}, {far, e2}, {e2, origin}}) marks.push_back(Line(a, b, colour));
-        const TDirection out = OnPicture(m(1, 1) + m(2, 1), m(1, 2) + m(2, 2));
-        marks.push_back(Tag(Along(far, out, kLook.labelDistance + 8), AreaLabel(determinant_), kViewColours.darkInk,
-                            colour, picture));
     }
     if (vectors) {
         const TDirection d1 = OnPicture(m(1, 1), m(1, 2)), d2 = OnPicture(m(2, 1), m(2, 2));
@@ -240,6 +238,27 @@ void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
                                 kViewColours.corners, picture));
         }
     }
+    if (square) AddAreaTag(marks, {e1.X + e2.X - origin.X, e1.Y + e2.Y - origin.Y}, picture);
+}
+
+// Beyond the square's far corner, (1, 1)'s image, as near as it stands clear of the other tags.
+void TViewsLayer::AddAreaTag(std::vector<TMark>& marks, TPoint far, forms::TSize picture) const {
+    const TMatrix3& m = matrix_;
+    const TDirection out = OnPicture(m(1, 1) + m(2, 1), m(1, 2) + m(2, 2));
+    const TColor colour = determinant_ < 0 ? kViewColours.reversed : kViewColours.kept;
+    const std::string text = AreaLabel(determinant_);
+    const auto clear = [&marks](const TMark& tag) {
+        for (const TMark& other : marks)
+            if (other.kind == TMark::TKind::Tag && !(other.box & tag.box).IsEmpty()) return false;
+        return true;
+    };
+    TMark tag;
+    for (int step = 0; step < kLook.areaTagTries; ++step) {
+        tag = Tag(Along(far, out, kLook.labelDistance + 8 + step * kLook.areaTagStep), text, kViewColours.darkInk,
+                  colour, picture);
+        if (clear(tag)) break;
+    }
+    marks.push_back(std::move(tag));
 }
 
 const forms::TLayerPainter::TTagPicture& TViewsLayer::TagPicture(const std::string& text, TColor ink, TColor box) const {

@@ -54,6 +54,7 @@ public:
 private:
     void RedrawMarks();
     void PlanMarks(std::vector<TMark>& marks) const;
+    void AddAreaTag(std::vector<TMark>& marks, forms::TPoint far, forms::TSize picture) const;
     const forms::TLayerPainter::TTagPicture& TagPicture(const std::string& text, forms::TColor ink,
                                                         forms::TColor box) const;
     void ClearPaths();
