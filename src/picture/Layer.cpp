@@ -1,6 +1,7 @@
 #include "Layer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace forms {
 
@@ -45,6 +46,15 @@ void TLayer::Over(int y, int left, int count, std::uint32_t* words) const {
     if (below_) below_->Over(y, left, count, words);
     const std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_ + left;
     for (int x = 0; x < count; ++x) {
+        // Most of a layer is bare: four bare pixels are passed at once.
+        if ((x & 3) == 0 && x + 4 <= count) {
+            std::uint64_t two[2];
+            std::memcpy(two, row + x, sizeof two);
+            if ((two[0] | two[1]) == 0) {
+                x += 3;
+                continue;
+            }
+        }
         const std::uint32_t layer = row[x];
         const std::uint32_t cover = layer >> 24;
         if (cover == 0) continue;

@@ -156,6 +156,7 @@ void TViewsLayer::SetShown(TViewSet shown) {
     const bool pathsChange = shown.Has(TView::Paths) != shown_.Has(TView::Paths);
     shown_ = shown;
     if (!marks_) return;
+    CatchUp();
     if (pathsChange && shown_.Has(TView::Paths)) DrawPaths(0);
     if (pathsChange && !shown_.Has(TView::Paths)) ClearPaths();
     RedrawMarks();
@@ -172,7 +173,6 @@ void TViewsLayer::SceneDrawn() {
         tiles_ = std::make_unique<forms::TDirtyTiles>(picture->Width(), picture->Height());
         drawn_.clear();
         pathsBox_ = TRect();
-        paths_.clear();
     }
     matrix_ = TMatrix3{};
     for (int i = 1; i <= 3; ++i) matrix_(i, i) = 1;
@@ -181,26 +181,42 @@ void TViewsLayer::SceneDrawn() {
     // The mapping is set by the scene and holds until the next.
     origin_ = {drawing_.ScreenX(0), drawing_.ScreenY(0)};
     for (int i = 0; i < 3; ++i) cornerPixels_[i] = {drawing_.ScreenX(corners_[i].X), drawing_.ScreenY(corners_[i].Y)};
+    frame_.reset();
+    behind_ = false;
     ClearPaths();
+    pathCorners_.clear();
     paths_.clear();
     RedrawMarks();
     Tell(*tiles_);
 }
 
+// With no view shown a frame is only kept: the views work it out when one is shown.
 void TViewsLayer::FrameDrawn(const TMovieFrame& frame) {
     if (!marks_) return;
-    matrix_ = frame.matrix;
-    determinant_ = numbers::Determinant(frame);
-    corners_ = frame.shown;
-    cornerPixels_ = numbers::PixelsOf(frame, drawing_);
+    frame_ = frame;
     if (frame.frame == 1) {
         ClearPaths();
+        pathCorners_.clear();
         paths_.clear();
     }
-    paths_.push_back(cornerPixels_);
-    if (shown_.Has(TView::Paths)) DrawPaths(paths_.size() - 1);
+    pathCorners_.push_back(frame.shown);
+    behind_ = true;
+    if (shown_.Empty()) return;
+    CatchUp();
+    if (shown_.Has(TView::Paths)) DrawPaths(pathCorners_.size() - 1);
     RedrawMarks();
     Tell(*tiles_);
+}
+
+// The last frame's numbers and pixels, worked out if they are not.
+void TViewsLayer::CatchUp() {
+    if (behind_ && frame_) {
+        matrix_ = frame_->matrix;
+        determinant_ = numbers::Determinant(*frame_);
+        corners_ = frame_->shown;
+        cornerPixels_ = numbers::PixelsOf(*frame_, drawing_);
+    }
+    behind_ = false;
 }
 
 void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
@@ -284,8 +300,15 @@ void TViewsLayer::ClearPaths() {
     pathsBox_ = TRect();
 }
 
-// The tiles of the new pixels are told with the next redraw of the marks.
+// The paths' pixels from that frame on, worked out as they are first drawn; the tiles of the
+// new pixels are told with the next redraw of the marks.
 void TViewsLayer::DrawPaths(std::size_t fromFrame) {
+    for (std::size_t f = paths_.size(); f < pathCorners_.size(); ++f) {
+        std::array<TPixelPoint, 3> pixels;
+        for (int i = 0; i < 3; ++i)
+            pixels[i] = {drawing_.ScreenX(pathCorners_[f][i].X), drawing_.ScreenY(pathCorners_[f][i].Y)};
+        paths_.push_back(pixels);
+    }
     forms::TLayerPainter painter(*paths_layer_);
     forms::TDirtyTiles& tiles = *tiles_;
     const TRect picture(0, 0, paths_layer_->Width(), paths_layer_->Height());

@@ -43,8 +43,6 @@ public:
     // while no view is shown.
     const forms::TLayer* Layer() const { return marks_.get(); }
     const forms::TLayer* PathsLayer() const { return paths_layer_.get(); }
-    // The pixels each corner has visited since the movie began, in the order of the frames.
-    const std::vector<std::array<TPixelPoint, 3>>& Paths() const { return paths_; }
 
     // Told of every part of the layers that changed.
     std::function<void(const forms::TRect& changed)> OnChange;
@@ -57,6 +55,7 @@ private:
     void AddAreaTag(std::vector<TMark>& marks, forms::TPoint far, forms::TSize picture) const;
     const forms::TLayerPainter::TTagPicture& TagPicture(const std::string& text, forms::TColor ink,
                                                         forms::TColor box) const;
+    void CatchUp();
     void ClearPaths();
     void DrawPaths(std::size_t fromFrame);
     void Tell(forms::TDirtyTiles& tiles);
@@ -70,6 +69,11 @@ private:
     TMatrix3 matrix_;
     double determinant_ = 1;
     std::array<THomPoint, 3> corners_{};
+    std::optional<TMovieFrame> frame_;             // the last frame; none since the scene
+    bool behind_ = false;                          // the frame not yet worked out: nothing shown
+    // Where the corners have been since the movie began, in the world and, once worked
+    // out for a path shown, on the picture.
+    std::vector<std::array<THomPoint, 3>> pathCorners_;
     std::vector<std::array<TPixelPoint, 3>> paths_;
     forms::TRect pathsBox_;          // what the paths' pixels in their layer may cover
     std::vector<TMark> drawn_;       // what the marks' layer holds now

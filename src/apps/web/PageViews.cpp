@@ -29,9 +29,12 @@ TPageViews::TPageViews(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
     triangle.OnClick = [this, draw = triangle.OnClick](forms::TObject* sender) {
         if (draw) draw(sender);
         layer_.SceneDrawn();
-        drawing_.Image1->SetLayer(layer_.Layer());
+        LayOver();
     };
 }
+
+// With no view shown there is nothing to lay over the picture, and nothing to pay for it.
+void TPageViews::LayOver() { drawing_.Image1->SetLayer(layer_.Shown().Empty() ? nullptr : layer_.Layer()); }
 
 void TPageViews::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
     const auto toggleOnViewKeys = [this](std::function<void(TKey)> others) {
@@ -46,5 +49,6 @@ void TPageViews::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) 
 
 void TPageViews::Toggle(views::TView view) {
     layer_.Toggle(view);
+    LayOver();
     forms::page::SetShownViews(layer_.Shown().Bits());
 }

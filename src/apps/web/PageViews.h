@@ -22,6 +22,7 @@ public:
 private:
     void TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
     void Toggle(views::TView view);
+    void LayOver();
 
     TDraw2D& drawing_;
     views::TViewsLayer layer_;

@@ -74,6 +74,15 @@ inEveryEngine('the page', (fixture) => {
     const show = 'vectors,square,names,paths';
     const reference = desktopRun(undefined, undefined, show);
     const page = await fixture.open();
+    // A page left open would hold the engine's one session from the tests after this one.
+    try {
+      await showEveryViewAndPlay(page, reference, show);
+    } finally {
+      await page.close();
+    }
+  });
+
+  async function showEveryViewAndPlay(page, reference, show) {
     await untilStarted(page);
     // Keys 1 and 2 in the drawing window, 3 and 4 from its menu.
     await page.focus('canvas');
@@ -98,8 +107,7 @@ inEveryEngine('the page', (fixture) => {
     assert.equal(await pixelsDifferingFrom(page, reference.final), 0, 'the final picture');
     assert.deepEqual(errors, []);
     assert.ok((await recordedGif(page)).equals(desktopGif(kFastestMs, show)), 'the GIF, byte for byte');
-    await page.close();
-  });
+  }
 
   test('"Exit" during a run ends the program at once and "Start again" starts it anew', async () => {
     const page = await openAndPlay(fixture);

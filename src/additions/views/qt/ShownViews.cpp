@@ -29,13 +29,17 @@ TShownViews::TShownViews(TDraw2D& drawing, TControl_Panel& panel)
 
 void TShownViews::SetShown(views::TViewSet shown) {
     layer_.SetShown(shown);
+    LayOver();
     FollowEntries();
 }
 
 void TShownViews::SceneDrawn() {
     layer_.SceneDrawn();
-    drawing_.Image1->SetLayer(layer_.Layer());
+    LayOver();
 }
+
+// With no view shown there is nothing to lay over the picture, and nothing to pay for it.
+void TShownViews::LayOver() { drawing_.Image1->SetLayer(layer_.Shown().Empty() ? nullptr : layer_.Layer()); }
 
 // An entry's own toggle has checked it already; the keys of the control panel have not.
 void TShownViews::FollowEntries() {

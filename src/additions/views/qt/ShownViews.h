@@ -29,6 +29,7 @@ public:
 
 private:
     void SceneDrawn();
+    void LayOver();
     void FollowEntries();
 
     TDraw2D& drawing_;

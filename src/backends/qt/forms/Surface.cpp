@@ -114,7 +114,16 @@ void TSurface::PaintDirectly(const QRegion& exposed) {
     if (!directPainter_) directPainter_ = TDirectPainter::For(*this);
     if (!directPainter_) return PaintThroughQtFromNowOn();
     parts_.clear();
-    TakeChanges([this](const QRect& part) { parts_.push_back(part); });
+    // A part right under one of the same columns, as the rows of a tile run give them, joins
+    // it: each part costs a request to the X server.
+    TakeChanges([this](const QRect& part) {
+        for (auto above = parts_.rbegin(); above != parts_.rend() && above->bottom() + 1 >= part.top(); ++above)
+            if (above->bottom() + 1 == part.top() && above->left() == part.left() && above->width() == part.width()) {
+                above->setBottom(part.bottom());
+                return;
+            }
+        parts_.push_back(part);
+    });
     const QSize size = PictureSize();
     const auto rows = [this](int y, int left, int count, std::uint32_t* to) { RowAsWords(y, left, count, to); };
     directPainter_->Paint(rows, size, parts_, exposed, rect(), size.isEmpty() ? ColourUnder() : clWhite);
