@@ -7,4 +7,4 @@ std::string PaceInWords(int position);
 // is slower ("100 ms a frame, slower"); a key that cannot move it past an end says so.
 std::string PaceAfterKey(int before, int after);
 // Which way is slower, for a reader that tells no direction with a slider's value.
-inline constexpr const char* kSliderDirection = "Down is slower.";
+std::string SliderDirection();

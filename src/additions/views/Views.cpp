@@ -1,6 +1,5 @@
 #include "Views.h"
 
-#include <vector>
 
 namespace views {
 
@@ -33,17 +32,6 @@ std::string AllViewWords() {
     std::string words;
     for (const TViewName& n : kViewNames) words += (words.empty() ? "" : ", ") + std::string(n.word);
     return words;
-}
-
-std::string ShownSentence(TViewSet views) {
-    std::vector<std::string> shown;
-    for (const TViewName& n : kViewNames)
-        if (views.Has(n.view)) shown.emplace_back(n.spoken);
-    if (shown.empty()) return {};
-    std::string text = "Shown: ";
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == shown.size() ? " and " : ", ") + shown[i];
-    return text + ".";
 }
 
 }  // namespace views

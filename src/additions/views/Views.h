@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/Catalogue.h"
+
 namespace views {
 
 enum class TView { Vectors, Square, Names, Paths };
@@ -21,11 +23,17 @@ struct TViewName {
     char key;             // the key that shows or hides it, in either window
 };
 
+// The menu's and the spoken names are translated in the context "Views"; the command line's
+// words stay.
 inline constexpr std::array kViewNames{
-    TViewName{TView::Vectors, "Unit Vectors", "vectors", "unit vectors", '1'},
-    TViewName{TView::Square, "Unit Square", "square", "unit square", '2'},
-    TViewName{TView::Names, "Corner Names", "names", "corner names", '3'},
-    TViewName{TView::Paths, "Corner Paths", "paths", "corner paths", '4'},
+    TViewName{TView::Vectors, QT_TRANSLATE_NOOP("Views", "Unit Vectors"), "vectors",
+              QT_TRANSLATE_NOOP("Views", "unit vectors"), '1'},
+    TViewName{TView::Square, QT_TRANSLATE_NOOP("Views", "Unit Square"), "square",
+              QT_TRANSLATE_NOOP("Views", "unit square"), '2'},
+    TViewName{TView::Names, QT_TRANSLATE_NOOP("Views", "Corner Names"), "names",
+              QT_TRANSLATE_NOOP("Views", "corner names"), '3'},
+    TViewName{TView::Paths, QT_TRANSLATE_NOOP("Views", "Corner Paths"), "paths",
+              QT_TRANSLATE_NOOP("Views", "corner paths"), '4'},
 };
 
 class TViewSet {
@@ -56,7 +64,5 @@ std::optional<TViewSet> ParseViews(std::string_view list);
 std::string ViewWords(TViewSet views);
 // Every word, for a message that names the valid ones: "vectors, square, names, paths".
 std::string AllViewWords();
-// "Shown: unit vectors and unit square." or nothing when none is shown.
-std::string ShownSentence(TViewSet views);
 
 }  // namespace views

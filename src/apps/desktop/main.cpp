@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "program/ControlPanel.h"
@@ -16,6 +17,7 @@
 #include "forms/Application.h"
 #include "forms/FormBuilder.h"
 #include "forms/Zoom.h"
+#include "i18n/Languages.h"
 
 namespace {
 
@@ -51,12 +53,22 @@ int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
     return 0;
 }
 
+// The language asked for, else the system's; an unknown one gives way to English, said in
+// one line.
+void UseLanguage(const cli::TCommand& command) {
+    if (command.language.isEmpty()) return i18n::Use(i18n::SystemLanguage([](const char* name) -> const char* { return std::getenv(name); }));
+    if (const i18n::TLanguage* l = i18n::FindLanguage(command.language.toStdString())) return i18n::Use(*l);
+    std::fprintf(stderr, "geomovies: no language '%s'; English it is\n", qPrintable(command.language));
+    i18n::Use(i18n::English());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("geomovies"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GEOMOVIES_VERSION));
     const cli::TCommand command = cli::ParseCommandLine(cli::ArgumentsOf(argc, argv));
+    UseLanguage(command);
     switch (command.action) {
     case cli::TAction::ShowHelp:
         std::fputs(qPrintable(command.helpText), stdout);

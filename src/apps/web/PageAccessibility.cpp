@@ -16,7 +16,7 @@ namespace {
 void DescribeSpeed(forms::TTrackBar& speed) {
     forms::page::SetAccessibleName(speed.Handle(), "Speed");
     forms::page::SetValueText(speed.Handle(), PaceInWords(speed.Position()));
-    forms::page::SetDescription(speed.Handle(), kSliderDirection);
+    forms::page::SetDescription(speed.Handle(), SliderDirection());
     speed.OnChange = [&speed, told = speed.Position()](forms::TObject*) mutable {
         if (speed.Position() == told) {
             if (told == speed.Min() || told == speed.Max()) forms::page::Announce(PaceAfterKey(told, told));

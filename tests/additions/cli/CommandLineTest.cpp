@@ -1,5 +1,7 @@
 // The command line of the real executable: help, version, usage errors, and what it says
 // where there is no display.
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "support/RunProgram.h"
@@ -21,7 +23,7 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     EXPECT_TRUE(help.out.startsWith("Usage: geomovies [options]")) << help.out.toStdString();
     for (const char* option :
          {"--triangle <FILE.png>", "--movies <FILE.gif>", "--numbers <FILE.csv>", "--size <WxH>", "--frame-time <MS>",
-          "--at <MOVIE:FRAME>", "--show <VIEWS>", "--zoom <N>"})
+          "--at <MOVIE:FRAME>", "--show <VIEWS>", "--lang <CODE>", "--zoom <N>"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const testprogram::TRun version = RunGeomovies({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -87,6 +89,30 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+// A language the program lacks gives way to English in one line; the table's numbers and
+// header are the same in every language, byte for byte.
+TEST(CommandLine, AnUnknownLanguageSaysSoAndTheTableIsTheSameInEveryLanguage) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("c.csv"), german = dir.filePath("de.csv"), unknown = dir.filePath("xx.csv");
+    QProcessEnvironment c = testprogram::WithoutDisplay(), de = c;
+    c.insert("LANGUAGE", "C");
+    c.insert("LANG", "C.UTF-8");
+    de.insert("LANGUAGE", "de");
+    de.insert("LANG", "de_DE.UTF-8");
+    ASSERT_EQ(RunGeomovies({"--numbers", plain}, c).status, 0);
+    ASSERT_EQ(RunGeomovies({"--numbers", german}, de).status, 0);
+    const testprogram::TRun xx = RunGeomovies({"--numbers", unknown, "--lang", "xx"});
+    EXPECT_EQ(xx.status, 0);
+    EXPECT_EQ(xx.err, "geomovies: no language 'xx'; English it is\n");
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_FALSE(bytes(plain).isEmpty());
+    EXPECT_EQ(bytes(german), bytes(plain));
+    EXPECT_EQ(bytes(unknown), bytes(plain));
 }
 
 TEST(CommandLine, WithoutADisplayTheWindowsSayHowToExportAndEndWithStatusOne) {

@@ -12,6 +12,7 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "forms/Zoom.h"
+#include "i18n/Languages.h"
 
 namespace cli {
 
@@ -74,6 +75,12 @@ const QString kDescription = QStringLiteral(
     "  Menu or Shift+F10       the drawing window's menu\n"
     "  In Numbers: the arrows, Home, End   move a screen reader's caret");
 
+QString LanguageCodes() {
+    QStringList codes;
+    for (const i18n::TLanguage& l : i18n::Languages()) codes << QString::fromLatin1(l.code);
+    return codes.join(QStringLiteral(", "));
+}
+
 // Every option the program takes, in the order its help lists them.
 struct TOptions {
     // The program's own help option: Qt's adds a --help-all for Qt's options, which the
@@ -102,6 +109,11 @@ struct TOptions {
                                            "%1, comma-separated.")
                                 .arg(QString::fromStdString(views::AllViewWords())),
                             QStringLiteral("VIEWS")};
+    QCommandLineOption lang{QStringLiteral("lang"),
+                            QStringLiteral("The language of the added windows, menus and spoken texts: %1 "
+                                           "(default: the system's, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).")
+                                .arg(LanguageCodes()),
+                            QStringLiteral("CODE")};
     QCommandLineOption zoom{QStringLiteral("zoom"),
                             QStringLiteral("Show both windows N times larger, for a projector: 1 to %1. Every "
                                            "picture pixel becomes an N x N block.")
@@ -119,6 +131,7 @@ struct TOptions {
         parser.addOption(frameTime);
         parser.addOption(at);
         parser.addOption(show);
+        parser.addOption(lang);
         parser.addOption(zoom);
         return version;
     }
@@ -242,6 +255,7 @@ TCommand ParseCommandLine(const QStringList& arguments) {
         {&options.show, ReadViews}, {&options.zoom, ReadZoom}};
     for (const auto& [option, read] : readers)
         if (!problem && parser.isSet(*option)) problem = read(parser.value(*option), command);
+    if (parser.isSet(options.lang)) command.language = parser.value(options.lang);
     return problem ? Usage(*problem) : command;
 }
 

@@ -32,6 +32,7 @@ struct TCommand {
     int zoom = 1;                        // the windows this many times larger
     views::TViewSet views;               // the views over an exported picture
     std::optional<views::TMoment> at;    // --triangle: the picture at that frame's wait
+    QString language;                    // --lang: the language asked for; none: the system's
     QString problem;                     // with UsageError: what is wrong, one line
     QString helpText;                    // with ShowHelp
 };

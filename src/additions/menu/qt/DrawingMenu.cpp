@@ -23,6 +23,7 @@
 #include "cli/qt/CommandLine.h"
 #include "export/qt/MoviesRecorder.h"
 #include "export/qt/SaveFile.h"
+#include "i18n/qt/QtText.h"
 #include "views/qt/ShownViews.h"
 #include "forms/Image.h"
 #include "forms/TrackBar.h"
@@ -75,7 +76,8 @@ public:
 
 QMenu* NewPictureMenu(QWidget& window) {
     auto* menu = new QMenu(&window);
-    menu->setAccessibleName(QStringLiteral("Picture menu"));
+    //: The drawing window's context menu, as a screen reader names it.
+    menu->setAccessibleName(i18n::QTr("Menu", "Picture menu"));
     menu_access::Describe(*menu);
     auto* style = new TReachableEntries;
     style->setParent(menu);
@@ -102,11 +104,12 @@ TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& show
     : QObject(&window), window_(window), panel_(panel), recorder_(recorder), views_(views),
       menu_(NewPictureMenu(window)),
       pause_(AddPauseEntries(*menu_, window, panel)),
-      copy_(AddEntry(*menu_, window, QStringLiteral("Copy Picture"), QKeySequence::keyBindings(QKeySequence::Copy))),
-      save_(AddEntry(*menu_, window, QStringLiteral("Save Picture\u2026"),
+      copy_(AddEntry(*menu_, window, i18n::QTr("Menu", "Copy Picture"), QKeySequence::keyBindings(QKeySequence::Copy))),
+      save_(AddEntry(*menu_, window, i18n::QTr("Menu", "Save Picture\u2026"),
                      QKeySequence::keyBindings(QKeySequence::Save))),
-      saveMovies_(AddEntry(*menu_, window, QStringLiteral("Save Movies as GIF\u2026"))) {
-    menu_->addSection(QStringLiteral("Show"));
+      saveMovies_(AddEntry(*menu_, window, i18n::QTr("Menu", "Save Movies as GIF\u2026"))) {
+    //: The menu's part of the views over the picture and the "Numbers" window.
+    menu_->addSection(i18n::QTr("Menu", "Show"));
     for (QAction* view : views.Entries()) menu_->addAction(view);
     menu_->addAction(&showNumbers);
     // The keyboard's way to the menu: the Menu key and Shift+F10, as everywhere.

@@ -1,5 +1,7 @@
 #include "PauseActions.h"
 
+#include "i18n/qt/QtText.h"
+
 #include <QAction>
 
 #include "program/ControlPanel.h"
@@ -24,7 +26,7 @@ QAction* ActionFor(QWidget& window, TPauseWindow which, TPauseAct act) {
     QList<QKeySequence> keys;
     for (const TPauseBinding& b : kPauseBindings)
         if (b.act == act && Takes(which, b)) keys << QKeySequence(QtKey(b.key));
-    return forms::AddWindowAction(window, act == TPauseAct::PauseOrResume ? QStringLiteral("Pause") : QStringLiteral("Next Frame"),
+    return forms::AddWindowAction(window, act == TPauseAct::PauseOrResume ? i18n::QTr("Menu", "Pause") : i18n::QTr("Menu", "Next Frame"),
                                   keys);
 }
 
@@ -48,6 +50,6 @@ TPauseActions::~TPauseActions() = default;
 void TPauseActions::Update() {
     const TMoviePause& pause = panel_->Pause;
     for (QAction* a : {pauseOrResume_, nextFrame_, panelPause_, panelNext_}) a->setEnabled(pause.Playing());
-    pauseOrResume_->setText(pause.Paused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    pauseOrResume_->setText(pause.Paused() ? i18n::QTr("Menu", "Resume") : i18n::QTr("Menu", "Pause"));
     window_.SetCaption(CaptionWhile(pause, caption_));
 }

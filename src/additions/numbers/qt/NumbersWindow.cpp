@@ -11,6 +11,7 @@
 #include "forms/Button.h"
 #include "forms/Image.h"
 #include "forms/WindowAction.h"
+#include "i18n/qt/QtText.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QAction* ToggleKey(QWidget& window, const QString& text) { return forms::AddWind
 
 TNumbersWindow::TNumbersWindow(TDraw2D& drawing, TControl_Panel& panel)
     : QScrollArea(&drawing), drawing_(drawing), panel_(&panel),
-      show_(ToggleKey(drawing, QStringLiteral("Show Numbers"))) {
+      show_(ToggleKey(drawing, i18n::QTr("Menu", "Show Numbers"))) {
     setWindowFlags(Qt::Window);
     setWindowTitle(QStringLiteral("Numbers"));
     setFrameShape(QFrame::NoFrame);

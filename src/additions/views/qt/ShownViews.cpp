@@ -8,6 +8,7 @@
 #include "forms/Button.h"
 #include "forms/Image.h"
 #include "forms/WindowAction.h"
+#include "i18n/Catalogue.h"
 
 TShownViews::TShownViews(TDraw2D& drawing, TControl_Panel& panel)
     : QObject(&drawing), drawing_(drawing), layer_(drawing) {
@@ -15,7 +16,7 @@ TShownViews::TShownViews(TDraw2D& drawing, TControl_Panel& panel)
     for (std::size_t i = 0; i < views::kViewNames.size(); ++i) {
         const views::TViewName& name = views::kViewNames[i];
         const QKeySequence key(QString(QChar::fromLatin1(name.key)));
-        QAction* entry = forms::AddWindowAction(drawing, QString::fromLatin1(name.menu), {key});
+        QAction* entry = forms::AddWindowAction(drawing, QString::fromUtf8(i18n::Tr("Views", name.menu)), {key});
         entry->setCheckable(true);
         entries_[i] = entry;
         const auto toggle = [this, view = name.view] { SetShown(layer_.Shown().Toggled(view)); };

@@ -1,0 +1,51 @@
+# The catalogues: each language's Qt Linguist file in src/translations/, made by
+# make_catalogue into a table for the toolkit-free parts (GEOMOVIES_CATALOGUE_TABLE) and a
+# JSON file for the page (in GEOMOVIES_CATALOGUE_JSON_DIR). lupdate first gathers the texts
+# the sources mark, so that a text missing from a catalogue fails the build. Both tools run
+# on the build machine, also when the program is cross-compiled for the browser.
+set(GEOMOVIES_LANGUAGES de fr es pt_BR pl uk ar)
+find_program(GEOMOVIES_LUPDATE NAMES lupdate PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT GEOMOVIES_LUPDATE)
+  message(FATAL_ERROR "Qt's lupdate is missing on the build machine: install qt6-l10n-tools")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PKG_CONFIG_LIBDIR --unset=PKG_CONFIG_PATH
+                        ${GEOMOVIES_HOST_PKG_CONFIG} --cflags --libs Qt6Core
+                OUTPUT_VARIABLE GEOMOVIES_HOST_QT_FLAGS OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE qt_found)
+if(NOT qt_found EQUAL 0)
+  message(FATAL_ERROR "Qt 6 Core is missing on the build machine: install qt6-base-dev")
+endif()
+separate_arguments(GEOMOVIES_HOST_QT_FLAGS UNIX_COMMAND "${GEOMOVIES_HOST_QT_FLAGS}")
+
+set(GEOMOVIES_CATALOGUES)
+foreach(language IN LISTS GEOMOVIES_LANGUAGES)
+  list(APPEND GEOMOVIES_CATALOGUES ${PROJECT_SOURCE_DIR}/src/translations/geomovies_${language}.ts)
+endforeach()
+# Where the texts are marked: every source of the program and its additions.
+file(GLOB_RECURSE GEOMOVIES_MARKED_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+set(GEOMOVIES_LUPDATE_OPTIONS -silent -no-obsolete -locations none -extensions cpp,h -tr-function-alias translate+=Tr,translate+=QTr)
+
+set(GEOMOVIES_CATALOGUE_TOOL ${CMAKE_BINARY_DIR}/make_catalogue)
+set(GEOMOVIES_CATALOGUE_TABLE ${CMAKE_BINARY_DIR}/generated/CatalogueTable.cpp)
+set(GEOMOVIES_CATALOGUE_JSON_DIR ${CMAKE_BINARY_DIR}/generated/languages)
+set(extracted ${CMAKE_BINARY_DIR}/generated/extracted.ts)
+add_custom_command(OUTPUT ${GEOMOVIES_CATALOGUE_TOOL}
+  COMMAND ${GEOMOVIES_HOST_CXX} -std=c++20 -O1 -fPIC ${PROJECT_SOURCE_DIR}/src/tools/MakeCatalogue.cpp
+          ${GEOMOVIES_HOST_QT_FLAGS} -o ${GEOMOVIES_CATALOGUE_TOOL}
+  DEPENDS ${PROJECT_SOURCE_DIR}/src/tools/MakeCatalogue.cpp
+  COMMENT "Building the catalogue maker")
+set(json_files)
+foreach(language IN LISTS GEOMOVIES_LANGUAGES)
+  list(APPEND json_files ${GEOMOVIES_CATALOGUE_JSON_DIR}/${language}.json)
+endforeach()
+add_custom_command(OUTPUT ${GEOMOVIES_CATALOGUE_TABLE} ${json_files}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${GEOMOVIES_CATALOGUE_JSON_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${extracted}
+  COMMAND ${GEOMOVIES_LUPDATE} ${GEOMOVIES_LUPDATE_OPTIONS} ${PROJECT_SOURCE_DIR}/src -ts ${extracted}
+  COMMAND ${GEOMOVIES_CATALOGUE_TOOL} ${extracted} ${GEOMOVIES_CATALOGUE_TABLE} ${GEOMOVIES_CATALOGUE_JSON_DIR}
+          ${GEOMOVIES_CATALOGUES}
+  DEPENDS ${GEOMOVIES_CATALOGUE_TOOL} ${GEOMOVIES_CATALOGUES} ${GEOMOVIES_MARKED_SOURCES}
+  COMMENT "Checking and making the catalogues")
+# What a translator runs after changing a text: the catalogues updated from the sources.
+add_custom_target(update_catalogues
+  COMMAND ${GEOMOVIES_LUPDATE} ${GEOMOVIES_LUPDATE_OPTIONS} ${PROJECT_SOURCE_DIR}/src -ts ${GEOMOVIES_CATALOGUES}
+  COMMENT "Updating the catalogues from the sources")
