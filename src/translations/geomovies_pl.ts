@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Speed</source>
+        <extracomment>The speed slider&apos;s name for a screen reader; the slider&apos;s own label stays &quot;Speed&quot;.</extracomment>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <extracomment>The picture&apos;s name for a screen reader.</extracomment>
+        <translation>Rysunek</translation>
+    </message>
+</context>
+<context>
     <name>Description</name>
     <message>
         <source>Rotation</source>
@@ -57,6 +70,7 @@
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>More views before the last two: &quot;unit vectors, unit square and corner names&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -85,6 +99,11 @@
         <source>The movies have ended. %1</source>
         <extracomment>%1 is the triangle&apos;s corners as the run has left them.</extracomment>
         <translation>Filmy się skończyły. %1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <extracomment>Said when the movies go on after a pause; %1 is the picture&apos;s description.</extracomment>
+        <translation>Wznowiono. %1</translation>
     </message>
 </context>
 <context>

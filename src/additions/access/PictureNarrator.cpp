@@ -2,6 +2,7 @@
 
 #include "program/Graph2d_2005.h"
 #include "program/MoviePause.h"
+#include "i18n/Catalogue.h"
 
 #include <forms/Image.h>
 
@@ -69,7 +70,8 @@ std::string TPictureNarrator::Notice() const {
     case TChange::Paused:
         return drawing_.Caption() + ". " + Description();
     case TChange::Resumed:
-        return "Resumed. " + Description();
+        //: Said when the movies go on after a pause; %1 is the picture's description.
+        return i18n::Filled(i18n::Tr("Description", "Resumed. %1"), {Description()});
     default:
         return Description();
     }

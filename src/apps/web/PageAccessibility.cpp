@@ -1,5 +1,7 @@
 #include "PageAccessibility.h"
 
+#include "i18n/Catalogue.h"
+
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "forms/Page.h"
@@ -14,7 +16,7 @@ namespace {
 // without its direction: the description says which way is slower. A key that cannot move
 // it past an end says so.
 void DescribeSpeed(forms::TTrackBar& speed) {
-    forms::page::SetAccessibleName(speed.Handle(), "Speed");
+    forms::page::SetAccessibleName(speed.Handle(), i18n::Tr("Accessible", "Speed"));
     forms::page::SetValueText(speed.Handle(), PaceInWords(speed.Position()));
     forms::page::SetDescription(speed.Handle(), SliderDirection());
     speed.OnChange = [&speed, told = speed.Position()](forms::TObject*) mutable {

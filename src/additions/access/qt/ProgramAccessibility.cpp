@@ -1,5 +1,7 @@
 #include "ProgramAccessibility.h"
 
+#include "i18n/qt/QtText.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -47,11 +49,13 @@ TProgramAccessibility::TProgramAccessibility(TDraw2D& drawing, TControl_Panel& p
     InstallInterfaces();
     forms::TTrackBar& speed = *panel.TrackBar1;
     forms::MakeAnewUnless<TSpeedAccessible>(speed);
-    speed.setAccessibleName(QStringLiteral("Speed"));
+    //: The speed slider's name for a screen reader; the slider's own label stays "Speed".
+    speed.setAccessibleName(i18n::QTr("Accessible", "Speed"));
     ShowPace(speed.Position());
     connect(&speed, &QSlider::valueChanged, this, [this](int position) { ShowPace(position); });
     speed.installEventFilter(this);
-    drawing.Image1->setAccessibleName(QStringLiteral("Drawing"));
+    //: The picture's name for a screen reader.
+    drawing.Image1->setAccessibleName(i18n::QTr("Accessible", "Drawing"));
     drawing.Image1->Describe = [this] { return Description(); };
     narrator_.OnAnnounce = [this, image = drawing.Image1] {
         QAccessibleEvent event(image, QAccessible::DescriptionChanged);
