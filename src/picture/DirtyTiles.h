@@ -23,14 +23,6 @@ public:
     void Take(const std::function<void(const TRect&)>& part);
     // The same rectangles, keeping them.
     void Visit(const std::function<void(const TRect&)>& part) const;
-    // Whether the tile of that pixel, inside the picture, was added.
-    bool Covers(int x, int y) const {
-        const int column = x / kTileSize;
-        return (bits_[static_cast<std::size_t>(y / kTileSize) * wordsPerRow_ + column / kTilesPerWord] >>
-                (column % kTilesPerWord)) & 1;
-    }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
 
 private:
     using TWord = std::uint64_t;

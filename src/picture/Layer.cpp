@@ -38,8 +38,6 @@ void TLayer::Span(int y, int first, int last, TColor colour, std::uint8_t cover)
     std::fill(row + first, row + last + 1, cover == 0 ? 0 : (std::uint32_t{cover} << 24) | colour);
 }
 
-void TLayer::ClearAll() { std::fill(words_.begin(), words_.end(), 0); }
-
 // A layer word holds red in its low byte and the screen's word red in its third: the
 // colour's bytes are put in the screen's order first.
 void TLayer::Over(int y, int left, int count, std::uint32_t* words) const {

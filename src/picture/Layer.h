@@ -40,7 +40,6 @@ public:
     TColor ColourAt(int x, int y) const { return words_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF; }
     // Every pixel of the tiles given back to cover 0.
     void Clear(const TDirtyTiles& tiles);
-    void ClearAll();
 
     // A layer of the same size laid over the picture first, this one over it; none by default.
     void SetBelow(const TLayer* below) { below_ = below; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "i18n/Catalogue.h"
+#include "numbers/NumberText.h"
 #include "numbers/NumbersTable.h"
 
 namespace {
@@ -13,7 +14,6 @@ namespace {
 using i18n::Filled;
 using i18n::Tr;
 
-constexpr const char* kMinus = "\u2212";
 constexpr std::array kMovieNames{QT_TRANSLATE_NOOP("Description", "Rotation"), QT_TRANSLATE_NOOP("Description", "Flip"),
                                  QT_TRANSLATE_NOOP("Description", "Scaling")};
 
@@ -78,16 +78,7 @@ std::string Views(views::TViewSet shown) {
 
 }  // namespace
 
-std::string Spoken(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", std::abs(value));
-    std::string digits = text;
-    while (digits.back() == '0') digits.pop_back();
-    if (digits.back() == '.') digits.pop_back();
-    const bool negative = value < 0 && digits != "0";
-    digits = i18n::WithDecimalSign(digits);
-    return negative ? kMinus + digits : digits;
-}
+std::string Spoken(double value) { return i18n::WithDecimalSign(TwoDecimals(value)); }
 
 std::string AreaSpoken(double determinant) {
     const std::string factor = Spoken(std::abs(determinant));

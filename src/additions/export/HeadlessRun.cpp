@@ -63,8 +63,8 @@ void THeadlessRun::Movies(std::function<void()> onWait) {
 
 const forms::TBitmap& THeadlessRun::Picture() const {
     const forms::TBitmap& picture = *Draw2D->Image1->Bitmap();
-    const forms::TLayer* layer = views_->Layer();
-    if (views_->Shown().Empty() || !layer) return picture;
+    const forms::TLayer* layer = views_->LaidOver();
+    if (!layer) return picture;
     composed_.emplace(layer->Composed(picture));
     return *composed_;
 }

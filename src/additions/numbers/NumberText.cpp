@@ -80,3 +80,12 @@ std::string ShortestByPrintf(double value) {
     const std::string fixed = Fixed(d, std::fabs(value)), scientific = Scientific(d);
     return sign + (scientific.size() < fixed.size() ? scientific : fixed);
 }
+
+std::string TwoDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", std::abs(value));
+    std::string digits = text;
+    while (digits.back() == '0') digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+    return value < 0 && digits != "0" ? "\u2212" + digits : digits;
+}

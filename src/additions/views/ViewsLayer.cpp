@@ -202,8 +202,8 @@ void TViewsLayer::FrameDrawn(const TMovieFrame& frame) {
     pathCorners_.push_back(frame.shown);
     behind_ = true;
     if (shown_.Empty()) return;
-    CatchUp();
     if (shown_.Has(TView::Paths)) DrawPaths(pathCorners_.size() - 1);
+    CatchUp();
     RedrawMarks();
     Tell(*tiles_);
 }
@@ -214,7 +214,9 @@ void TViewsLayer::CatchUp() {
         matrix_ = frame_->matrix;
         determinant_ = numbers::Determinant(*frame_);
         corners_ = frame_->shown;
-        cornerPixels_ = numbers::PixelsOf(*frame_, drawing_);
+        // The paths may have worked out the last frame's pixels already.
+        const bool pathsHaveThem = !paths_.empty() && paths_.size() == pathCorners_.size();
+        cornerPixels_ = pathsHaveThem ? paths_.back() : numbers::PixelsOf(*frame_, drawing_);
     }
     behind_ = false;
 }

@@ -42,6 +42,9 @@ public:
     // The top layer, with the paths' below it, once there is a scene to lay them over; empty
     // while no view is shown.
     const forms::TLayer* Layer() const { return marks_.get(); }
+    // What to lay over the picture: the layer while a view is shown, else nothing, so that
+    // the picture goes out as it is.
+    const forms::TLayer* LaidOver() const { return shown_.Empty() ? nullptr : marks_.get(); }
     const forms::TLayer* PathsLayer() const { return paths_layer_.get(); }
 
     // Told of every part of the layers that changed.

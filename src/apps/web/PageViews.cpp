@@ -34,7 +34,7 @@ TPageViews::TPageViews(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
 }
 
 // With no view shown there is nothing to lay over the picture, and nothing to pay for it.
-void TPageViews::LayOver() { drawing_.Image1->SetLayer(layer_.Shown().Empty() ? nullptr : layer_.Layer()); }
+void TPageViews::LayOver() { drawing_.Image1->SetLayer(layer_.LaidOver()); }
 
 void TPageViews::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
     const auto toggleOnViewKeys = [this](std::function<void(TKey)> others) {

@@ -118,7 +118,9 @@ TEST_F(Views, TheUnitVectorsEndAtTheMatrixRowsAndLeaveTheRestOfThePicture) {
                                    {Pixel(m(2, 1), m(2, 2)), views::kViewColours.secondVector}}) {
             EXPECT_TRUE(c.Covered(tip.X, tip.Y));
             // A tip at the origin lies under the other arrow's start.
-            if (std::abs(tip.X - origin.X) + std::abs(tip.Y - origin.Y) > 2) EXPECT_EQ(At(withViews, tip), colour);
+            if (std::abs(tip.X - origin.X) + std::abs(tip.Y - origin.Y) > 2) {
+                EXPECT_EQ(At(withViews, tip), colour);
+            }
         }
         int covered = 0;
         for (int y = 0; y < withViews.height(); ++y)

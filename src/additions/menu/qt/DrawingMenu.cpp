@@ -152,8 +152,8 @@ void TDrawingMenu::UpdateEntries() {
 std::optional<QImage> TDrawingMenu::ShownPicture() const {
     const forms::TBitmap* picture = window_.Image1->Bitmap();
     if (!picture) return std::nullopt;
-    const forms::TLayer* layer = views_.Layer().Layer();
-    if (views_.Shown().Empty() || !layer) return forms::AsImage(*picture).copy();
+    const forms::TLayer* layer = views_.Layer().LaidOver();
+    if (!layer) return forms::AsImage(*picture).copy();
     return forms::AsImage(layer->Composed(*picture)).copy();
 }
 

@@ -40,7 +40,7 @@ void TShownViews::SceneDrawn() {
 }
 
 // With no view shown there is nothing to lay over the picture, and nothing to pay for it.
-void TShownViews::LayOver() { drawing_.Image1->SetLayer(layer_.Shown().Empty() ? nullptr : layer_.Layer()); }
+void TShownViews::LayOver() { drawing_.Image1->SetLayer(layer_.LaidOver()); }
 
 // An entry's own toggle has checked it already; the keys of the control panel have not.
 void TShownViews::FollowEntries() {
