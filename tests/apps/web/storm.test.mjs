@@ -33,7 +33,12 @@ const state = (page) => page.evaluate(() => ({
 const kActions = [
   [12, 'Triangle', (page) => page.clickButton('Triangle')],
   [4, 'Movies', (page) => page.clickButton('Movies')],
-  [1, 'Exit', (page) => page.clickButton('Exit')],
+  // The program ends, and hides the panel, when it takes the click: until then the panel
+  // stands, and a pupil's next click could aim at a button that goes before it lands.
+  [1, 'Exit', async (page) => {
+    await page.clickButton('Exit');
+    await page.waitFor(() => !!document.getElementById('ended'));
+  }],
   [8, 'a slider key', (page, pick) => page.focus('input[type=range]')
     .then(() => page.press(pick(['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'])))],
   [4, 'a click on the slider', (page) => page.click('input[type=range]')],
@@ -47,7 +52,10 @@ const kActions = [
     if (enabled) await page.chooseFromMenu(entry);
     else await page.press('Escape');
   }],
-  [0.5, 'the panel\'s close box', (page) => page.click('section.window[aria-label="Control Panel"] button.close')],
+  [0.5, 'the panel\'s close box', async (page) => {
+    await page.click('section.window[aria-label="Control Panel"] button.close');
+    await page.waitFor(() => !document.querySelector('section.window[aria-label="Control Panel"]:not([hidden])'));
+  }],
 ];
 
 const kOnThePanel = ['Triangle', 'Movies', 'Exit', 'a slider key', 'a click on the slider', 'the panel\'s close box'];
@@ -106,7 +114,11 @@ inEveryEngine('a storm of input', (fixture) => {
         done['the page opened again'] = (done['the page opened again'] ?? 0) + 1;
         continue;
       }
-      await act(page, pick);
+      try {
+        await act(page, pick);
+      } catch (error) {
+        throw new Error(`${name}, after ${JSON.stringify(done)}: ${error.message.split('\n')[0]}`);
+      }
       done[name] = (done[name] ?? 0) + 1;
     }
     t.diagnostic(`done: ${JSON.stringify(done)}`);
