@@ -3,12 +3,15 @@
 // naming each text, where a catalogue lacks a text that the sources mark (as lupdate
 // extracted them into the first file) or leaves one unfinished: a text stays in English
 // only where its translation says so, by being the source itself, finished.
+// Beside them, languages.json lists the languages for the page to choose from, as the
+// program's own table names them.
 // Usage: make_catalogue EXTRACTED.ts TABLE.cpp JSON_DIR CATALOGUE.ts...
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -16,6 +19,8 @@
 #include <cstdio>
 #include <map>
 #include <utility>
+
+#include "i18n/Languages.h"
 
 namespace {
 
@@ -74,6 +79,25 @@ QByteArray Literal(const QByteArray& text) {
     return out + "\"";
 }
 
+bool WriteJson(const QString& path, const QJsonDocument& json) {
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(json.toJson(QJsonDocument::Compact)) >= 0 && out.commit()) return true;
+    std::fprintf(stderr, "make_catalogue: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// Each language's code as the catalogues and as the Web name it ("pt_BR", "pt-BR"), its
+// name in itself and its direction.
+QJsonDocument LanguagesIndex() {
+    QJsonArray languages;
+    for (const i18n::TLanguage& l : i18n::Languages()) {
+        const QString code = QString::fromLatin1(l.code);
+        languages.append(QJsonObject{{"code", code}, {"tag", QString(code).replace('_', '-')},
+                                     {"name", QString::fromUtf8(l.name)}, {"rtl", l.rightToLeft}});
+    }
+    return QJsonDocument(languages);
+}
+
 QByteArray Identifier(const QString& language) { return "k" + language.toLatin1().replace('-', '_') + "Entries"; }
 
 }  // namespace
@@ -116,11 +140,9 @@ int main(int argc, char** argv) {
         table += "};\n\n";
         lookup += "    if (std::strcmp(language.code, \"" + catalogue.language.toLatin1() + "\") == 0) return " +
                   Identifier(catalogue.language) + ";\n";
-        QSaveFile out(QDir(args[3]).filePath(catalogue.language + QStringLiteral(".json")));
-        if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(json).toJson(QJsonDocument::Compact)) < 0 ||
-            !out.commit())
-            return std::fprintf(stderr, "make_catalogue: cannot write %s\n", qPrintable(out.fileName())), 1;
+        if (!WriteJson(QDir(args[3]).filePath(catalogue.language + QStringLiteral(".json")), QJsonDocument(json))) return 1;
     }
+    if (!WriteJson(QDir(args[3]).filePath(QStringLiteral("languages.json")), LanguagesIndex())) return 1;
     if (!problems.isEmpty()) {
         for (const QString& p : problems) std::fprintf(stderr, "make_catalogue: %s\n", qPrintable(p));
         std::fprintf(stderr, "make_catalogue: %lld texts to translate (see the README's languages)\n",

@@ -13,6 +13,137 @@
         <extracomment>The picture&apos;s name for a screen reader.</extracomment>
         <translation>الرسم</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <extracomment>A window&apos;s close box, as a screen reader names it</extracomment>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
+        <translation>ينفّذ «Triangle» ويكتب الصورة بحجم %1 في FILE.png دون نافذة؛ ومع ‎--at‎ الصورة عند ذلك الإطار من الأفلام.</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
+        <translation>يشغّل «Triangle» و«Movies» ويكتبهما في FILE.gif بصيغة GIF متحركة، دون نافذة ودون انتظار المؤقت.</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write every frame&apos;s movie, parameter, matrix, corners and determinant to FILE.csv, without a window and without waiting for the timer.</source>
+        <translation>يشغّل «Triangle» و«Movies» ويكتب لكل إطار الفيلم والوسيط والمصفوفة والرؤوس والمحدِّد في FILE.csv، دون نافذة ودون انتظار المؤقت.</translation>
+    </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>مثلث في نظام إحداثيات مُعلَّم، يُدار ويُقلَب ويُحجَّم إطارًا بعد إطار.
+من دون خيارات يفتح لوحة التحكم ونافذة الرسم.
+
+المفاتيح في النافذتين:
+  Tab                     Triangle وMovies وExit ومنزلق السرعة بالتناوب
+  أعلى، أسفل، Page Up، Page Down، Home، End   تحرّك منزلق السرعة
+  مسافة أو P              يوقف الفيلم مؤقتًا أو يستأنفه
+  يمين أو N               أثناء الإيقاف: الإطار التالي
+  M                       يُظهر نافذة «الأعداد» أو يخفيها
+  1، 2، 3، 4              تُظهر أو تخفي متجهَي الوحدة، مربع الوحدة، أسماء الرؤوس، مسارات الرؤوس
+  Ctrl+C                  ينسخ الصورة
+  Ctrl+S                  يحفظ الصورة بصيغة PNG
+  Menu أو Shift+F10       قائمة نافذة الرسم
+  في «الأعداد»: الأسهم، Home، End   تحرّك مؤشر قارئ الشاشة</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+    <message>
+        <source>Outer size of the drawing window for an export, from 1x1 to %1x%1 (default %2).</source>
+        <translation>الحجم الخارجي لنافذة الرسم عند التصدير، من 1x1 إلى %1x%1 (الافتراضي %2).</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>إيقاع المنزلق لـ ‎--movies‎: %1، %2، ... %3 ms للإطار (الافتراضي %1، أي «max» في المنزلق).</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
+        <translation>مع ‎--triangle‎: الصورة كما هي عند انتظار ذلك الإطار في تشغيل بعد «Triangle»: %1.</translation>
+    </message>
+    <message>
+        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>مع ‎--triangle‎ أو ‎--movies‎: يضع هذه العروض فوق الصورة، أيًّا من %1، مفصولة بفواصل.</translation>
+    </message>
+    <message>
+        <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>لغة النوافذ والقوائم والنصوص المنطوقة المضافة: %1 (الافتراضي: لغة النظام، من LANGUAGE وLC_ALL وLC_MESSAGES وLANG).</translation>
+    </message>
+    <message>
+        <source>Show both windows N times larger, for a projector: 1 to %1. Every picture pixel becomes an N x N block.</source>
+        <translation>يعرض النافذتين أكبر بـ N مرة، لجهاز العرض: من 1 إلى %1. تصير كل نقطة من الصورة مربعًا N x N.</translation>
+    </message>
+    <message>
+        <source>only one of --triangle, --movies and --numbers can be given</source>
+        <translation>لا يُعطى إلا واحد من ‎--triangle‎ و‎--movies‎ و‎--numbers‎</translation>
+    </message>
+    <message>
+        <source>--%1 writes a .%2 file, not &apos;%3&apos;</source>
+        <translation>‎--%1‎ يكتب ملف ‎.%2‎ وليس &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--size is for --triangle, --movies or --numbers</source>
+        <translation>‎--size‎ هو لـ ‎--triangle‎ أو ‎--movies‎ أو ‎--numbers‎</translation>
+    </message>
+    <message>
+        <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
+        <translation>‎--size‎ &apos;%1&apos; ليس WxH وكلاهما من 1 إلى %2</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies</source>
+        <translation>‎--frame-time‎ هو لـ ‎--movies‎</translation>
+    </message>
+    <message>
+        <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
+        <translation>‎--frame-time‎ &apos;%1&apos; ليس من %2، %3، ... %4</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle</source>
+        <translation>‎--at‎ هو لـ ‎--triangle‎</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; is not %2</source>
+        <translation>‎--at‎ &apos;%1&apos; ليس %2</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle or --movies</source>
+        <translation>‎--show‎ هو لـ ‎--triangle‎ أو ‎--movies‎</translation>
+    </message>
+    <message>
+        <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
+        <translation>‎--show‎ &apos;%1&apos; ليس قائمة من %2 مفصولة بفواصل، كلٌّ مرةً واحدة على الأكثر</translation>
+    </message>
+    <message>
+        <source>--zoom is for the windows, not for an export</source>
+        <translation>‎--zoom‎ هو للنافذتين لا للتصدير</translation>
+    </message>
+    <message>
+        <source>--zoom &apos;%1&apos; is not one of %2</source>
+        <translation>‎--zoom‎ &apos;%1&apos; ليس من %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -107,6 +238,25 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Space</source>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Picture menu</source>
@@ -115,10 +265,12 @@
     </message>
     <message>
         <source>Copy Picture</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>نسخ الصورة</translation>
     </message>
     <message>
         <source>Save Picture…</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>حفظ الصورة…</translation>
     </message>
     <message>
@@ -132,10 +284,12 @@
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Next Frame</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>الإطار التالي</translation>
     </message>
     <message>
@@ -145,6 +299,143 @@
     <message>
         <source>Show Numbers</source>
         <translation>إظهار الأعداد</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The picture&apos;s menu, as a screen reader names it</extracomment>
+        <translation>الصورة</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>حفظ الصورة</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Movies as GIF</source>
+        <translation>حفظ الأفلام بصيغة GIF</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>رسوم GIF متحركة (*.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>the platform &apos;%1&apos; could not start</source>
+        <translation>تعذّر بدء المنصة &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>لم يُضبط DISPLAY</translation>
+    </message>
+    <message>
+        <source>cannot connect to the display &apos;%1&apos;</source>
+        <translation>تعذّر الاتصال بالشاشة &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Recording the movies…</source>
+        <translation>جارٍ تسجيل الأفلام…</translation>
+    </message>
+    <message>
+        <source>cannot record %1: %2</source>
+        <translation>تعذّر تسجيل %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>the movies could not be recorded: %1</source>
+        <translation>تعذّر تسجيل الأفلام: %1</translation>
+    </message>
+    <message>
+        <source>the movies could not be recorded: the recorder did not start</source>
+        <translation>تعذّر تسجيل الأفلام: لم يبدأ المسجِّل</translation>
+    </message>
+    <message>
+        <source>the windows need a display (%1); to export without one, use --triangle FILE.png or --movies FILE.gif</source>
+        <extracomment>%1 says why there is no display</extracomment>
+        <translation>تحتاج النافذتان إلى شاشة (%1)؛ للتصدير من دونها استخدم ‎--triangle FILE.png‎ أو ‎--movies FILE.gif‎</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>Numbers</source>
+        <translation>الأعداد</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <extracomment>The rotation&apos;s angle, in the &quot;Numbers&quot; window</extracomment>
+        <translation>الزاوية</translation>
+    </message>
+    <message>
+        <source>x stretch</source>
+        <extracomment>The flip&apos;s parameter: how far the x axis is stretched</extracomment>
+        <translation>مطّ x</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <extracomment>The scaling&apos;s parameter</extracomment>
+        <translation>المعامل</translation>
+    </message>
+    <message>
+        <source>matrix</source>
+        <extracomment>The frame&apos;s 3 x 3 matrix, by rows</extracomment>
+        <translation>المصفوفة</translation>
+    </message>
+    <message>
+        <source>det</source>
+        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
+        <translation>المحدِّد</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <extracomment>The heading of the corners&apos; lines: A, B and C follow</extracomment>
+        <translation>الرأس</translation>
+    </message>
+    <message>
+        <source>column  row</source>
+        <extracomment>The heading of the corners&apos; pixel place, over a column of 6 and one of 4 characters</extracomment>
+        <translation>العمود الصف</translation>
+    </message>
+    <message>
+        <source>orientation kept</source>
+        <translation>الاتجاه محفوظ</translation>
+    </message>
+    <message>
+        <source>orientation reversed</source>
+        <translation>الاتجاه معكوس</translation>
+    </message>
+    <message>
+        <source>no area left</source>
+        <translation>لا مساحة</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <translation>%1 راديان</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 درجة</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>الإطار %1 من %2</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn yet: press &quot;Triangle&quot;.</source>
+        <extracomment>&quot;Triangle&quot; is the button&apos;s name, which stays in English</extracomment>
+        <translation>لم يُرسم شيء بعد: اضغط «Triangle».</translation>
+    </message>
+    <message>
+        <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
+        <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
+        <translation>المثلث الأساسي، الذي يبدأ منه «Movies» التالي</translation>
     </message>
 </context>
 <context>
@@ -184,6 +475,61 @@
     <message>
         <source>%1, already the slowest</source>
         <translation>%1، الأبطأ بالفعل</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>GeoMovies cannot run here: this browser has no WebAssembly.</source>
+        <translation>لا يمكن تشغيل GeoMovies هنا: هذا المتصفح بلا WebAssembly.</translation>
+    </message>
+    <message>
+        <source>GeoMovies is starting…</source>
+        <translation>يبدأ GeoMovies…</translation>
+    </message>
+    <message>
+        <source>GeoMovies could not start: its program file geomovies.js did not load.</source>
+        <translation>تعذّر بدء GeoMovies: لم يُحمَّل ملف برنامجه geomovies.js.</translation>
+    </message>
+    <message>
+        <source>GeoMovies stopped: %1.</source>
+        <extracomment>What stopped the program is the browser&apos;s own words, in its language</extracomment>
+        <translation>توقّف GeoMovies: %1.</translation>
+    </message>
+    <message>
+        <source>GeoMovies could not start: its program file geomovies.wasm did not load.</source>
+        <translation>تعذّر بدء GeoMovies: لم يُحمَّل ملف برنامجه geomovies.wasm.</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <extracomment>The label before the list of languages, each under its own name; the blank parts it from the list</extracomment>
+        <translation>اللغة </translation>
+    </message>
+    <message>
+        <source>the picture could not be made a PNG</source>
+        <translation>تعذّر تحويل الصورة إلى PNG</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <translation>انتهى البرنامج.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>البدء من جديد</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The recording&apos;s progress bar, as a screen reader names it</extracomment>
+        <translation>التسجيل</translation>
+    </message>
+    <message>
+        <source>Zoom </source>
+        <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
+        <translation>التكبير </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,137 @@
         <extracomment>The picture&apos;s name for a screen reader.</extracomment>
         <translation>Zeichnung</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <extracomment>A window&apos;s close box, as a screen reader names it</extracomment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
+        <translation>Führt „Triangle“ aus und schreibt das Bild von %1 nach FILE.png, ohne Fenster; mit --at das Bild bei diesem Bild der Filme.</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
+        <translation>Spielt „Triangle“ und „Movies“ ab und schreibt sie als animiertes GIF nach FILE.gif, ohne Fenster und ohne auf den Zeitgeber zu warten.</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write every frame&apos;s movie, parameter, matrix, corners and determinant to FILE.csv, without a window and without waiting for the timer.</source>
+        <translation>Spielt „Triangle“ und „Movies“ ab und schreibt zu jedem Bild Film, Parameter, Matrix, Ecken und Determinante nach FILE.csv, ohne Fenster und ohne auf den Zeitgeber zu warten.</translation>
+    </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Ein Dreieck in einem beschrifteten Koordinatensystem, Bild für Bild gedreht, gespiegelt und skaliert.
+Ohne Optionen öffnet es die Steuertafel und das Zeichenfenster.
+
+Tasten in den Fenstern:
+  Tab                     der Reihe nach Triangle, Movies, Exit und der Geschwindigkeitsregler
+  Auf, Ab, Bild auf, Bild ab, Pos1, Ende   bewegen den Geschwindigkeitsregler
+  Leertaste oder P        einen Film anhalten oder fortsetzen
+  Rechts oder N           angehalten: das nächste Bild
+  M                       das Fenster „Zahlen“ zeigen oder verbergen
+  1, 2, 3, 4              Einheitsvektoren, Einheitsquadrat, Eckennamen, Eckenbahnen zeigen oder verbergen
+  Strg+C                  das Bild kopieren
+  Strg+S                  das Bild als PNG speichern
+  Menü oder Umschalt+F10  das Menü des Zeichenfensters
+  In „Zahlen“: die Pfeile, Pos1, Ende   bewegen die Einfügemarke eines Bildschirmlesers</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Outer size of the drawing window for an export, from 1x1 to %1x%1 (default %2).</source>
+        <translation>Äußere Größe des Zeichenfensters für eine Ausgabe, von 1x1 bis %1x%1 (Vorgabe %2).</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>Das Tempo des Reglers für --movies: %1, %2, ... %3 ms je Bild (Vorgabe %1, das „max“ des Reglers).</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
+        <translation>Mit --triangle: das Bild, wie es beim Warten dieses Bildes eines Laufs nach „Triangle“ steht: %1.</translation>
+    </message>
+    <message>
+        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>Mit --triangle oder --movies: diese Ansichten über das Bild legen, beliebige von %1, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>Die Sprache der hinzugefügten Fenster, Menüs und gesprochenen Texte: %1 (Vorgabe: die des Systems, aus LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+    </message>
+    <message>
+        <source>Show both windows N times larger, for a projector: 1 to %1. Every picture pixel becomes an N x N block.</source>
+        <translation>Zeigt beide Fenster N-mal größer, für einen Projektor: 1 bis %1. Jedes Bildpixel wird ein Block von N x N.</translation>
+    </message>
+    <message>
+        <source>only one of --triangle, --movies and --numbers can be given</source>
+        <translation>nur eine von --triangle, --movies und --numbers kann angegeben werden</translation>
+    </message>
+    <message>
+        <source>--%1 writes a .%2 file, not &apos;%3&apos;</source>
+        <translation>--%1 schreibt eine .%2-Datei, nicht &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--size is for --triangle, --movies or --numbers</source>
+        <translation>--size gilt für --triangle, --movies oder --numbers</translation>
+    </message>
+    <message>
+        <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
+        <translation>--size &apos;%1&apos; ist nicht BxH mit beiden von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies</source>
+        <translation>--frame-time gilt für --movies</translation>
+    </message>
+    <message>
+        <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
+        <translation>--frame-time &apos;%1&apos; ist keiner von %2, %3, ... %4</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle</source>
+        <translation>--at gilt für --triangle</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; is not %2</source>
+        <translation>--at &apos;%1&apos; ist nicht %2</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle or --movies</source>
+        <translation>--show gilt für --triangle oder --movies</translation>
+    </message>
+    <message>
+        <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
+        <translation>--show &apos;%1&apos; ist keine durch Kommas getrennte Liste aus %2, jedes höchstens einmal</translation>
+    </message>
+    <message>
+        <source>--zoom is for the windows, not for an export</source>
+        <translation>--zoom gilt für die Fenster, nicht für eine Ausgabe</translation>
+    </message>
+    <message>
+        <source>--zoom &apos;%1&apos; is not one of %2</source>
+        <translation>--zoom &apos;%1&apos; ist keiner von %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -107,6 +238,25 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Strg+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Strg+S</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Picture menu</source>
@@ -115,10 +265,12 @@
     </message>
     <message>
         <source>Copy Picture</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Bild kopieren</translation>
     </message>
     <message>
         <source>Save Picture…</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Bild speichern …</translation>
     </message>
     <message>
@@ -132,10 +284,12 @@
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Anhalten</translation>
     </message>
     <message>
         <source>Next Frame</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Nächstes Bild</translation>
     </message>
     <message>
@@ -145,6 +299,143 @@
     <message>
         <source>Show Numbers</source>
         <translation>Zahlen anzeigen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The picture&apos;s menu, as a screen reader names it</extracomment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Movies as GIF</source>
+        <translation>Filme als GIF speichern</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>GIF-Animationen (*.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>the platform &apos;%1&apos; could not start</source>
+        <translation>die Plattform &apos;%1&apos; konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot connect to the display &apos;%1&apos;</source>
+        <translation>keine Verbindung zum Display &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Recording the movies…</source>
+        <translation>Die Filme werden aufgenommen …</translation>
+    </message>
+    <message>
+        <source>cannot record %1: %2</source>
+        <translation>%1 kann nicht aufgenommen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the movies could not be recorded: %1</source>
+        <translation>die Filme konnten nicht aufgenommen werden: %1</translation>
+    </message>
+    <message>
+        <source>the movies could not be recorded: the recorder did not start</source>
+        <translation>die Filme konnten nicht aufgenommen werden: der Rekorder startete nicht</translation>
+    </message>
+    <message>
+        <source>the windows need a display (%1); to export without one, use --triangle FILE.png or --movies FILE.gif</source>
+        <extracomment>%1 says why there is no display</extracomment>
+        <translation>die Fenster brauchen ein Display (%1); um ohne eines auszugeben, verwenden Sie --triangle FILE.png oder --movies FILE.gif</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <extracomment>The rotation&apos;s angle, in the &quot;Numbers&quot; window</extracomment>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>x stretch</source>
+        <extracomment>The flip&apos;s parameter: how far the x axis is stretched</extracomment>
+        <translation>x-Streckung</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <extracomment>The scaling&apos;s parameter</extracomment>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>matrix</source>
+        <extracomment>The frame&apos;s 3 x 3 matrix, by rows</extracomment>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>det</source>
+        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
+        <translation>det</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <extracomment>The heading of the corners&apos; lines: A, B and C follow</extracomment>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>column  row</source>
+        <extracomment>The heading of the corners&apos; pixel place, over a column of 6 and one of 4 characters</extracomment>
+        <translation>Spalte Zeile</translation>
+    </message>
+    <message>
+        <source>orientation kept</source>
+        <translation>Orientierung erhalten</translation>
+    </message>
+    <message>
+        <source>orientation reversed</source>
+        <translation>Orientierung umgekehrt</translation>
+    </message>
+    <message>
+        <source>no area left</source>
+        <translation>keine Fläche mehr</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 Grad</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn yet: press &quot;Triangle&quot;.</source>
+        <extracomment>&quot;Triangle&quot; is the button&apos;s name, which stays in English</extracomment>
+        <translation>Noch ist nichts gezeichnet: drücken Sie „Triangle“.</translation>
+    </message>
+    <message>
+        <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
+        <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
+        <translation>Das Grunddreieck, von dem der nächste „Movies“-Lauf ausgeht</translation>
     </message>
 </context>
 <context>
@@ -184,6 +475,61 @@
     <message>
         <source>%1, already the slowest</source>
         <translation>%1, schon am langsamsten</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>GeoMovies cannot run here: this browser has no WebAssembly.</source>
+        <translation>GeoMovies kann hier nicht laufen: dieser Browser hat kein WebAssembly.</translation>
+    </message>
+    <message>
+        <source>GeoMovies is starting…</source>
+        <translation>GeoMovies startet …</translation>
+    </message>
+    <message>
+        <source>GeoMovies could not start: its program file geomovies.js did not load.</source>
+        <translation>GeoMovies konnte nicht starten: seine Programmdatei geomovies.js wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>GeoMovies stopped: %1.</source>
+        <extracomment>What stopped the program is the browser&apos;s own words, in its language</extracomment>
+        <translation>GeoMovies hat angehalten: %1.</translation>
+    </message>
+    <message>
+        <source>GeoMovies could not start: its program file geomovies.wasm did not load.</source>
+        <translation>GeoMovies konnte nicht starten: seine Programmdatei geomovies.wasm wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <extracomment>The label before the list of languages, each under its own name; the blank parts it from the list</extracomment>
+        <translation>Sprache </translation>
+    </message>
+    <message>
+        <source>the picture could not be made a PNG</source>
+        <translation>das Bild konnte nicht zu einem PNG werden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <translation>Das Programm ist beendet.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The recording&apos;s progress bar, as a screen reader names it</extracomment>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Zoom </source>
+        <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
+        <translation>Zoom </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,137 @@
         <extracomment>The picture&apos;s name for a screen reader.</extracomment>
         <translation>Dibujo</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <extracomment>A window&apos;s close box, as a screen reader names it</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
+        <translation>Ejecuta «Triangle» y escribe la imagen de %1 en FILE.png, sin ventana; con --at, la imagen en ese fotograma de las películas.</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
+        <translation>Reproduce «Triangle» y «Movies» y los escribe en FILE.gif como GIF animado, sin ventana y sin esperar al temporizador.</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write every frame&apos;s movie, parameter, matrix, corners and determinant to FILE.csv, without a window and without waiting for the timer.</source>
+        <translation>Reproduce «Triangle» y «Movies» y escribe de cada fotograma la película, el parámetro, la matriz, los vértices y el determinante en FILE.csv, sin ventana y sin esperar al temporizador.</translation>
+    </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Un triángulo en un sistema de coordenadas rotulado, girado, volteado y escalado fotograma a fotograma.
+Sin opciones abre el panel de control y la ventana de dibujo.
+
+Teclas en las ventanas:
+  Tab                     por turno Triangle, Movies, Exit y el control de velocidad
+  Arriba, Abajo, RePág, AvPág, Inicio, Fin   mueven el control de velocidad
+  Espacio o P             pausa o reanuda una película
+  Derecha o N             en pausa, el fotograma siguiente
+  M                       muestra u oculta la ventana «Números»
+  1, 2, 3, 4              muestran u ocultan Vectores unitarios, Cuadrado unidad, Nombres de los vértices, Trayectorias de los vértices
+  Ctrl+C                  copia la imagen
+  Ctrl+S                  guarda la imagen como PNG
+  Menú o Mayús+F10        el menú de la ventana de dibujo
+  En «Números»: las flechas, Inicio, Fin   mueven el cursor de un lector de pantalla</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Outer size of the drawing window for an export, from 1x1 to %1x%1 (default %2).</source>
+        <translation>Tamaño exterior de la ventana de dibujo para una exportación, de 1x1 a %1x%1 (por omisión %2).</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>El ritmo del control para --movies: %1, %2, ... %3 ms por fotograma (por omisión %1, el «max» del control).</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
+        <translation>Con --triangle: la imagen tal como está en la espera de ese fotograma de una pasada tras «Triangle»: %1.</translation>
+    </message>
+    <message>
+        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>Con --triangle o --movies: pone estas vistas sobre la imagen, cualquiera de %1, separadas por comas.</translation>
+    </message>
+    <message>
+        <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>El idioma de las ventanas, menús y textos hablados añadidos: %1 (por omisión: el del sistema, según LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+    </message>
+    <message>
+        <source>Show both windows N times larger, for a projector: 1 to %1. Every picture pixel becomes an N x N block.</source>
+        <translation>Muestra ambas ventanas N veces más grandes, para un proyector: 1 a %1. Cada píxel de la imagen pasa a ser un bloque de N x N.</translation>
+    </message>
+    <message>
+        <source>only one of --triangle, --movies and --numbers can be given</source>
+        <translation>solo se puede dar una de --triangle, --movies y --numbers</translation>
+    </message>
+    <message>
+        <source>--%1 writes a .%2 file, not &apos;%3&apos;</source>
+        <translation>--%1 escribe un archivo .%2, no &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--size is for --triangle, --movies or --numbers</source>
+        <translation>--size es para --triangle, --movies o --numbers</translation>
+    </message>
+    <message>
+        <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
+        <translation>--size &apos;%1&apos; no es AnxAl con ambos de 1 a %2</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies</source>
+        <translation>--frame-time es para --movies</translation>
+    </message>
+    <message>
+        <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
+        <translation>--frame-time &apos;%1&apos; no es uno de %2, %3, ... %4</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle</source>
+        <translation>--at es para --triangle</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; is not %2</source>
+        <translation>--at &apos;%1&apos; no es %2</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle or --movies</source>
+        <translation>--show es para --triangle o --movies</translation>
+    </message>
+    <message>
+        <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
+        <translation>--show &apos;%1&apos; no es una lista de %2 separados por comas, cada uno a lo sumo una vez</translation>
+    </message>
+    <message>
+        <source>--zoom is for the windows, not for an export</source>
+        <translation>--zoom es para las ventanas, no para una exportación</translation>
+    </message>
+    <message>
+        <source>--zoom &apos;%1&apos; is not one of %2</source>
+        <translation>--zoom &apos;%1&apos; no es uno de %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -107,6 +238,25 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Picture menu</source>
@@ -115,10 +265,12 @@
     </message>
     <message>
         <source>Copy Picture</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Copiar la imagen</translation>
     </message>
     <message>
         <source>Save Picture…</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Guardar la imagen…</translation>
     </message>
     <message>
@@ -132,10 +284,12 @@
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Pausa</translation>
     </message>
     <message>
         <source>Next Frame</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Fotograma siguiente</translation>
     </message>
     <message>
@@ -145,6 +299,143 @@
     <message>
         <source>Show Numbers</source>
         <translation>Mostrar los números</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The picture&apos;s menu, as a screen reader names it</extracomment>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Guardar la imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Movies as GIF</source>
+        <translation>Guardar las películas como GIF</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animaciones GIF (*.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>the platform &apos;%1&apos; could not start</source>
+        <translation>la plataforma &apos;%1&apos; no pudo arrancar</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definido</translation>
+    </message>
+    <message>
+        <source>cannot connect to the display &apos;%1&apos;</source>
+        <translation>no se puede conectar con la pantalla &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Recording the movies…</source>
+        <translation>Grabando las películas…</translation>
+    </message>
+    <message>
+        <source>cannot record %1: %2</source>
+        <translation>no se puede grabar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the movies could not be recorded: %1</source>
+        <translation>no se pudieron grabar las películas: %1</translation>
+    </message>
+    <message>
+        <source>the movies could not be recorded: the recorder did not start</source>
+        <translation>no se pudieron grabar las películas: la grabadora no arrancó</translation>
+    </message>
+    <message>
+        <source>the windows need a display (%1); to export without one, use --triangle FILE.png or --movies FILE.gif</source>
+        <extracomment>%1 says why there is no display</extracomment>
+        <translation>las ventanas necesitan una pantalla (%1); para exportar sin ella, use --triangle FILE.png o --movies FILE.gif</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <extracomment>The rotation&apos;s angle, in the &quot;Numbers&quot; window</extracomment>
+        <translation>ángulo</translation>
+    </message>
+    <message>
+        <source>x stretch</source>
+        <extracomment>The flip&apos;s parameter: how far the x axis is stretched</extracomment>
+        <translation>estiramiento x</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <extracomment>The scaling&apos;s parameter</extracomment>
+        <translation>factor</translation>
+    </message>
+    <message>
+        <source>matrix</source>
+        <extracomment>The frame&apos;s 3 x 3 matrix, by rows</extracomment>
+        <translation>matriz</translation>
+    </message>
+    <message>
+        <source>det</source>
+        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
+        <translation>det</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <extracomment>The heading of the corners&apos; lines: A, B and C follow</extracomment>
+        <translation>vértice</translation>
+    </message>
+    <message>
+        <source>column  row</source>
+        <extracomment>The heading of the corners&apos; pixel place, over a column of 6 and one of 4 characters</extracomment>
+        <translation>columna fila</translation>
+    </message>
+    <message>
+        <source>orientation kept</source>
+        <translation>orientación conservada</translation>
+    </message>
+    <message>
+        <source>orientation reversed</source>
+        <translation>orientación invertida</translation>
+    </message>
+    <message>
+        <source>no area left</source>
+        <translation>sin área</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 grados</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>fotograma %1 de %2</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn yet: press &quot;Triangle&quot;.</source>
+        <extracomment>&quot;Triangle&quot; is the button&apos;s name, which stays in English</extracomment>
+        <translation>Aún no hay nada dibujado: pulse «Triangle».</translation>
+    </message>
+    <message>
+        <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
+        <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
+        <translation>El triángulo base, del que partirá el próximo «Movies»</translation>
     </message>
 </context>
 <context>
@@ -184,6 +475,61 @@
     <message>
         <source>%1, already the slowest</source>
         <translation>%1, ya es lo más lento</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>GeoMovies cannot run here: this browser has no WebAssembly.</source>
+        <translation>GeoMovies no puede funcionar aquí: este navegador no tiene WebAssembly.</translation>
+    </message>
+    <message>
+        <source>GeoMovies is starting…</source>
+        <translation>GeoMovies se está iniciando…</translation>
+    </message>
+    <message>
+        <source>GeoMovies could not start: its program file geomovies.js did not load.</source>
+        <translation>GeoMovies no pudo iniciarse: su archivo de programa geomovies.js no se cargó.</translation>
+    </message>
+    <message>
+        <source>GeoMovies stopped: %1.</source>
+        <extracomment>What stopped the program is the browser&apos;s own words, in its language</extracomment>
+        <translation>GeoMovies se detuvo: %1.</translation>
+    </message>
+    <message>
+        <source>GeoMovies could not start: its program file geomovies.wasm did not load.</source>
+        <translation>GeoMovies no pudo iniciarse: su archivo de programa geomovies.wasm no se cargó.</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <extracomment>The label before the list of languages, each under its own name; the blank parts it from the list</extracomment>
+        <translation>Idioma </translation>
+    </message>
+    <message>
+        <source>the picture could not be made a PNG</source>
+        <translation>no se pudo convertir la imagen en PNG</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <translation>El programa ha terminado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The recording&apos;s progress bar, as a screen reader names it</extracomment>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Zoom </source>
+        <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
+        <translation>Zoom </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,137 @@
         <extracomment>The picture&apos;s name for a screen reader.</extracomment>
         <translation>Desenho</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <extracomment>A window&apos;s close box, as a screen reader names it</extracomment>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
+        <translation>Executa “Triangle” e grava a imagem de %1 em FILE.png, sem janela; com --at, a imagem nesse quadro dos filmes.</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
+        <translation>Reproduz “Triangle” e “Movies” e os grava em FILE.gif como GIF animado, sem janela e sem esperar o temporizador.</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write every frame&apos;s movie, parameter, matrix, corners and determinant to FILE.csv, without a window and without waiting for the timer.</source>
+        <translation>Reproduz “Triangle” e “Movies” e grava de cada quadro o filme, o parâmetro, a matriz, os vértices e o determinante em FILE.csv, sem janela e sem esperar o temporizador.</translation>
+    </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Um triângulo em um sistema de coordenadas rotulado, girado, refletido e escalado quadro a quadro.
+Sem opções, abre o painel de controle e a janela de desenho.
+
+Teclas nas janelas:
+  Tab                     Triangle, Movies, Exit e o controle de velocidade, um de cada vez
+  Cima, Baixo, Page Up, Page Down, Home, End   movem o controle de velocidade
+  Espaço ou P             pausa ou retoma um filme
+  Direita ou N            em pausa, o quadro seguinte
+  M                       mostra ou oculta a janela “Números”
+  1, 2, 3, 4              mostram ou ocultam Vetores unitários, Quadrado unitário, Nomes dos vértices, Trajetos dos vértices
+  Ctrl+C                  copia a imagem
+  Ctrl+S                  salva a imagem como PNG
+  Menu ou Shift+F10       o menu da janela de desenho
+  Em “Números”: as setas, Home, End   movem o cursor de um leitor de tela</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Outer size of the drawing window for an export, from 1x1 to %1x%1 (default %2).</source>
+        <translation>Tamanho externo da janela de desenho para uma exportação, de 1x1 a %1x%1 (padrão %2).</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>O ritmo do controle para --movies: %1, %2, ... %3 ms por quadro (padrão %1, o “max” do controle).</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
+        <translation>Com --triangle: a imagem como está na espera desse quadro de uma execução após “Triangle”: %1.</translation>
+    </message>
+    <message>
+        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>Com --triangle ou --movies: sobrepõe estas vistas à imagem, quaisquer de %1, separadas por vírgulas.</translation>
+    </message>
+    <message>
+        <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>O idioma das janelas, menus e textos falados acrescentados: %1 (padrão: o do sistema, de LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+    </message>
+    <message>
+        <source>Show both windows N times larger, for a projector: 1 to %1. Every picture pixel becomes an N x N block.</source>
+        <translation>Mostra as duas janelas N vezes maiores, para um projetor: 1 a %1. Cada pixel da imagem vira um bloco de N x N.</translation>
+    </message>
+    <message>
+        <source>only one of --triangle, --movies and --numbers can be given</source>
+        <translation>só se pode dar uma de --triangle, --movies e --numbers</translation>
+    </message>
+    <message>
+        <source>--%1 writes a .%2 file, not &apos;%3&apos;</source>
+        <translation>--%1 grava um arquivo .%2, não &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--size is for --triangle, --movies or --numbers</source>
+        <translation>--size é para --triangle, --movies ou --numbers</translation>
+    </message>
+    <message>
+        <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
+        <translation>--size &apos;%1&apos; não é LxA com ambos de 1 a %2</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies</source>
+        <translation>--frame-time é para --movies</translation>
+    </message>
+    <message>
+        <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
+        <translation>--frame-time &apos;%1&apos; não é um de %2, %3, ... %4</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle</source>
+        <translation>--at é para --triangle</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; is not %2</source>
+        <translation>--at &apos;%1&apos; não é %2</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle or --movies</source>
+        <translation>--show é para --triangle ou --movies</translation>
+    </message>
+    <message>
+        <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
+        <translation>--show &apos;%1&apos; não é uma lista de %2 separados por vírgulas, cada um no máximo uma vez</translation>
+    </message>
+    <message>
+        <source>--zoom is for the windows, not for an export</source>
+        <translation>--zoom é para as janelas, não para uma exportação</translation>
+    </message>
+    <message>
+        <source>--zoom &apos;%1&apos; is not one of %2</source>
+        <translation>--zoom &apos;%1&apos; não é um de %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -107,6 +238,25 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Picture menu</source>
@@ -115,10 +265,12 @@
     </message>
     <message>
         <source>Copy Picture</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Copiar imagem</translation>
     </message>
     <message>
         <source>Save Picture…</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Salvar imagem…</translation>
     </message>
     <message>
@@ -132,10 +284,12 @@
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Pausar</translation>
     </message>
     <message>
         <source>Next Frame</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Próximo quadro</translation>
     </message>
     <message>
@@ -145,6 +299,143 @@
     <message>
         <source>Show Numbers</source>
         <translation>Mostrar números</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The picture&apos;s menu, as a screen reader names it</extracomment>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Movies as GIF</source>
+        <translation>Salvar filmes como GIF</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animações GIF (*.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>the platform &apos;%1&apos; could not start</source>
+        <translation>a plataforma &apos;%1&apos; não pôde iniciar</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY não está definido</translation>
+    </message>
+    <message>
+        <source>cannot connect to the display &apos;%1&apos;</source>
+        <translation>não é possível conectar à tela &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Recording the movies…</source>
+        <translation>Gravando os filmes…</translation>
+    </message>
+    <message>
+        <source>cannot record %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>the movies could not be recorded: %1</source>
+        <translation>não foi possível gravar os filmes: %1</translation>
+    </message>
+    <message>
+        <source>the movies could not be recorded: the recorder did not start</source>
+        <translation>não foi possível gravar os filmes: o gravador não iniciou</translation>
+    </message>
+    <message>
+        <source>the windows need a display (%1); to export without one, use --triangle FILE.png or --movies FILE.gif</source>
+        <extracomment>%1 says why there is no display</extracomment>
+        <translation>as janelas precisam de uma tela (%1); para exportar sem uma, use --triangle FILE.png ou --movies FILE.gif</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <extracomment>The rotation&apos;s angle, in the &quot;Numbers&quot; window</extracomment>
+        <translation>ângulo</translation>
+    </message>
+    <message>
+        <source>x stretch</source>
+        <extracomment>The flip&apos;s parameter: how far the x axis is stretched</extracomment>
+        <translation>estiramento x</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <extracomment>The scaling&apos;s parameter</extracomment>
+        <translation>fator</translation>
+    </message>
+    <message>
+        <source>matrix</source>
+        <extracomment>The frame&apos;s 3 x 3 matrix, by rows</extracomment>
+        <translation>matriz</translation>
+    </message>
+    <message>
+        <source>det</source>
+        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
+        <translation>det</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <extracomment>The heading of the corners&apos; lines: A, B and C follow</extracomment>
+        <translation>vértice</translation>
+    </message>
+    <message>
+        <source>column  row</source>
+        <extracomment>The heading of the corners&apos; pixel place, over a column of 6 and one of 4 characters</extracomment>
+        <translation>coluna linha</translation>
+    </message>
+    <message>
+        <source>orientation kept</source>
+        <translation>orientação mantida</translation>
+    </message>
+    <message>
+        <source>orientation reversed</source>
+        <translation>orientação invertida</translation>
+    </message>
+    <message>
+        <source>no area left</source>
+        <translation>sem área</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 graus</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>quadro %1 de %2</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn yet: press &quot;Triangle&quot;.</source>
+        <extracomment>&quot;Triangle&quot; is the button&apos;s name, which stays in English</extracomment>
+        <translation>Nada foi desenhado ainda: pressione “Triangle”.</translation>
+    </message>
+    <message>
+        <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
+        <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
+        <translation>O triângulo base, de onde partirá o próximo “Movies”</translation>
     </message>
 </context>
 <context>
@@ -184,6 +475,61 @@
     <message>
         <source>%1, already the slowest</source>
         <translation>%1, já no mais lento</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>GeoMovies cannot run here: this browser has no WebAssembly.</source>
+        <translation>GeoMovies não pode rodar aqui: este navegador não tem WebAssembly.</translation>
+    </message>
+    <message>
+        <source>GeoMovies is starting…</source>
+        <translation>GeoMovies está iniciando…</translation>
+    </message>
+    <message>
+        <source>GeoMovies could not start: its program file geomovies.js did not load.</source>
+        <translation>GeoMovies não pôde iniciar: seu arquivo de programa geomovies.js não carregou.</translation>
+    </message>
+    <message>
+        <source>GeoMovies stopped: %1.</source>
+        <extracomment>What stopped the program is the browser&apos;s own words, in its language</extracomment>
+        <translation>GeoMovies parou: %1.</translation>
+    </message>
+    <message>
+        <source>GeoMovies could not start: its program file geomovies.wasm did not load.</source>
+        <translation>GeoMovies não pôde iniciar: seu arquivo de programa geomovies.wasm não carregou.</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <extracomment>The label before the list of languages, each under its own name; the blank parts it from the list</extracomment>
+        <translation>Idioma </translation>
+    </message>
+    <message>
+        <source>the picture could not be made a PNG</source>
+        <translation>não foi possível converter a imagem em PNG</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <translation>O programa terminou.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Começar de novo</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The recording&apos;s progress bar, as a screen reader names it</extracomment>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Zoom </source>
+        <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
+        <translation>Zoom </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,137 @@
         <extracomment>The picture&apos;s name for a screen reader.</extracomment>
         <translation>Малюнок</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <extracomment>A window&apos;s close box, as a screen reader names it</extracomment>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
+        <translation>Виконує «Triangle» і записує малюнок %1 у FILE.png без вікна; з --at — малюнок на цьому кадрі фільмів.</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
+        <translation>Відтворює «Triangle» і «Movies» та записує їх у FILE.gif як анімований GIF, без вікна й без очікування таймера.</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write every frame&apos;s movie, parameter, matrix, corners and determinant to FILE.csv, without a window and without waiting for the timer.</source>
+        <translation>Відтворює «Triangle» і «Movies» та записує для кожного кадру фільм, параметр, матрицю, вершини й визначник у FILE.csv, без вікна й без очікування таймера.</translation>
+    </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Трикутник у підписаній системі координат, що обертається, віддзеркалюється й масштабується кадр за кадром.
+Без параметрів відкриває панель керування і вікно малюнка.
+
+Клавіші у вікнах:
+  Tab                     по черзі Triangle, Movies, Exit і повзунок швидкості
+  Вгору, Вниз, Page Up, Page Down, Home, End   рухають повзунок швидкості
+  Пробіл або P            призупиняє або продовжує фільм
+  Праворуч або N          на паузі — наступний кадр
+  M                       показує або ховає вікно «Числа»
+  1, 2, 3, 4              показують або ховають Одиничні вектори, Одиничний квадрат, Назви вершин, Сліди вершин
+  Ctrl+C                  копіює малюнок
+  Ctrl+S                  зберігає малюнок як PNG
+  Menu або Shift+F10      меню вікна малюнка
+  У «Числах»: стрілки, Home, End   рухають курсор екранного читача</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Показує цю довідку.</translation>
+    </message>
+    <message>
+        <source>Outer size of the drawing window for an export, from 1x1 to %1x%1 (default %2).</source>
+        <translation>Зовнішній розмір вікна малюнка для експорту, від 1x1 до %1x%1 (типово %2).</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>Темп повзунка для --movies: %1, %2, ... %3 мс на кадр (типово %1, «max» повзунка).</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
+        <translation>З --triangle: малюнок таким, як він є під час очікування цього кадру прогону після «Triangle»: %1.</translation>
+    </message>
+    <message>
+        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>З --triangle або --movies: накладає ці види на малюнок, будь-які з %1, через кому.</translation>
+    </message>
+    <message>
+        <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>Мова доданих вікон, меню й озвучених текстів: %1 (типово: системна, з LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+    </message>
+    <message>
+        <source>Show both windows N times larger, for a projector: 1 to %1. Every picture pixel becomes an N x N block.</source>
+        <translation>Показує обидва вікна в N разів більшими, для проєктора: від 1 до %1. Кожен піксель малюнка стає блоком N x N.</translation>
+    </message>
+    <message>
+        <source>only one of --triangle, --movies and --numbers can be given</source>
+        <translation>можна задати лише одне з --triangle, --movies і --numbers</translation>
+    </message>
+    <message>
+        <source>--%1 writes a .%2 file, not &apos;%3&apos;</source>
+        <translation>--%1 записує файл .%2, а не &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--size is for --triangle, --movies or --numbers</source>
+        <translation>--size — для --triangle, --movies або --numbers</translation>
+    </message>
+    <message>
+        <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
+        <translation>--size &apos;%1&apos; — не ШxВ з обома від 1 до %2</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies</source>
+        <translation>--frame-time — для --movies</translation>
+    </message>
+    <message>
+        <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
+        <translation>--frame-time &apos;%1&apos; — не одне з %2, %3, ... %4</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle</source>
+        <translation>--at — для --triangle</translation>
+    </message>
+    <message>
+        <source>--at &apos;%1&apos; is not %2</source>
+        <translation>--at &apos;%1&apos; — не %2</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle or --movies</source>
+        <translation>--show — для --triangle або --movies</translation>
+    </message>
+    <message>
+        <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
+        <translation>--show &apos;%1&apos; — не список з %2 через кому, кожне щонайбільше раз</translation>
+    </message>
+    <message>
+        <source>--zoom is for the windows, not for an export</source>
+        <translation>--zoom — для вікон, а не для експорту</translation>
+    </message>
+    <message>
+        <source>--zoom &apos;%1&apos; is not one of %2</source>
+        <translation>--zoom &apos;%1&apos; — не одне з %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неочікуваний аргумент &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -107,6 +238,25 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Space</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Праворуч</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Picture menu</source>
@@ -115,10 +265,12 @@
     </message>
     <message>
         <source>Copy Picture</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Копіювати зображення</translation>
     </message>
     <message>
         <source>Save Picture…</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Зберегти зображення…</translation>
     </message>
     <message>
@@ -132,10 +284,12 @@
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Пауза</translation>
     </message>
     <message>
         <source>Next Frame</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Наступний кадр</translation>
     </message>
     <message>
@@ -145,6 +299,143 @@
     <message>
         <source>Show Numbers</source>
         <translation>Показати числа</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The picture&apos;s menu, as a screen reader names it</extracomment>
+        <translation>Малюнок</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Зберегти малюнок</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Movies as GIF</source>
+        <translation>Зберегти фільми як GIF</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Анімації GIF (*.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>the platform &apos;%1&apos; could not start</source>
+        <translation>не вдалося запустити платформу &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY не задано</translation>
+    </message>
+    <message>
+        <source>cannot connect to the display &apos;%1&apos;</source>
+        <translation>не вдається під’єднатися до дисплея &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Recording the movies…</source>
+        <translation>Записування фільмів…</translation>
+    </message>
+    <message>
+        <source>cannot record %1: %2</source>
+        <translation>не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>the movies could not be recorded: %1</source>
+        <translation>не вдалося записати фільми: %1</translation>
+    </message>
+    <message>
+        <source>the movies could not be recorded: the recorder did not start</source>
+        <translation>не вдалося записати фільми: записувач не запустився</translation>
+    </message>
+    <message>
+        <source>the windows need a display (%1); to export without one, use --triangle FILE.png or --movies FILE.gif</source>
+        <extracomment>%1 says why there is no display</extracomment>
+        <translation>вікнам потрібен дисплей (%1); щоб експортувати без нього, використайте --triangle FILE.png або --movies FILE.gif</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>Numbers</source>
+        <translation>Числа</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <extracomment>The rotation&apos;s angle, in the &quot;Numbers&quot; window</extracomment>
+        <translation>кут</translation>
+    </message>
+    <message>
+        <source>x stretch</source>
+        <extracomment>The flip&apos;s parameter: how far the x axis is stretched</extracomment>
+        <translation>розтяг x</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <extracomment>The scaling&apos;s parameter</extracomment>
+        <translation>множник</translation>
+    </message>
+    <message>
+        <source>matrix</source>
+        <extracomment>The frame&apos;s 3 x 3 matrix, by rows</extracomment>
+        <translation>матриця</translation>
+    </message>
+    <message>
+        <source>det</source>
+        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
+        <translation>визн</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <extracomment>The heading of the corners&apos; lines: A, B and C follow</extracomment>
+        <translation>вершина</translation>
+    </message>
+    <message>
+        <source>column  row</source>
+        <extracomment>The heading of the corners&apos; pixel place, over a column of 6 and one of 4 characters</extracomment>
+        <translation>стовпець рядок</translation>
+    </message>
+    <message>
+        <source>orientation kept</source>
+        <translation>орієнтацію збережено</translation>
+    </message>
+    <message>
+        <source>orientation reversed</source>
+        <translation>орієнтацію обернено</translation>
+    </message>
+    <message>
+        <source>no area left</source>
+        <translation>площі немає</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <translation>%1 рад</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 градусів</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>кадр %1 з %2</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn yet: press &quot;Triangle&quot;.</source>
+        <extracomment>&quot;Triangle&quot; is the button&apos;s name, which stays in English</extracomment>
+        <translation>Ще нічого не намальовано: натисніть «Triangle».</translation>
+    </message>
+    <message>
+        <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
+        <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
+        <translation>Базовий трикутник, з якого почнеться наступний «Movies»</translation>
     </message>
 </context>
 <context>
@@ -184,6 +475,61 @@
     <message>
         <source>%1, already the slowest</source>
         <translation>%1, уже найповільніше</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>GeoMovies cannot run here: this browser has no WebAssembly.</source>
+        <translation>GeoMovies не може тут працювати: цей браузер не має WebAssembly.</translation>
+    </message>
+    <message>
+        <source>GeoMovies is starting…</source>
+        <translation>GeoMovies запускається…</translation>
+    </message>
+    <message>
+        <source>GeoMovies could not start: its program file geomovies.js did not load.</source>
+        <translation>GeoMovies не вдалося запустити: його файл програми geomovies.js не завантажився.</translation>
+    </message>
+    <message>
+        <source>GeoMovies stopped: %1.</source>
+        <extracomment>What stopped the program is the browser&apos;s own words, in its language</extracomment>
+        <translation>GeoMovies зупинився: %1.</translation>
+    </message>
+    <message>
+        <source>GeoMovies could not start: its program file geomovies.wasm did not load.</source>
+        <translation>GeoMovies не вдалося запустити: його файл програми geomovies.wasm не завантажився.</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <extracomment>The label before the list of languages, each under its own name; the blank parts it from the list</extracomment>
+        <translation>Мова </translation>
+    </message>
+    <message>
+        <source>the picture could not be made a PNG</source>
+        <translation>не вдалося перетворити малюнок на PNG</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <translation>Програму завершено.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Почати знову</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The recording&apos;s progress bar, as a screen reader names it</extracomment>
+        <translation>Записування</translation>
+    </message>
+    <message>
+        <source>Zoom </source>
+        <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
+        <translation>Масштаб </translation>
     </message>
 </context>
 <context>

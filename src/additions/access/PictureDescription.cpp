@@ -14,9 +14,6 @@ namespace {
 using i18n::Filled;
 using i18n::Tr;
 
-constexpr std::array kMovieNames{QT_TRANSLATE_NOOP("Description", "Rotation"), QT_TRANSLATE_NOOP("Description", "Flip"),
-                                 QT_TRANSLATE_NOOP("Description", "Scaling")};
-
 std::string Corners(const std::array<THomPoint, 3>& c) {
     //: The triangle's corners A, B and C with their coordinates, as %1 (x) and %2 (y) of A, and
     //: so on. The corners keep their letters.
@@ -56,7 +53,7 @@ std::string FrameSentence(const TMovieFrame& f) {
     //: %1 the movie (Rotation, Flip, Scaling), %2 the frame, %3 the movie's frames, %4 its angle,
     //: stretch or factor, %5 how it changes areas.
     return Filled(Tr("Description", "%1, frame %2 of %3, %4, %5."),
-                  {Tr("Description", kMovieNames[static_cast<int>(f.movie)]), std::to_string(f.frame),
+                  {Tr("Description", numbers::MovieName(f.movie)), std::to_string(f.frame),
                    std::to_string(f.Frames()), Parameter(f), AreaSpoken(numbers::Determinant(f))});
 }
 

@@ -6,59 +6,105 @@
 #include "program/Graph2d_2005.h"
 #include "NumberText.h"
 #include "NumbersTable.h"
+#include "i18n/Catalogue.h"
 #include <forms/Image.h>
+
+#include <algorithm>
 
 namespace numbers {
 
 namespace {
 
+using i18n::Tr;
+
 constexpr int kColumn = 25;        // characters per number column: the longest double, its sign and a blank
-constexpr int kLabel = 10;         // characters of the labels before the numbers
-constexpr char kPixelHeader[] = "column  row";
+constexpr int kShortestLabel = 10; // characters before the numbers, in English
 constexpr std::array kCorners{"A", "B", "C"};
+constexpr char kPixelPlace[] = "%6d %4d";
+constexpr int kPixelWidth = 11;    // what kPixelPlace writes
+
+// The labels before the numbers: their column is as wide as the language's longest needs.
+constexpr std::array kLabels{
+    //: The rotation's angle, in the "Numbers" window
+    QT_TRANSLATE_NOOP("Numbers", "angle"),
+    //: The flip's parameter: how far the x axis is stretched
+    QT_TRANSLATE_NOOP("Numbers", "x stretch"),
+    //: The scaling's parameter
+    QT_TRANSLATE_NOOP("Numbers", "factor"),
+    //: The frame's 3 x 3 matrix, by rows
+    QT_TRANSLATE_NOOP("Numbers", "matrix"),
+    //: The matrix's determinant: keep it short
+    QT_TRANSLATE_NOOP("Numbers", "det"),
+    //: The heading of the corners' lines: A, B and C follow
+    QT_TRANSLATE_NOOP("Numbers", "corner")};
+
+// Characters, not bytes: a translated label takes two bytes for one letter.
+int Width(const std::string& text) {
+    int width = 0;
+    for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return width;
+}
+
+// The movies' names stand in the same column, on the first line.
+int LabelWidth() {
+    int widest = kShortestLabel - 1;
+    for (const char* label : kLabels) widest = std::max(widest, Width(Tr("Numbers", label)));
+    for (const TMovie movie : {TMovie::Rotation, TMovie::Flip, TMovie::Scaling})
+        widest = std::max(widest, Width(Tr("Description", MovieName(movie))));
+    return widest + 1;
+}
 
 // The text, then blanks up to width.
 std::string Field(std::string text, int width) {
-    if (static_cast<int>(text.size()) < width) text.append(width - text.size(), ' ');
+    if (Width(text) < width) text.append(width - Width(text), ' ');
     return text;
 }
-// A number with room for its sign, so that the digits of a column line up.
+std::string Label(const char* label) { return Field(Tr("Numbers", label), LabelWidth()); }
+
+// A number with room for its sign, so that the digits of a column line up, written with
+// the language's decimal sign.
 std::string Signed(double value) {
-    const std::string text = Shortest(value);
+    const std::string text = i18n::WithDecimalSign(Shortest(value));
     return text.front() == '-' ? text : " " + text;
 }
 
-std::string NumbersLine(const char* label, std::initializer_list<std::string> values) {
-    std::string line = Field(label, kLabel);
+std::string NumbersLine(std::string label, std::initializer_list<std::string> values) {
+    std::string line = std::move(label);
     for (const std::string& v : values) line += Field(v, kColumn);
     return line.find_first_not_of(' ') == std::string::npos ? std::string() : line;
 }
 
-std::string CornerHeader() { return Field("corner", kLabel) + Field(" x", kColumn) + Field(" y", kColumn) + kPixelHeader; }
+//: The heading of the corners' pixel place, over a column of 6 and one of 4 characters
+std::string PixelHeader() { return Tr("Numbers", "column  row"); }
+
+std::string CornerHeader() { return Label("corner") + Field(" x", kColumn) + Field(" y", kColumn) + PixelHeader(); }
 
 std::string CornerLine(int i, const THomPoint& p, TPixelPoint pixel) {
     char place[32];
-    std::snprintf(place, sizeof place, "%6d %4d", pixel.X, pixel.Y);
-    return Field(kCorners[i], kLabel) + Field(Signed(p.X), kColumn) + Field(Signed(p.Y), kColumn) + place;
+    std::snprintf(place, sizeof place, kPixelPlace, pixel.X, pixel.Y);
+    return Field(kCorners[i], LabelWidth()) + Field(Signed(p.X), kColumn) + Field(Signed(p.Y), kColumn) + place;
 }
 
 // How the frame changes areas, and whether it turns the picture over.
 std::string DeterminantLine(const TMovieFrame& frame) {
     const double det = Determinant(frame);
-    const char* orientation = det > 0 ? "orientation kept" : det < 0 ? "orientation reversed" : "no area left";
-    return NumbersLine("det", {Signed(det), orientation});
+    const char* orientation = det > 0   ? Tr("Numbers", "orientation kept")
+                              : det < 0 ? Tr("Numbers", "orientation reversed")
+                                        : Tr("Numbers", "no area left");
+    return NumbersLine(Label("det"), {Signed(det), orientation});
 }
 
 // The parameter's lines: the angle also in degrees.
 std::vector<std::string> ParameterLines(const TMovieFrame& frame) {
     switch (frame.movie) {
     case TMovie::Rotation:
-        return {NumbersLine("angle", {Signed(frame.parameter) + " rad"}),
-                NumbersLine("", {Signed(frame.parameter * (180.0 / std::numbers::pi)) + " degrees"})};
+        return {NumbersLine(Label("angle"), {i18n::Filled(Tr("Numbers", "%1 rad"), {Signed(frame.parameter)})}),
+                NumbersLine(Field("", LabelWidth()),
+                            {i18n::Filled(Tr("Numbers", "%1 degrees"), {Signed(frame.parameter * (180.0 / std::numbers::pi))})})};
     case TMovie::Flip:
-        return {NumbersLine("x stretch", {Signed(frame.parameter)})};
+        return {NumbersLine(Label("x stretch"), {Signed(frame.parameter)})};
     case TMovie::Scaling:
-        return {NumbersLine("factor", {Signed(frame.parameter)})};
+        return {NumbersLine(Label("factor"), {Signed(frame.parameter)})};
     }
     return {};
 }
@@ -66,17 +112,18 @@ std::vector<std::string> ParameterLines(const TMovieFrame& frame) {
 }  // namespace
 
 // The corner lines are the widest: the matrices' third column holds only 0 and 1.
-const int kWidestLine = kLabel + 2 * kColumn + sizeof kPixelHeader - 1;
+int WidestLine() { return LabelWidth() + 2 * kColumn + std::max(kPixelWidth, Width(PixelHeader())); }
 
 std::vector<std::string> FrameLines(const TMovieFrame& f, const std::array<TPixelPoint, 3>& pixels) {
-    char frame[32];
-    std::snprintf(frame, sizeof frame, "frame %3d of %d", f.frame, f.Frames());
-    std::vector<std::string> lines{Field(MovieName(f.movie), kLabel) + frame};
+    char number[16];
+    std::snprintf(number, sizeof number, "%3d", f.frame);
+    std::vector<std::string> lines{Field(Tr("Description", MovieName(f.movie)), LabelWidth()) +
+                                   i18n::Filled(Tr("Numbers", "frame %1 of %2"), {number, std::to_string(f.Frames())})};
     for (std::string& line : ParameterLines(f)) lines.push_back(std::move(line));
     const TMatrix3& m = f.matrix;
-    lines.push_back(NumbersLine("matrix", {Signed(m(1, 1)), Signed(m(1, 2)), Signed(m(1, 3))}));
-    lines.push_back(NumbersLine(" ", {Signed(m(2, 1)), Signed(m(2, 2)), Signed(m(2, 3))}));
-    lines.push_back(NumbersLine(" ", {Signed(m(3, 1)), Signed(m(3, 2)), Signed(m(3, 3))}));
+    lines.push_back(NumbersLine(Label("matrix"), {Signed(m(1, 1)), Signed(m(1, 2)), Signed(m(1, 3))}));
+    lines.push_back(NumbersLine(Field("", LabelWidth()), {Signed(m(2, 1)), Signed(m(2, 2)), Signed(m(2, 3))}));
+    lines.push_back(NumbersLine(Field("", LabelWidth()), {Signed(m(3, 1)), Signed(m(3, 2)), Signed(m(3, 3))}));
     lines.push_back(DeterminantLine(f));
     lines.push_back(CornerHeader());
     for (int i = 0; i < 3; ++i) lines.push_back(CornerLine(i, f.shown[i], pixels[i]));
@@ -84,8 +131,10 @@ std::vector<std::string> FrameLines(const TMovieFrame& f, const std::array<TPixe
 }
 
 std::vector<std::string> BaseTriangleLines(const TDraw2D& drawing) {
-    if (!drawing.Image1->Bitmap()) return {"Nothing is drawn yet: press \"Triangle\"."};
-    std::vector<std::string> lines{"The base triangle, as the next \"Movies\" starts from it", CornerHeader()};
+    //: "Triangle" is the button's name, which stays in English
+    if (!drawing.Image1->Bitmap()) return {Tr("Numbers", "Nothing is drawn yet: press \"Triangle\".")};
+    //: "Movies" is the button's name, which stays in English
+    std::vector<std::string> lines{Tr("Numbers", "The base triangle, as the next \"Movies\" starts from it"), CornerHeader()};
     const std::array<THomPoint, 3> base{drawing.VertexA, drawing.VertexB, drawing.VertexC};
     for (int i = 0; i < 3; ++i)
         lines.push_back(CornerLine(i, base[i], {drawing.ScreenX(base[i].X), drawing.ScreenY(base[i].Y)}));

@@ -15,8 +15,8 @@ class TDraw2D;
 
 namespace numbers {
 
-// The longest line and the most lines there are: the window's room.
-extern const int kWidestLine;
+// The longest line in the language in use and the most lines there are: the window's room.
+int WidestLine();
 constexpr int kMostLines = 11;
 
 std::vector<std::string> FrameLines(const TMovieFrame& frame, const std::array<TPixelPoint, 3>& pixels);

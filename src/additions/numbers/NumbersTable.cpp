@@ -3,13 +3,15 @@
 #include "numeric/Determinant.h"
 #include "program/Graph2d_2005.h"
 #include "NumberText.h"
+#include "i18n/Catalogue.h"
 
 namespace numbers {
 
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";   // RFC 4180
-constexpr std::array kNames{"Rotation", "Flip", "Scaling"};
+constexpr std::array kNames{QT_TRANSLATE_NOOP("Description", "Rotation"), QT_TRANSLATE_NOOP("Description", "Flip"),
+                            QT_TRANSLATE_NOOP("Description", "Scaling")};
 constexpr std::array kKeys{"rotation", "flip", "scaling"};
 
 void Add(std::string& row, const std::string& field) {

@@ -55,11 +55,11 @@ int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
 
 // The language asked for, else the system's; an unknown one gives way to English, said in
 // one line.
-void UseLanguage(const cli::TCommand& command) {
-    if (command.language.isEmpty()) return i18n::Use(i18n::SystemLanguage([](const char* name) -> const char* { return std::getenv(name); }));
-    if (const i18n::TLanguage* l = i18n::FindLanguage(command.language.toStdString())) return i18n::Use(*l);
-    std::fprintf(stderr, "geomovies: no language '%s'; English it is\n", qPrintable(command.language));
+void UseLanguage(const QString& asked) {
+    if (asked.isEmpty()) return i18n::Use(i18n::SystemLanguage([](const char* name) -> const char* { return std::getenv(name); }));
+    if (const i18n::TLanguage* l = i18n::FindLanguage(asked.toStdString())) return i18n::Use(*l);
     i18n::Use(i18n::English());
+    std::fprintf(stderr, "geomovies: no language '%s'; English it is\n", qPrintable(asked));
 }
 
 }  // namespace
@@ -67,8 +67,9 @@ void UseLanguage(const cli::TCommand& command) {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("geomovies"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GEOMOVIES_VERSION));
-    const cli::TCommand command = cli::ParseCommandLine(cli::ArgumentsOf(argc, argv));
-    UseLanguage(command);
+    const QStringList arguments = cli::ArgumentsOf(argc, argv);
+    UseLanguage(cli::LanguageAsked(arguments));
+    const cli::TCommand command = cli::ParseCommandLine(arguments);
     switch (command.action) {
     case cli::TAction::ShowHelp:
         std::fputs(qPrintable(command.helpText), stdout);

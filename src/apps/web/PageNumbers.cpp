@@ -8,6 +8,7 @@
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "numbers/NumbersLines.h"
+#include "i18n/Catalogue.h"
 
 using forms::page::TEventKind;
 using forms::page::TKey;
@@ -26,7 +27,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 TPageNumbers::TPageNumbers(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
     : drawing_(drawingWindow), panel_(controlPanel), window_(forms::page::Make(TKind::Window, 0, 0, 0, 0, 0, "")),
       text_(forms::page::Make(TKind::Text, window_, 0, 0, 0, 0, "")) {
-    forms::page::SetText(window_, "Numbers");
+    forms::page::SetText(window_, i18n::Tr("Numbers", "Numbers"));
     forms::Application.Listen(window_, [this](TEventKind kind, int value) {
         if (kind == TEventKind::Close) SetShown(false);
         else if (kind == TEventKind::Key && static_cast<TKey>(value) == TKey::M) SetShown(!shown_);

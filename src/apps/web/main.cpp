@@ -7,6 +7,9 @@
 #include "PageViews.h"
 #include "PauseKeys.h"
 #include "forms/Application.h"
+#include "i18n/Languages.h"
+
+#include <string_view>
 
 namespace {
 
@@ -18,9 +21,17 @@ void ReadEveryWaitForTheTests() {
     };
 }
 
+// The page starts the program with --lang CODE, the language its own texts are in.
+void UseLanguage(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--lang")
+            if (const i18n::TLanguage* language = i18n::FindLanguage(argv[i + 1])) i18n::Use(*language);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    UseLanguage(argc, argv);
     forms::Application.CreateForm(Control_Panel);
     UsePauseKeys(*Draw2D, *Control_Panel);
     TPageAccessibility accessibility(*Draw2D, *Control_Panel);

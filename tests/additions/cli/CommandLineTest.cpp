@@ -115,6 +115,35 @@ TEST(CommandLine, AnUnknownLanguageSaysSoAndTheTableIsTheSameInEveryLanguage) {
     EXPECT_EQ(bytes(unknown), bytes(plain));
 }
 
+// The help and the messages speak the language asked for, by --lang or the system; the
+// options and the values they name stay as they are typed.
+TEST(CommandLine, HelpAndMessagesSpeakTheLanguage) {
+    struct Case {
+        QStringList arguments;
+        const char* language;   // LANGUAGE, or none
+        const char* saysWhat;
+        bool toStandardError;
+    };
+    const Case cases[] = {
+        {{"--lang", "pl", "--help"}, nullptr, "J\u0119zyk dodanych okien", false},
+        {{"--lang=de", "--help"}, nullptr, "Tasten in den Fenstern:", false},
+        {{"--help"}, "fr", "Touches dans les fen\u00EAtres :", false},
+        {{"--help", "--lang", "xx"}, "de", "Keys in the windows:", false},
+        {{"--lang", "es", "--zoom", "9"}, nullptr, "geomovies: --zoom '9' no es uno de 1, 2, 3, 4\n", true},
+        {{"--triangle", "t.gif"}, "uk", "geomovies: --triangle \u0437\u0430\u043F\u0438\u0441\u0443\u0454 "
+                                        "\u0444\u0430\u0439\u043B .png, \u0430 \u043D\u0435 't.gif'\n", true},
+        {{"--lang", "pt-BR"}, nullptr, "geomovies: as janelas precisam de uma tela (DISPLAY n\u00E3o est\u00E1 definido)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcessEnvironment environment = testprogram::WithoutDisplay();
+        if (c.language) environment.insert("LANGUAGE", QString::fromLatin1(c.language));
+        const testprogram::TRun run = RunGeomovies(c.arguments, environment);
+        const QString& said = c.toStandardError ? run.err : run.out;
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.saysWhat))) << said.toStdString();
+    }
+}
+
 TEST(CommandLine, WithoutADisplayTheWindowsSayHowToExportAndEndWithStatusOne) {
     const testprogram::TRun unset = RunGeomovies({});
     EXPECT_EQ(unset.status, 1);

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "apps/desktop/DesktopAdditions.h"
+#include "i18n/Languages.h"
 #include "numbers/NumberText.h"
 #include "numbers/NumbersLines.h"
 #include "numbers/NumbersTable.h"
@@ -226,8 +227,53 @@ TEST(NumbersLines, TheWidestNumbersStandApartInTheirColumns) {
     EXPECT_EQ(WithoutTrailingBlanks(lines[6]), DeterminantLine("1", "orientation kept"));
     const std::vector<std::string> cornerA{Shortest(kWidest), Shortest(1.3063205732269528e-11), "0", "0"};
     EXPECT_EQ(numbersIn(lines[8]), cornerA) << lines[8];
-    EXPECT_LE(static_cast<int>(lines[8].size()), numbers::kWidestLine);
+    EXPECT_LE(static_cast<int>(lines[8].size()), numbers::WidestLine());
     EXPECT_EQ(static_cast<int>(lines.size()), numbers::kMostLines);
+}
+
+// In every language the labels take the column their longest needs, the numbers' columns
+// still line up, and the numbers have the language's decimal sign.
+TEST(NumbersLines, InEveryLanguageTheColumnsLineUpAndTheNumbersHaveItsDecimalSign) {
+    // Where each blank-separated word of a line begins, in characters, not bytes, and where
+    // its last word ends. The numbers here have no sign, which would stand before a column.
+    const auto wordStarts = [](const std::string& line) {
+        std::vector<int> starts;
+        int at = 0, end = 0;
+        bool blank = true;
+        for (const char c : line) {
+            if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+            if (c != ' ' && blank) starts.push_back(at);
+            blank = c == ' ';
+            ++at;
+            if (!blank) end = at;
+        }
+        return std::pair(starts, end);
+    };
+    TMovieFrame frame{TMovie::Flip, 19, 0.1, {}, {}};
+    frame.matrix.m = {0.1, 0, 0, 0, 1, 0, 0, 0, 1};
+    frame.shown = {THomPoint{0.6, 2, 1}, THomPoint{0.2, 1, 1}, THomPoint{0.30000000000000004, 4, 1}};
+    for (const i18n::TLanguage& language : i18n::Languages()) {
+        SCOPED_TRACE(language.code);
+        i18n::Use(language);
+        const std::vector<std::string> lines = numbers::FrameLines(frame, {TPixelPoint{1, 2}, TPixelPoint{3, 4}, TPixelPoint{5, 6}});
+        for (const std::string& line : lines) EXPECT_LE(wordStarts(line).second, numbers::WidestLine()) << line;
+        // The matrix's rows end in three numbers, the corners' lines in two and a pixel.
+        const std::vector<int> second = wordStarts(lines[3]).first, third = wordStarts(lines[4]).first;
+        ASSERT_EQ(second.size(), 3u) << lines[3];
+        EXPECT_EQ(third, second) << lines[4];
+        const std::vector<int> first = wordStarts(lines[2]).first;
+        EXPECT_TRUE(std::equal(second.begin(), second.end(), first.end() - 3)) << lines[2];
+        for (int corner = 7; corner < 10; ++corner) {
+            const std::vector<int> words = wordStarts(lines[corner]).first;
+            ASSERT_EQ(words.size(), 5u) << lines[corner];
+            EXPECT_EQ(words[1], second[0]) << lines[corner];
+            EXPECT_EQ(words[2], second[1]) << lines[corner];
+        }
+        const std::string tenth = std::string("0") + language.decimalSign + "1";
+        EXPECT_NE(lines[2].find(" " + tenth + " "), std::string::npos) << lines[2];
+        EXPECT_NE(lines[7].find(std::string("0") + language.decimalSign + "6"), std::string::npos) << lines[7];
+    }
+    i18n::Use(i18n::English());
 }
 
 class NumbersWindowTest : public ProgramTest {

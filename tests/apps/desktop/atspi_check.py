@@ -4,6 +4,7 @@
 Run inside a private D-Bus session on an X server: atspi_check.py GEOMOVIES_EXE.
 Prints one line per fault and exits 1 if there was any."""
 import os
+import re
 import subprocess
 import sys
 import time
@@ -74,9 +75,84 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=False, stdout=subprocess.DEVNULL)
 
 
-def main():
+def start(language=None):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([sys.argv[1]], env=env)
+    if language:
+        env.update(LANGUAGE=language, LC_ALL="C.UTF-8")
+    return subprocess.Popen([sys.argv[1]], env=env)
+
+
+def menu_entries_focused(first):
+    """The menu's entries that took the focus after Shift+F10 and Down, up to first."""
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 == 1 and event.source is not None:
+            focused.append((event.source.getRoleName(), event.source.name))
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    xdotool("key", "shift+F10")
+    time.sleep(0.5)
+    xdotool("key", "Down")
+    end = time.time() + 5
+    context = GLib.MainContext.default()
+    while time.time() < end and ("menu item", first) not in focused:
+        context.iteration(False)
+        time.sleep(0.02)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    xdotool("key", "Escape")
+    return [name for role, name in focused if role == "menu item"]
+
+
+def in_polish():
+    """Under LANGUAGE=pl the added names, the Numbers window and the picture's description are
+    Polish, with a decimal comma; the designed windows keep their English texts."""
+    program = start("pl")
+    try:
+        app = wait_for(application)
+        check(app is not None, "pl: the program does not show on the accessibility bus")
+        if app is None:
+            return
+        wait_for(lambda: find(app, "push button", "Movies"))
+        for caption in ("Movies", "Control Panel"):
+            check(find(app, "frame", caption) is not None, "pl: no frame named " + caption)
+        for caption in ("Triangle", "Movies", "Exit"):
+            check(find(app, "push button", caption) is not None, "pl: no push button " + caption)
+        check(find(app, "slider", "Szybkość") is not None, "pl: no slider named Szybkość")
+        picture = find(app, "image", "Rysunek")
+        check(picture is not None, "pl: no image named Rysunek")
+        if picture is None:
+            return
+        check(picture.description == "Nic jeszcze nie narysowano.", "pl: picture at start: " + picture.description)
+        press(find(app, "push button", "Triangle"))
+        check(wait_for(lambda: "Trójkąt A (6; 2), B (2; 1), C (3; 4)." in picture.description, 5) is not None,
+              "pl: after Triangle: " + picture.description)
+        xdotool("key", "m")
+        numbers = wait_for(lambda: find(app, "text", "Liczby"), 10)
+        check(numbers is not None, "pl: no Numbers text named Liczby")
+        if numbers is not None:
+            text = numbers.queryText().getText(0, -1)
+            check(text.startswith("Trójkąt bazowy") and "wierzch." in text, "pl: the Numbers text: " + text)
+        # Into the flip, where the corners have decimals, paused.
+        press(find(app, "push button", "Movies"))
+        wait_for(lambda: picture.description.startswith("Odbicie") and re.search(r"\d,\d", picture.description), 30)
+        xdotool("search", "--name", "^Movies$", "windowfocus", "--sync")
+        xdotool("key", "p")
+        paused = wait_for(lambda: picture.description.endswith("Wstrzymano."), 5)
+        check(paused is not None and re.search(r"A \(-?\u2212?\d+,\d+; ", picture.description) is not None,
+              "pl: paused in the flip: " + picture.description)
+        if numbers is not None:
+            text = numbers.queryText().getText(0, -1)
+            check(re.search(r"\d,\d", text) is not None and "macierz" in text, "pl: the Numbers text paused: " + text)
+        entries = menu_entries_focused("Wznów")
+        check(entries[:1] == ["Wznów"], "pl: the menu's entries %s" % entries)
+    finally:
+        program.kill()
+        program.wait()
+
+
+def main():
+    program = start()
     try:
         app = wait_for(application)
         check(app is not None, "the program does not show on the accessibility bus")
@@ -144,29 +220,13 @@ def main():
         time.sleep(0.5)
         # A popup menu is not a child of the application on the bus: a reader follows it
         # through the focus events of its entries, as these do.
-        focused = []
-
-        def on_focus(event):
-            if event.detail1 == 1 and event.source is not None:
-                focused.append((event.source.getRoleName(), event.source.name))
-
-        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-        xdotool("key", "shift+F10")
-        time.sleep(0.5)
-        xdotool("key", "Down")
-        end = time.time() + 5
-        context = GLib.MainContext.default()
-        while time.time() < end and ("menu item", "Resume") not in focused:
-            context.iteration(False)
-            time.sleep(0.02)
-        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
-        entries = [name for role, name in focused if role == "menu item"]
+        entries = menu_entries_focused("Resume")
         check(entries[:1] == ["Resume"], "Shift+F10 and Down reached the menu's entries %s" % entries)
-        xdotool("key", "Escape")
     finally:
         program.kill()
         program.wait()
 
 
 main()
+in_polish()
 sys.exit(1 if faults else 0)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numbers/qt/NumbersView.h"
+#include "i18n/qt/QtText.h"
 
 TNumbersText::TNumbersText(TNumbersView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
 
@@ -27,7 +28,7 @@ void* TNumbersText::interface_cast(QAccessible::InterfaceType type) {
 QString TNumbersText::All() const { return View().Lines().join(QLatin1Char('\n')); }
 
 QString TNumbersText::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name) return QStringLiteral("Numbers");
+    if (t == QAccessible::Name) return i18n::QTr("Numbers", "Numbers");
     if (t == QAccessible::Value) return All();
     return QAccessibleWidget::text(t);
 }

@@ -13,6 +13,7 @@
 #include "program/Graph2d_2005.h"
 #include "forms/Zoom.h"
 #include "i18n/Languages.h"
+#include "i18n/qt/QtText.h"
 
 namespace cli {
 
@@ -42,24 +43,26 @@ struct TExportOption {
     const char* suffix;
     QString description;
 };
-const std::array<TExportOption, 3>& ExportOptions() {
-    static const std::array<TExportOption, 3> options{
+// Made afresh each time, in the language in use.
+std::array<TExportOption, 3> ExportOptions() {
+    return {
         TExportOption{"triangle", TAction::ExportTriangle, "png",
-                      QStringLiteral("Draw \"Triangle\" and write the %1 picture to FILE.png, without a window; "
+                      i18n::QTr("CommandLine", "Draw \"Triangle\" and write the %1 picture to FILE.png, without a window; "
                                      "with --at, the picture at that frame of the movies.")
                           .arg(PictureSize())},
         TExportOption{"movies", TAction::ExportMovies, "gif",
-                      QStringLiteral("Play \"Triangle\" and \"Movies\" and write them to FILE.gif as an animated GIF, "
+                      i18n::QTr("CommandLine", "Play \"Triangle\" and \"Movies\" and write them to FILE.gif as an animated GIF, "
                                      "without a window and without waiting for the timer.")},
         TExportOption{"numbers", TAction::ExportNumbers, "csv",
-                      QStringLiteral("Play \"Triangle\" and \"Movies\" and write every frame's movie, parameter, "
+                      i18n::QTr("CommandLine", "Play \"Triangle\" and \"Movies\" and write every frame's movie, parameter, "
                                      "matrix, corners and determinant to FILE.csv, without a window and without "
                                      "waiting for the timer.")},
     };
-    return options;
 }
 
-const QString kDescription = QStringLiteral(
+QString Description() {
+    //: --help's opening; the key names and the window's and views' names as the program shows them
+    return i18n::QTr("CommandLine",
     "A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.\n"
     "Without options it opens the control panel and the drawing window.\n"
     "\n"
@@ -74,6 +77,7 @@ const QString kDescription = QStringLiteral(
     "  Ctrl+S                  save the picture as PNG\n"
     "  Menu or Shift+F10       the drawing window's menu\n"
     "  In Numbers: the arrows, Home, End   move a screen reader's caret");
+}
 
 QString LanguageCodes() {
     QStringList codes;
@@ -85,44 +89,44 @@ QString LanguageCodes() {
 struct TOptions {
     // The program's own help option: Qt's adds a --help-all for Qt's options, which the
     // program does not take.
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, i18n::QTr("CommandLine", "Displays this help.")};
     QCommandLineOption size{QStringLiteral("size"),
-                            QStringLiteral("Outer size of the drawing window for an export, from 1x1 to %1x%1 "
+                            i18n::QTr("CommandLine", "Outer size of the drawing window for an export, from 1x1 to %1x%1 "
                                            "(default %2).")
                                 .arg(kLargestExportSide)
                                 .arg(WindowSize()),
                             QStringLiteral("WxH")};
     QCommandLineOption frameTime{QStringLiteral("frame-time"),
-                                 QStringLiteral("The slider's pace for --movies: %1, %2, ... %3 ms a frame (default "
+                                 i18n::QTr("CommandLine", "The slider's pace for --movies: %1, %2, ... %3 ms a frame (default "
                                                 "%1, the slider's \"max\").")
                                      .arg(FastestFrameTimeMs())
                                      .arg(FastestFrameTimeMs() + kMillisecondsPerSliderStep)
                                      .arg(SlowestFrameTimeMs()),
                                  QStringLiteral("MS")};
     QCommandLineOption at{QStringLiteral("at"),
-                          QStringLiteral("With --triangle: the picture as it stands at that frame's wait of a run "
+                          i18n::QTr("CommandLine", "With --triangle: the picture as it stands at that frame's wait of a run "
                                          "after \"Triangle\": %1.")
                               .arg(QString::fromStdString(views::MomentForm())),
                           QStringLiteral("MOVIE:FRAME")};
     QCommandLineOption show{QStringLiteral("show"),
-                            QStringLiteral("With --triangle or --movies: lay these views over the picture, any of "
+                            i18n::QTr("CommandLine", "With --triangle or --movies: lay these views over the picture, any of "
                                            "%1, comma-separated.")
                                 .arg(QString::fromStdString(views::AllViewWords())),
                             QStringLiteral("VIEWS")};
     QCommandLineOption lang{QStringLiteral("lang"),
-                            QStringLiteral("The language of the added windows, menus and spoken texts: %1 "
+                            i18n::QTr("CommandLine", "The language of the added windows, menus and spoken texts: %1 "
                                            "(default: the system's, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).")
                                 .arg(LanguageCodes()),
                             QStringLiteral("CODE")};
     QCommandLineOption zoom{QStringLiteral("zoom"),
-                            QStringLiteral("Show both windows N times larger, for a projector: 1 to %1. Every "
+                            i18n::QTr("CommandLine", "Show both windows N times larger, for a projector: 1 to %1. Every "
                                            "picture pixel becomes an N x N block.")
                                 .arg(forms::kLargestZoom),
                             QStringLiteral("N")};
 
     // Returns the version option, which the parser makes.
     QCommandLineOption AddTo(QCommandLineParser& parser) const {
-        parser.setApplicationDescription(kDescription);
+        parser.setApplicationDescription(Description());
         parser.addOption(help);
         QCommandLineOption version = parser.addVersionOption();
         for (const TExportOption& e : ExportOptions())
@@ -152,32 +156,32 @@ TProblem ReadExports(const QCommandLineParser& parser, TCommand& command) {
         const QString name = QString::fromLatin1(e.name);
         if (!parser.isSet(name)) continue;
         if (command.action != TAction::RunWindows)
-            return QStringLiteral("only one of --triangle, --movies and --numbers can be given");
+            return i18n::QTr("CommandLine", "only one of --triangle, --movies and --numbers can be given");
         command.action = e.action;
         command.output = parser.value(name);
         if (QFileInfo(command.output).suffix().compare(QString::fromLatin1(e.suffix), Qt::CaseInsensitive) != 0)
-            return QStringLiteral("--%1 writes a .%2 file, not '%3'").arg(name, e.suffix, command.output);
+            return i18n::QTr("CommandLine", "--%1 writes a .%2 file, not '%3'").arg(name, e.suffix, command.output);
     }
     return std::nullopt;
 }
 
 TProblem ReadSize(const QString& text, TCommand& command) {
-    if (command.action == TAction::RunWindows) return QStringLiteral("--size is for --triangle, --movies or --numbers");
+    if (command.action == TAction::RunWindows) return i18n::QTr("CommandLine", "--size is for --triangle, --movies or --numbers");
     static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,4})x([0-9]{1,4})$"));
     const QRegularExpressionMatch match = pattern.match(text);
     const int width = match.captured(1).toInt(), height = match.captured(2).toInt();
     if (!match.hasMatch() || width < 1 || height < 1 || width > kLargestExportSide || height > kLargestExportSide)
-        return QStringLiteral("--size '%1' is not WxH with both from 1 to %2").arg(text).arg(kLargestExportSide);
+        return i18n::QTr("CommandLine", "--size '%1' is not WxH with both from 1 to %2").arg(text).arg(kLargestExportSide);
     command.windowSize = QSize(width, height);
     return std::nullopt;
 }
 
 TProblem ReadFrameTime(const QString& text, TCommand& command) {
-    if (command.action != TAction::ExportMovies) return QStringLiteral("--frame-time is for --movies");
+    if (command.action != TAction::ExportMovies) return i18n::QTr("CommandLine", "--frame-time is for --movies");
     bool ok = false;
     const int ms = text.toInt(&ok);
     if (!ok || ms < FastestFrameTimeMs() || ms > SlowestFrameTimeMs() || ms % kMillisecondsPerSliderStep != 0)
-        return QStringLiteral("--frame-time '%1' is not one of %2, %3, ... %4")
+        return i18n::QTr("CommandLine", "--frame-time '%1' is not one of %2, %3, ... %4")
             .arg(text)
             .arg(FastestFrameTimeMs())
             .arg(FastestFrameTimeMs() + kMillisecondsPerSliderStep)
@@ -187,38 +191,49 @@ TProblem ReadFrameTime(const QString& text, TCommand& command) {
 }
 
 TProblem ReadMoment(const QString& text, TCommand& command) {
-    if (command.action != TAction::ExportTriangle) return QStringLiteral("--at is for --triangle");
+    if (command.action != TAction::ExportTriangle) return i18n::QTr("CommandLine", "--at is for --triangle");
     command.at = views::ParseMoment(text.toStdString());
     if (!command.at)
-        return QStringLiteral("--at '%1' is not %2").arg(text, QString::fromStdString(views::MomentForm()));
+        return i18n::QTr("CommandLine", "--at '%1' is not %2").arg(text, QString::fromStdString(views::MomentForm()));
     return std::nullopt;
 }
 
 TProblem ReadViews(const QString& text, TCommand& command) {
     if (command.action != TAction::ExportTriangle && command.action != TAction::ExportMovies)
-        return QStringLiteral("--show is for --triangle or --movies");
+        return i18n::QTr("CommandLine", "--show is for --triangle or --movies");
     const std::optional<views::TViewSet> views = views::ParseViews(text.toStdString());
     if (!views)
-        return QStringLiteral("--show '%1' is not a comma-separated list of %2, each at most once")
+        return i18n::QTr("CommandLine", "--show '%1' is not a comma-separated list of %2, each at most once")
             .arg(text, QString::fromStdString(views::AllViewWords()));
     command.views = *views;
     return std::nullopt;
 }
 
 TProblem ReadZoom(const QString& text, TCommand& command) {
-    if (command.action != TAction::RunWindows) return QStringLiteral("--zoom is for the windows, not for an export");
+    if (command.action != TAction::RunWindows) return i18n::QTr("CommandLine", "--zoom is for the windows, not for an export");
     bool ok = false;
     const int factor = text.toInt(&ok);
     if (!ok || factor < 1 || factor > forms::kLargestZoom) {
         QStringList factors;
         for (int n = 1; n <= forms::kLargestZoom; ++n) factors << QString::number(n);
-        return QStringLiteral("--zoom '%1' is not one of %2").arg(text, factors.join(QStringLiteral(", ")));
+        return i18n::QTr("CommandLine", "--zoom '%1' is not one of %2").arg(text, factors.join(QStringLiteral(", ")));
     }
     command.zoom = factor;
     return std::nullopt;
 }
 
 }  // namespace
+
+QString LanguageAsked(const QStringList& arguments) {
+    QString asked;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--")) break;
+        if (a == QLatin1String("--lang") && i + 1 < arguments.size()) asked = arguments[++i];
+        else if (a.startsWith(QLatin1String("--lang="))) asked = a.mid(7);
+    }
+    return asked;
+}
 
 QStringList ArgumentsOf(int argc, char** argv) {
     QStringList arguments;
@@ -244,7 +259,7 @@ TCommand ParseCommandLine(const QStringList& arguments) {
         return command;
     }
     if (!parser.positionalArguments().isEmpty())
-        return Usage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+        return Usage(i18n::QTr("CommandLine", "unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
 
     command.frameTimeMs = FastestFrameTimeMs();
     // The export first: the other options are read in its light.
@@ -255,7 +270,6 @@ TCommand ParseCommandLine(const QStringList& arguments) {
         {&options.show, ReadViews}, {&options.zoom, ReadZoom}};
     for (const auto& [option, read] : readers)
         if (!problem && parser.isSet(*option)) problem = read(parser.value(*option), command);
-    if (parser.isSet(options.lang)) command.language = parser.value(options.lang);
     return problem ? Usage(*problem) : command;
 }
 

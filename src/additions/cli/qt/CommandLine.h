@@ -32,7 +32,6 @@ struct TCommand {
     int zoom = 1;                        // the windows this many times larger
     views::TViewSet views;               // the views over an exported picture
     std::optional<views::TMoment> at;    // --triangle: the picture at that frame's wait
-    QString language;                    // --lang: the language asked for; none: the system's
     QString problem;                     // with UsageError: what is wrong, one line
     QString helpText;                    // with ShowHelp
 };
@@ -41,5 +40,9 @@ struct TCommand {
 TCommand ParseCommandLine(const QStringList& arguments);
 
 QStringList ArgumentsOf(int argc, char** argv);
+
+// The language --lang asks for, read before the rest so that the help and the messages are
+// in it; empty where none is asked for.
+QString LanguageAsked(const QStringList& arguments);
 
 }  // namespace cli

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "forms/Application.h"
+#include "i18n/qt/QtText.h"
 
 namespace cli {
 
@@ -22,18 +23,19 @@ QStringList* platformMessages = nullptr;
 QString WhyNoDisplay() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform != "xcb")
-        return QStringLiteral("the platform '%1' could not start").arg(QString::fromLocal8Bit(platform));
+        return i18n::QTr("Messages", "the platform '%1' could not start").arg(QString::fromLocal8Bit(platform));
     const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) return QStringLiteral("DISPLAY is not set");
-    return QStringLiteral("cannot connect to the display '%1'").arg(QString::fromLocal8Bit(display));
+    if (display.isEmpty()) return i18n::QTr("Messages", "DISPLAY is not set");
+    return i18n::QTr("Messages", "cannot connect to the display '%1'").arg(QString::fromLocal8Bit(display));
 }
 
 void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "geomovies: the windows need a display (%s); to export without one, use "
-                     "--triangle FILE.png or --movies FILE.gif\n",
-                     WhyNoDisplay().toLocal8Bit().constData());
+        //: %1 says why there is no display
+        const QString line = i18n::QTr("Messages", "the windows need a display (%1); to export without one, use "
+                                                   "--triangle FILE.png or --movies FILE.gif")
+                                 .arg(WhyNoDisplay());
+        std::fprintf(stderr, "geomovies: %s\n", line.toLocal8Bit().constData());
         std::_Exit(1);
     }
     if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {

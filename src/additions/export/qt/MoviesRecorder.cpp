@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "i18n/qt/QtText.h"
+
 namespace {
 
 // A recording that takes longer than this shows its progress.
@@ -32,7 +34,7 @@ TMoviesRecorder::~TMoviesRecorder() {
 void TMoviesRecorder::Record(const QString& path, QSize pictureSize, int frameTimeMs, const QString& views) {
     if (Recording()) return;
     path_ = QFileInfo(path).absoluteFilePath();
-    auto* progress = new QProgressDialog(QStringLiteral("Recording the movies\u2026"), QString(), 0, 0, &window_);
+    auto* progress = i18n::InDirection(new QProgressDialog(i18n::QTr("Messages", "Recording the movies\u2026"), QString(), 0, 0, &window_));
     progress->setWindowTitle(QStringLiteral("geomovies"));
     progress->setMinimumDuration(kProgressAfterMs);
     progress->setAttribute(Qt::WA_DeleteOnClose);
@@ -57,6 +59,6 @@ void TMoviesRecorder::Finished(bool started) {
     // The recorder's own line, without its name: whoever shows it names the program.
     QString reason = QString::fromLocal8Bit(process_.readAllStandardError()).trimmed();
     reason.remove(QRegularExpression(QStringLiteral("^geomovies: ")));
-    if (reason.isEmpty()) reason = QStringLiteral("cannot record %1: %2").arg(path_, process_.errorString());
+    if (reason.isEmpty()) reason = i18n::QTr("Messages", "cannot record %1: %2").arg(path_, process_.errorString());
     OnFailed(reason);
 }

@@ -6,12 +6,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "i18n/qt/QtText.h"
+
 namespace exporting {
 
 namespace {
 
 QString CannotWrite(const QString& path, const QString& reason) {
-    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return i18n::QTr("Messages", "cannot write %1: %2").arg(path, reason);
 }
 
 }  // namespace

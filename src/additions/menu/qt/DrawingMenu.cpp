@@ -44,7 +44,7 @@ QString ProposedPath(const QString& name) {
 // A save dialog that leaves the message loop to the program, so a movie plays on behind it.
 void AskWithDialog(QWidget& parent, const QString& title, const QString& proposed, const QString& filter,
                    std::function<void(const QString&)> chosen) {
-    auto* dialog = new QFileDialog(&parent, title, proposed, filter);
+    auto* dialog = i18n::InDirection(new QFileDialog(&parent, title, proposed, filter));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QFileInfo(proposed).suffix());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -75,7 +75,7 @@ public:
 };
 
 QMenu* NewPictureMenu(QWidget& window) {
-    auto* menu = new QMenu(&window);
+    auto* menu = i18n::InDirection(new QMenu(&window));
     //: The drawing window's context menu, as a screen reader names it.
     menu->setAccessibleName(i18n::QTr("Menu", "Picture menu"));
     menu_access::Describe(*menu);
@@ -126,8 +126,8 @@ TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& show
     });
     ChooseFile = AskWithDialog;
     ShowError = [this](const QString& message) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("geomovies"), message, QMessageBox::Ok,
-                                    &window_);
+        auto* box = i18n::InDirection(
+            new QMessageBox(QMessageBox::Warning, QStringLiteral("geomovies"), message, QMessageBox::Ok, &window_));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     };
@@ -166,8 +166,8 @@ void TDrawingMenu::Save() {
     const std::optional<QImage> picture = ShownPicture();
     if (!picture) return;
     const QImage shown = *picture;
-    ChooseFile(window_, QStringLiteral("Save Picture"), ProposedPath(QStringLiteral("geomovies.png")),
-               QStringLiteral("PNG pictures (*.png)"), [this, shown](const QString& path) {
+    ChooseFile(window_, i18n::QTr("Menu", "Save Picture"), ProposedPath(QStringLiteral("geomovies.png")),
+               i18n::QTr("Menu", "PNG pictures (*.png)"), [this, shown](const QString& path) {
                    const QString problem = exporting::SavePng(shown, path);
                    if (!problem.isEmpty()) ShowError(problem);
                });
@@ -175,8 +175,8 @@ void TDrawingMenu::Save() {
 
 void TDrawingMenu::AskForMovies() {
     if (recorder_.Recording()) return;
-    ChooseFile(window_, QStringLiteral("Save Movies as GIF"), ProposedPath(QStringLiteral("geomovies.gif")),
-               QStringLiteral("GIF animations (*.gif)"), [this](const QString& path) {
+    ChooseFile(window_, i18n::QTr("Menu", "Save Movies as GIF"), ProposedPath(QStringLiteral("geomovies.gif")),
+               i18n::QTr("Menu", "GIF animations (*.gif)"), [this](const QString& path) {
                    // The picture's size and the pace when the file was chosen.
                    recorder_.Record(path, QSize(Side(window_.Width()), Side(window_.Height())),
                                     panel_.TrackBar1->Position() * kMillisecondsPerSliderStep,

@@ -29,7 +29,8 @@ TNumbersWindow::TNumbersWindow(TDraw2D& drawing, TControl_Panel& panel)
     : QScrollArea(&drawing), drawing_(drawing), panel_(&panel),
       show_(ToggleKey(drawing, i18n::QTr("Menu", "Show Numbers"))) {
     setWindowFlags(Qt::Window);
-    setWindowTitle(QStringLiteral("Numbers"));
+    setWindowTitle(i18n::QTr("Numbers", "Numbers"));
+    i18n::InDirection(this);
     setFrameShape(QFrame::NoFrame);
     show_->setCheckable(true);
     connect(show_, &QAction::triggered, this, [this] { Toggle(); });
@@ -55,7 +56,7 @@ void TNumbersWindow::Refresh() {
 // The text's font and picture are made when the window first shows: most runs never need
 // them, and the program's start does not wait for them.
 void TNumbersWindow::MakeView() {
-    view_ = new TNumbersView(this, numbers::kWidestLine, numbers::kMostLines);
+    view_ = new TNumbersView(this, numbers::WidestLine(), numbers::kMostLines);
     setWidget(view_);
     // The window's focus is its text's, where a reader's caret moves.
     setFocusProxy(view_);

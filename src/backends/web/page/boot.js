@@ -2,6 +2,7 @@
 // the page, the tests' record under ?test, and the service worker that keeps the site.
 
 import { Page } from './page.js';
+import { filled, language, languageChoice, translate, useLanguage } from './language.js';
 import { keepFitted } from './zoom.js';
 
 function say(status, sentence) {
@@ -13,31 +14,40 @@ async function start() {
   const desktop = document.getElementById('desktop');
   const status = document.getElementById('status');
   if (typeof WebAssembly !== 'object') {
-    say(status, 'GeoMovies cannot run here: this browser has no WebAssembly.');
+    say(status, translate("Page", "GeoMovies cannot run here: this browser has no WebAssembly."));
     return;
   }
+  const languages = await useLanguage();
+  status.textContent = translate("Page", "GeoMovies is starting…");
   const page = new Page(desktop);
-  keepFitted(desktop, document.getElementById('bar'));
+  const choices = document.createElement('div');
+  choices.className = 'choices';
+  document.getElementById('bar').append(choices);
+  keepFitted(desktop, choices);
+  languageChoice(choices, languages);
   const testing = new URLSearchParams(location.search).has('test');
   let createGeoMovies, testMode;
   try {
     ({ default: createGeoMovies } = await import('./geomovies.js'));
     if (testing) testMode = new (await import('./test-mode.js')).TestMode(page);
   } catch {
-    say(status, 'GeoMovies could not start: its program file geomovies.js did not load.');
+    say(status, translate("Page", "GeoMovies could not start: its program file geomovies.js did not load."));
     return;
   }
   try {
     const program = await createGeoMovies({
       page,
-      onAbort: (what) => say(status, `GeoMovies stopped: ${what}.`),
+      //: What stopped the program is the browser's own words, in its language
+      onAbort: (what) => say(status, filled(translate("Page", "GeoMovies stopped: %1."), what)),
+      // The program's own texts in the page's language.
+      arguments: ['--lang', language().code],
       // The program is ready once its windows stand; its messages go to the console.
-      preRun: [() => { status.textContent = ''; }],
+      preRun: [() => { status.textContent = ""; }],
     });
     if (testMode) testMode.record.program = program;
   } catch (error) {
     if (error?.name === 'ExitStatus') return;
-    say(status, 'GeoMovies could not start: its program file geomovies.wasm did not load.');
+    say(status, translate("Page", "GeoMovies could not start: its program file geomovies.wasm did not load."));
   }
 }
 

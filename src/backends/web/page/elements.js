@@ -1,6 +1,8 @@
 // The HTML elements the program's windows and controls are made of, bare: the page gives
 // them their handles, places and events.
 
+import { translate } from './language.js';
+
 export const Kind = { Window: 1, Button: 2, StaticText: 3, Slider: 4, Panel: 5, Canvas: 6, Text: 7 };
 
 function element(tag, className, text) {
@@ -25,11 +27,12 @@ function makeWindow() {
   const bar = element('div', 'titlebar');
   const caption = element('span', 'caption');
   const close = button('×', 'close');
-  close.setAttribute('aria-label', 'Close');
+  //: A window's close box, as a screen reader names it
+  close.setAttribute('aria-label', translate("Accessible", "Close"));
   bar.append(caption, close);
   const client = element('div', 'client');
   frame.append(bar, client);
-  frame.setAttribute('aria-label', '');
+  frame.setAttribute('aria-label', "");
   frame.setAttribute('role', 'application');
   return Object.assign(frame, { caption, closeBox: close, client });
 }
@@ -46,7 +49,7 @@ function makeCanvas(width, height) {
   const canvas = element('canvas');
   Object.assign(canvas, { width, height, tabIndex: 0 });
   canvas.setAttribute('role', 'img');
-  canvas.setAttribute('aria-label', 'Drawing');
+  canvas.setAttribute('aria-label', translate("Accessible", "Drawing"));
   return canvas;
 }
 

@@ -6,22 +6,23 @@
 // worker; the Show part shows or hides each view over the picture, as 1 to 4 do, and the
 // "Numbers" window, as M does. The pictures and the recording take the views shown, since
 // the canvas holds the picture with them.
+import { inDirection, translate } from './language.js';
 import { MoviesRecorder } from './recording.js';
 import { room } from './zoom.js';
 
 const kLongPressMs = 500;
 
 // The views, in the program's order: its keys are 1 to 4 and its bits this order's.
-const kViews = [
-  { label: 'Unit Vectors', key: '1', press: 'View1' },
-  { label: 'Unit Square', key: '2', press: 'View2' },
-  { label: 'Corner Names', key: '3', press: 'View3' },
-  { label: 'Corner Paths', key: '4', press: 'View4' },
+const views = () => [
+  { label: translate("Views", "Unit Vectors"), key: '1', press: 'View1' },
+  { label: translate("Views", "Unit Square"), key: '2', press: 'View2' },
+  { label: translate("Views", "Corner Names"), key: '3', press: 'View3' },
+  { label: translate("Views", "Corner Paths"), key: '4', press: 'View4' },
 ];
 
 // The canvas as a PNG file's bytes.
 const pictureAsPng = (canvas) => new Promise((resolve, reject) => {
-  canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('the picture could not be made a PNG'))), 'image/png');
+  canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(translate("Page", "the picture could not be made a PNG")))), 'image/png');
 });
 
 async function copyPicture(canvas) {
@@ -53,10 +54,11 @@ export class PictureMenu {
     this.playing = false;
     this.paused = false;
     this.shownViews = 0;
-    this.menu = document.createElement('div');
+    this.menu = inDirection(document.createElement('div'));
     this.menu.className = 'menu';
     this.menu.setAttribute('role', 'menu');
-    this.menu.setAttribute('aria-label', 'Picture');
+    //: The picture's menu, as a screen reader names it
+    this.menu.setAttribute('aria-label', translate("Menu", "Picture"));
     this.menu.popover = 'auto';
     const entry = (label, keys, run, role = 'menuitem', into = this.menu) => {
       const item = document.createElement('button');
@@ -74,34 +76,38 @@ export class PictureMenu {
       return item;
     };
     const guarded = (action) => () => action(canvas).catch((error) => report(`${error.message ?? error}`));
-    this.pauseEntry = entry('Pause', 'Space', () => pressKey('Space'));
-    this.nextEntry = entry('Next Frame', 'Right', () => pressKey('Right'));
-    entry('Copy Picture', 'Ctrl+C', guarded(copyPicture));
-    entry('Save Picture…', 'Ctrl+S', guarded(savePicture));
+    //: A key's name, as the menu shows it beside its entry
+    this.pauseEntry = entry(translate("Menu", "Pause"), translate("Keys", "Space"), () => pressKey('Space'));
+    //: A key's name, as the menu shows it beside its entry: the right arrow
+    this.nextEntry = entry(translate("Menu", "Next Frame"), translate("Keys", "Right"), () => pressKey('Right'));
+    //: The keys' names, as the menu shows them beside its entry
+    entry(translate("Menu", "Copy Picture"), translate("Keys", "Ctrl+C"), guarded(copyPicture));
+    //: The keys' names, as the menu shows them beside its entry
+    entry(translate("Menu", "Save Picture…"), translate("Keys", "Ctrl+S"), guarded(savePicture));
     const saveMovies = async () => {
       const gif = await this.recorder.record(sliderPosition(), this.shownViews);
       if (gif) download(gif, 'geomovies.gif');
     };
-    this.moviesEntry = entry('Save Movies as GIF…', '', guarded(saveMovies));
+    this.moviesEntry = entry(translate("Menu", "Save Movies as GIF…"), "", guarded(saveMovies));
     // The Show part: a group under its heading, which a reader takes from the group's name.
     const show = document.createElement('div');
     show.setAttribute('role', 'group');
-    show.setAttribute('aria-label', 'Show');
+    show.setAttribute('aria-label', translate("Menu", "Show"));
     const heading = document.createElement('div');
     heading.className = 'section';
     heading.setAttribute('aria-hidden', 'true');
-    heading.textContent = 'Show';
+    heading.textContent = translate("Menu", "Show");
     show.append(heading);
     this.menu.append(show);
     const check = 'menuitemcheckbox';
-    this.viewEntries = kViews.map(({ label, key, press }) => entry(label, key, () => pressKey(press), check, show));
-    this.numbersEntry = entry('Show Numbers', 'M', () => pressKey('M'), check, show);
+    this.viewEntries = views().map(({ label, key, press }) => entry(label, key, () => pressKey(press), check, show));
+    this.numbersEntry = entry(translate("Menu", "Show Numbers"), 'M', () => pressKey('M'), check, show);
     // In an application of its own, as the picture's window is: a reader that went from one
     // to a plain part of the page would take it for another document and say nothing of the
     // entries as they take the focus.
     const holder = document.createElement('div');
     holder.setAttribute('role', 'application');
-    holder.setAttribute('aria-label', 'Picture menu');
+    holder.setAttribute('aria-label', translate("Menu", "Picture menu"));
     holder.append(this.menu);
     document.body.append(holder);
     this.listen(guarded);
@@ -155,7 +161,7 @@ export class PictureMenu {
   }
 
   open(x, y) {
-    this.pauseEntry.querySelector('.label').textContent = this.paused ? 'Resume' : 'Pause';
+    this.pauseEntry.querySelector('.label').textContent = this.paused ? translate("Menu", "Resume") : translate("Menu", "Pause");
     // Entries that cannot be chosen now are reached all the same and said to be unavailable,
     // as on the desktop.
     const offer = (item, can) => item.setAttribute('aria-disabled', String(!can));

@@ -5,6 +5,7 @@
 
 import { Kind, makeElement, notice } from './elements.js';
 import { EventKind, EventQueue, Key, Timers, programKey } from './events.js';
+import { inDirection, translate } from './language.js';
 import { PictureMenu } from './menu.js';
 import { place, placeBesideTheOthers, raise } from './placement.js';
 
@@ -65,7 +66,8 @@ export class Page {
     if (kind !== Kind.Window && kind !== Kind.Text) place(element, left, top, width, height);
     this.container(parent).append(element);
     // A window of text is read as a document is, line by line with a reader's own keys.
-    if (kind === Kind.Text) element.closest('section.window')?.removeAttribute('role');
+    // It is one the program adds, which runs right to left in such a language.
+    if (kind === Kind.Text) inDirection(element.closest('section.window'))?.removeAttribute('role');
     return handle;
   }
   listenTo(kind, element, handle) {
@@ -136,7 +138,7 @@ export class Page {
     element.dataset.pageSize = pageSize;
     const marks = document.createElement('datalist');
     marks.id = `marks-${handle}`;
-    for (let v = min; v <= max; ++v) marks.append(new Option('', v));
+    for (let v = min; v <= max; ++v) marks.append(new Option("", v));
     element.after(marks);
     element.setAttribute('list', marks.id);
   }
@@ -149,6 +151,7 @@ export class Page {
       element.description = document.createElement('p');
       element.description.id = `description-${handle}`;
       element.description.className = 'hidden';
+      inDirection(element.description);
       element.after(element.description);
       element.setAttribute('aria-describedby', element.description.id);
     }
@@ -159,7 +162,7 @@ export class Page {
   // changes of one it knows. Each line goes in afresh, so that the same line twice is
   // spoken twice.
   announce(text) {
-    const line = document.createElement('span');
+    const line = inDirection(document.createElement('span'));
     line.textContent = text;
     document.getElementById('spoken')?.replaceChildren(line);
   }
@@ -196,7 +199,7 @@ export class Page {
   // ---- the program's state ------------------------------------------------------------
 
   showError(message) {
-    const box = notice('error', message, 'OK', () => box.remove());
+    const box = inDirection(notice('error', message, translate("Page", "OK"), () => box.remove()));
     box.setAttribute('role', 'alert');
     document.body.append(box);
   }
@@ -204,7 +207,8 @@ export class Page {
     this.timers.stopAll();
     this.queue.clear();
     for (const element of this.desktop.querySelectorAll('.window')) element.remove();
-    const ended = notice('ended', 'The program has ended.', 'Start again', () => location.reload());
+    const ended = inDirection(notice('ended', translate("Page", "The program has ended."), translate("Page", "Start again"),
+                                     () => location.reload()));
     ended.id = 'ended';
     this.desktop.append(ended);
     this.observer?.ended();

@@ -3,6 +3,8 @@
 // plays on it waits for the recording. Only a recording that takes longer than a moment
 // shows its progress.
 
+import { filled, inDirection, translate } from './language.js';
+
 const kProgressAfterMs = 400;
 
 // Resolves with the GIF's bytes.
@@ -15,13 +17,13 @@ function recordInWorker(sliderPosition, views, onProgress) {
         return;
       }
       worker.terminate();
-      if (data.error) reject(new Error(`the movies could not be recorded: ${data.error}`));
+      if (data.error) reject(new Error(filled(translate("Messages", "the movies could not be recorded: %1"), data.error)));
       else resolve(data.gif);
     };
     worker.onerror = (event) => {
       event.preventDefault();
       worker.terminate();
-      reject(new Error('the movies could not be recorded: the recorder did not start'));
+      reject(new Error(translate("Messages", "the movies could not be recorded: the recorder did not start")));
     };
     worker.postMessage({ sliderPosition, views });
   });
@@ -29,13 +31,14 @@ function recordInWorker(sliderPosition, views, onProgress) {
 
 // "Recording the movies…" with a bar, as a status that a screen reader reads out.
 function progressBox() {
-  const box = document.createElement('div');
+  const box = inDirection(document.createElement('div'));
   box.className = 'recording';
   box.setAttribute('role', 'status');
   const text = document.createElement('span');
-  text.textContent = 'Recording the movies…';
+  text.textContent = translate("Messages", "Recording the movies…");
   const bar = document.createElement('progress');
-  bar.setAttribute('aria-label', 'Recording');
+  //: The recording's progress bar, as a screen reader names it
+  bar.setAttribute('aria-label', translate("Page", "Recording"));
   box.append(text, bar);
   return { box, bar };
 }

@@ -9,7 +9,7 @@ import { pictureHash } from './hash.js';
 export class TestMode {
   constructor(page) {
     this.page = page;
-    this.record = { waits: [], times: [], timerStarts: [], drawn: 0, described: 0, pressAt: -1, press: '', errors: [] };
+    this.record = { waits: [], times: [], timerStarts: [], drawn: 0, described: 0, pressAt: -1, press: "", errors: [] };
     addEventListener('error', (event) => this.record.errors.push(event.message));
     addEventListener('unhandledrejection', (event) => this.record.errors.push(`${event.reason?.message ?? event.reason}`));
     page.observer = this;

@@ -4,6 +4,8 @@
 // picture pixel a sharp block, as the desktop's --zoom does; the page then scrolls where
 // they leave it. CSS zoom, unlike a transform, scales the layout too: a zoomed-in page
 // scrolls to all of it, and one fitted to a small viewport needs no scroll.
+import { translate } from './language.js';
+
 const kDesignWidth = 780, kDesignHeight = 650;
 const kLargestZoom = 4;
 
@@ -18,7 +20,7 @@ export function room() {
 function fitToViewport(desktop, zoom) {
   const { width, height } = room();
   const scale = zoom > 1 ? zoom : Math.min(1, width / kDesignWidth, height / kDesignHeight);
-  desktop.style.zoom = scale !== 1 ? String(scale) : '';
+  desktop.style.zoom = scale !== 1 ? String(scale) : "";
   document.documentElement.classList.toggle('scaled', scale < 1);
 }
 
@@ -30,7 +32,8 @@ export function keepFitted(desktop, bar) {
   addEventListener('resize', fit);
   const label = document.createElement('label');
   label.className = 'zoom';
-  label.textContent = 'Zoom ';
+  //: The label before the choice of 1 × to 4 ×; the blank parts it from the choice
+  label.textContent = translate("Page", "Zoom ");
   const choice = document.createElement('select');
   for (let z = 1; z <= kLargestZoom; ++z) choice.append(new Option(`${z} ×`, String(z)));
   choice.addEventListener('change', () => {
