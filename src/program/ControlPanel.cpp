@@ -120,6 +120,10 @@ void SitOutTheHold(std::optional<forms::TTimer::TWatch>& watching, forms::TTimer
 }  // namespace
 
 void WaitTick() {
+    if (Control_Panel->Pause.EndsWaitWithoutTick()) {
+        if (Control_Panel->OnWaitEnded) Control_Panel->OnWaitEnded(*Draw2D->Image1->Bitmap());
+        return;
+    }
     forms::TTimer& timer = *Control_Panel->Timer1;
     std::optional<forms::TTimer::TWatch> watching(std::in_place, timer);
     TickFlag = false;

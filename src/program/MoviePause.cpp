@@ -7,6 +7,7 @@ TMoviePause::TRun::TRun(TMoviePause& pause) : pause_(pause) {
 TMoviePause::TRun::~TRun() {
     // The pause belongs to the movies: when the last run is over, nothing is held.
     if (--pause_.runs_ > 0) return;
+    pause_.skipping_ = false;
     pause_.steps_ = 0;
     pause_.paused_ = false;
     if (pause_.OnChange) pause_.OnChange();
@@ -24,6 +25,17 @@ void TMoviePause::Toggle() {
 
 void TMoviePause::Step() {
     if (Playing() && paused_) ++steps_;
+}
+
+bool TMoviePause::EndsWaitWithoutTick() {
+    if (!skipping_ || !Playing()) return false;
+    ++waitsEnded_;
+    return true;
+}
+
+void TMoviePause::PauseHere() {
+    skipping_ = false;
+    if (Playing() && !paused_) Set(true);
 }
 
 bool TMoviePause::LetsTickEndWait(bool programEnding) {

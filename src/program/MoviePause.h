@@ -29,8 +29,17 @@ public:
     bool LetsTickEndWait(bool programEnding);
     // Whether no tick could end a wait now: paused, no step to take, the program not ending.
     bool Holds(bool programEnding) const { return paused_ && steps_ == 0 && !programEnding; }
-    // How many waits the ticks have ended since the program started.
+    // How many waits have ended since the program started.
     long WaitsEnded() const { return waitsEnded_; }
+
+    // While skipping, every wait ends at once, without a tick: a run goes as fast as it
+    // draws, to a moment that is asked for, and pauses there.
+    void SetSkipping(bool skipping) { skipping_ = skipping; }
+    bool Skipping() const { return skipping_; }
+    // Asked by a wait before it looks at the ticks: whether it ends at once.
+    bool EndsWaitWithoutTick();
+    // Skipping stops, and the movie pauses at the wait that comes next.
+    void PauseHere();
 
     // Runs after every change of Playing or Paused.
     std::function<void()> OnChange;
@@ -42,4 +51,5 @@ private:
     bool paused_ = false;
     int steps_ = 0;
     long waitsEnded_ = 0;
+    bool skipping_ = false;
 };

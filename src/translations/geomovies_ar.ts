@@ -77,14 +77,6 @@ Keys in the windows:
         <translation>إيقاع المنزلق لـ ‎--movies‎: %1، %2، ... %3 ms للإطار (الافتراضي %1، أي «max» في المنزلق).</translation>
     </message>
     <message>
-        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
-        <translation>مع ‎--triangle‎: الصورة كما هي عند انتظار ذلك الإطار في تشغيل بعد «Triangle»: %1.</translation>
-    </message>
-    <message>
-        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
-        <translation>مع ‎--triangle‎ أو ‎--movies‎: يضع هذه العروض فوق الصورة، أيًّا من %1، مفصولة بفواصل.</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>لغة النوافذ والقوائم والنصوص المنطوقة المضافة: %1 (الافتراضي: لغة النظام، من LANGUAGE وLC_ALL وLC_MESSAGES وLANG).</translation>
     </message>
@@ -117,16 +109,8 @@ Keys in the windows:
         <translation>‎--frame-time‎ &apos;%1&apos; ليس من %2، %3، ... %4</translation>
     </message>
     <message>
-        <source>--at is for --triangle</source>
-        <translation>‎--at‎ هو لـ ‎--triangle‎</translation>
-    </message>
-    <message>
         <source>--at &apos;%1&apos; is not %2</source>
         <translation>‎--at‎ &apos;%1&apos; ليس %2</translation>
-    </message>
-    <message>
-        <source>--show is for --triangle or --movies</source>
-        <translation>‎--show‎ هو لـ ‎--triangle‎ أو ‎--movies‎</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -143,6 +127,34 @@ Keys in the windows:
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>وسيط غير متوقع &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
+        <translation>مع ‎--triangle‎: الصورة كما هي عند انتظار ذلك الإطار في تشغيل بعد «Triangle»: %1. دون تصدير: تُفتح النافذتان موقوفتين عند ذلك الإطار، بعد تشغيله إليه دون انتظار المؤقت.</translation>
+    </message>
+    <message>
+        <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>مع ‎--triangle‎ أو ‎--movies‎ أو النافذتين: يضع هذه العروض فوق الصورة، أيًّا من %1، مفصولة بفواصل.</translation>
+    </message>
+    <message>
+        <source>The windows: the speed slider at this position, from 1 (&quot;max&quot;, %1 ms a frame) to %2 (&quot;min&quot;).</source>
+        <translation>النافذتان: منزلق السرعة عند هذا الموضع، من 1 («max»، %1 ms للإطار) إلى %2 («min»).</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle or the windows</source>
+        <translation>‎--at‎ هو لـ ‎--triangle‎ أو للنافذتين</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle, --movies or the windows</source>
+        <translation>‎--show‎ هو لـ ‎--triangle‎ أو ‎--movies‎ أو للنافذتين</translation>
+    </message>
+    <message>
+        <source>--speed is for the windows; --movies takes --frame-time</source>
+        <translation>‎--speed‎ هو للنافذتين؛ ‎--movies‎ يأخذ ‎--frame-time‎</translation>
+    </message>
+    <message>
+        <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
+        <translation>‎--speed‎ &apos;%1&apos; ليس موضعًا من %2 إلى %3</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,10 @@ Keys in the windows:
     <message>
         <source>GIF animations (*.gif)</source>
         <translation>رسوم GIF متحركة (*.gif)</translation>
+    </message>
+    <message>
+        <source>Copy Link to This Moment</source>
+        <translation>نسخ رابط هذه اللحظة</translation>
     </message>
 </context>
 <context>
@@ -530,6 +546,24 @@ Keys in the windows:
         <source>Zoom </source>
         <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
         <translation>التكبير </translation>
+    </message>
+    <message>
+        <source>The link&apos;s &quot;%1&quot; cannot be read, so it is left out.</source>
+        <extracomment>A notice on the page: %1 is the field&apos;s name as the link has it (&quot;at&quot;, &quot;show&quot;, &quot;speed&quot;)</extracomment>
+        <translation>تعذّرت قراءة «%1» في الرابط، فتُرك.</translation>
+    </message>
+    <message>
+        <source>The link is too long to read, so the page opens as it always does.</source>
+        <translation>الرابط أطول من أن يُقرأ، فتُفتح الصفحة كعادتها.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s frame does not let it copy: the frame needs allow=&quot;clipboard-write&quot;.</source>
+        <extracomment>The page stands in another page&apos;s frame, which does not let it copy</extracomment>
+        <translation>إطار الصفحة لا يسمح لها بالنسخ: يحتاج الإطار إلى allow=&quot;clipboard-write&quot;.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied: %1</source>
+        <translation>تعذّر نسخ الرابط: %1</translation>
     </message>
 </context>
 <context>

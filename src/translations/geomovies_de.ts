@@ -77,14 +77,6 @@ Tasten in den Fenstern:
         <translation>Das Tempo des Reglers für --movies: %1, %2, ... %3 ms je Bild (Vorgabe %1, das „max“ des Reglers).</translation>
     </message>
     <message>
-        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
-        <translation>Mit --triangle: das Bild, wie es beim Warten dieses Bildes eines Laufs nach „Triangle“ steht: %1.</translation>
-    </message>
-    <message>
-        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
-        <translation>Mit --triangle oder --movies: diese Ansichten über das Bild legen, beliebige von %1, durch Kommas getrennt.</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>Die Sprache der hinzugefügten Fenster, Menüs und gesprochenen Texte: %1 (Vorgabe: die des Systems, aus LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -117,16 +109,8 @@ Tasten in den Fenstern:
         <translation>--frame-time &apos;%1&apos; ist keiner von %2, %3, ... %4</translation>
     </message>
     <message>
-        <source>--at is for --triangle</source>
-        <translation>--at gilt für --triangle</translation>
-    </message>
-    <message>
         <source>--at &apos;%1&apos; is not %2</source>
         <translation>--at &apos;%1&apos; ist nicht %2</translation>
-    </message>
-    <message>
-        <source>--show is for --triangle or --movies</source>
-        <translation>--show gilt für --triangle oder --movies</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -143,6 +127,34 @@ Tasten in den Fenstern:
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
+        <translation>Mit --triangle: das Bild, wie es beim Warten dieses Bildes eines Laufs nach „Triangle“ steht: %1. Ohne Ausgabe: die Fenster öffnen sich bei diesem Bild angehalten, dorthin gespielt, ohne auf den Zeitgeber zu warten.</translation>
+    </message>
+    <message>
+        <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>Mit --triangle, --movies oder den Fenstern: diese Ansichten über das Bild legen, beliebige von %1, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>The windows: the speed slider at this position, from 1 (&quot;max&quot;, %1 ms a frame) to %2 (&quot;min&quot;).</source>
+        <translation>Die Fenster: der Geschwindigkeitsregler an dieser Stellung, von 1 („max“, %1 ms je Bild) bis %2 („min“).</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle or the windows</source>
+        <translation>--at gilt für --triangle oder die Fenster</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle, --movies or the windows</source>
+        <translation>--show gilt für --triangle, --movies oder die Fenster</translation>
+    </message>
+    <message>
+        <source>--speed is for the windows; --movies takes --frame-time</source>
+        <translation>--speed gilt für die Fenster; --movies nimmt --frame-time</translation>
+    </message>
+    <message>
+        <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
+        <translation>--speed &apos;%1&apos; ist keine Stellung von %2 bis %3</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,10 @@ Tasten in den Fenstern:
     <message>
         <source>GIF animations (*.gif)</source>
         <translation>GIF-Animationen (*.gif)</translation>
+    </message>
+    <message>
+        <source>Copy Link to This Moment</source>
+        <translation>Link zu diesem Moment kopieren</translation>
     </message>
 </context>
 <context>
@@ -530,6 +546,24 @@ Tasten in den Fenstern:
         <source>Zoom </source>
         <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
         <translation>Zoom </translation>
+    </message>
+    <message>
+        <source>The link&apos;s &quot;%1&quot; cannot be read, so it is left out.</source>
+        <extracomment>A notice on the page: %1 is the field&apos;s name as the link has it (&quot;at&quot;, &quot;show&quot;, &quot;speed&quot;)</extracomment>
+        <translation>„%1“ im Link ist nicht lesbar und bleibt weg.</translation>
+    </message>
+    <message>
+        <source>The link is too long to read, so the page opens as it always does.</source>
+        <translation>Der Link ist zu lang zum Lesen; die Seite öffnet sich wie immer.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s frame does not let it copy: the frame needs allow=&quot;clipboard-write&quot;.</source>
+        <extracomment>The page stands in another page&apos;s frame, which does not let it copy</extracomment>
+        <translation>Der Rahmen der Seite erlaubt kein Kopieren: der Rahmen braucht allow=&quot;clipboard-write&quot;.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied: %1</source>
+        <translation>Der Link konnte nicht kopiert werden: %1</translation>
     </message>
 </context>
 <context>

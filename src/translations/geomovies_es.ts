@@ -77,14 +77,6 @@ Teclas en las ventanas:
         <translation>El ritmo del control para --movies: %1, %2, ... %3 ms por fotograma (por omisión %1, el «max» del control).</translation>
     </message>
     <message>
-        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
-        <translation>Con --triangle: la imagen tal como está en la espera de ese fotograma de una pasada tras «Triangle»: %1.</translation>
-    </message>
-    <message>
-        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
-        <translation>Con --triangle o --movies: pone estas vistas sobre la imagen, cualquiera de %1, separadas por comas.</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>El idioma de las ventanas, menús y textos hablados añadidos: %1 (por omisión: el del sistema, según LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -117,16 +109,8 @@ Teclas en las ventanas:
         <translation>--frame-time &apos;%1&apos; no es uno de %2, %3, ... %4</translation>
     </message>
     <message>
-        <source>--at is for --triangle</source>
-        <translation>--at es para --triangle</translation>
-    </message>
-    <message>
         <source>--at &apos;%1&apos; is not %2</source>
         <translation>--at &apos;%1&apos; no es %2</translation>
-    </message>
-    <message>
-        <source>--show is for --triangle or --movies</source>
-        <translation>--show es para --triangle o --movies</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -143,6 +127,34 @@ Teclas en las ventanas:
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
+        <translation>Con --triangle: la imagen tal como está en la espera de ese fotograma de una pasada tras «Triangle»: %1. Sin exportación: las ventanas se abren en pausa en ese fotograma, reproducido hasta allí sin esperar al temporizador.</translation>
+    </message>
+    <message>
+        <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>Con --triangle, --movies o las ventanas: pone estas vistas sobre la imagen, cualquiera de %1, separadas por comas.</translation>
+    </message>
+    <message>
+        <source>The windows: the speed slider at this position, from 1 (&quot;max&quot;, %1 ms a frame) to %2 (&quot;min&quot;).</source>
+        <translation>Las ventanas: el control de velocidad en esta posición, de 1 («max», %1 ms por fotograma) a %2 («min»).</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle or the windows</source>
+        <translation>--at es para --triangle o las ventanas</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle, --movies or the windows</source>
+        <translation>--show es para --triangle, --movies o las ventanas</translation>
+    </message>
+    <message>
+        <source>--speed is for the windows; --movies takes --frame-time</source>
+        <translation>--speed es para las ventanas; --movies usa --frame-time</translation>
+    </message>
+    <message>
+        <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
+        <translation>--speed &apos;%1&apos; no es una posición de %2 a %3</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,10 @@ Teclas en las ventanas:
     <message>
         <source>GIF animations (*.gif)</source>
         <translation>Animaciones GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Copy Link to This Moment</source>
+        <translation>Copiar el enlace a este momento</translation>
     </message>
 </context>
 <context>
@@ -530,6 +546,24 @@ Teclas en las ventanas:
         <source>Zoom </source>
         <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
         <translation>Zoom </translation>
+    </message>
+    <message>
+        <source>The link&apos;s &quot;%1&quot; cannot be read, so it is left out.</source>
+        <extracomment>A notice on the page: %1 is the field&apos;s name as the link has it (&quot;at&quot;, &quot;show&quot;, &quot;speed&quot;)</extracomment>
+        <translation>El «%1» del enlace no se puede leer, así que se omite.</translation>
+    </message>
+    <message>
+        <source>The link is too long to read, so the page opens as it always does.</source>
+        <translation>El enlace es demasiado largo para leerlo, así que la página se abre como siempre.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s frame does not let it copy: the frame needs allow=&quot;clipboard-write&quot;.</source>
+        <extracomment>The page stands in another page&apos;s frame, which does not let it copy</extracomment>
+        <translation>El marco de la página no le permite copiar: el marco necesita allow=&quot;clipboard-write&quot;.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied: %1</source>
+        <translation>No se pudo copiar el enlace: %1</translation>
     </message>
 </context>
 <context>

@@ -77,14 +77,6 @@ Touches dans les fenêtres :
         <translation>L’allure du curseur pour --movies : %1, %2, ... %3 ms par image (par défaut %1, le « max » du curseur).</translation>
     </message>
     <message>
-        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
-        <translation>Avec --triangle : l’image telle qu’elle est à l’attente de cette image d’un passage après « Triangle » : %1.</translation>
-    </message>
-    <message>
-        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
-        <translation>Avec --triangle ou --movies : pose ces vues sur l’image, parmi %1, séparées par des virgules.</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>La langue des fenêtres, menus et textes parlés ajoutés : %1 (par défaut : celle du système, d’après LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -117,16 +109,8 @@ Touches dans les fenêtres :
         <translation>--frame-time &apos;%1&apos; n’est pas l’une de %2, %3, ... %4</translation>
     </message>
     <message>
-        <source>--at is for --triangle</source>
-        <translation>--at va avec --triangle</translation>
-    </message>
-    <message>
         <source>--at &apos;%1&apos; is not %2</source>
         <translation>--at &apos;%1&apos; n’est pas %2</translation>
-    </message>
-    <message>
-        <source>--show is for --triangle or --movies</source>
-        <translation>--show va avec --triangle ou --movies</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -143,6 +127,34 @@ Touches dans les fenêtres :
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
+        <translation>Avec --triangle : l’image telle qu’elle est à l’attente de cette image d’un passage après « Triangle » : %1. Sans export : les fenêtres s’ouvrent en pause à cette image, jouée jusque-là sans attendre la minuterie.</translation>
+    </message>
+    <message>
+        <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>Avec --triangle, --movies ou les fenêtres : pose ces vues sur l’image, parmi %1, séparées par des virgules.</translation>
+    </message>
+    <message>
+        <source>The windows: the speed slider at this position, from 1 (&quot;max&quot;, %1 ms a frame) to %2 (&quot;min&quot;).</source>
+        <translation>Les fenêtres : le curseur de vitesse à cette position, de 1 (« max », %1 ms par image) à %2 (« min »).</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle or the windows</source>
+        <translation>--at va avec --triangle ou les fenêtres</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle, --movies or the windows</source>
+        <translation>--show va avec --triangle, --movies ou les fenêtres</translation>
+    </message>
+    <message>
+        <source>--speed is for the windows; --movies takes --frame-time</source>
+        <translation>--speed va avec les fenêtres ; --movies prend --frame-time</translation>
+    </message>
+    <message>
+        <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
+        <translation>--speed &apos;%1&apos; n’est pas une position de %2 à %3</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,10 @@ Touches dans les fenêtres :
     <message>
         <source>GIF animations (*.gif)</source>
         <translation>Animations GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Copy Link to This Moment</source>
+        <translation>Copier le lien vers ce moment</translation>
     </message>
 </context>
 <context>
@@ -530,6 +546,24 @@ Touches dans les fenêtres :
         <source>Zoom </source>
         <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
         <translation>Zoom </translation>
+    </message>
+    <message>
+        <source>The link&apos;s &quot;%1&quot; cannot be read, so it is left out.</source>
+        <extracomment>A notice on the page: %1 is the field&apos;s name as the link has it (&quot;at&quot;, &quot;show&quot;, &quot;speed&quot;)</extracomment>
+        <translation>« %1 » dans le lien est illisible : il est laissé de côté.</translation>
+    </message>
+    <message>
+        <source>The link is too long to read, so the page opens as it always does.</source>
+        <translation>Le lien est trop long pour être lu : la page s’ouvre comme d’habitude.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s frame does not let it copy: the frame needs allow=&quot;clipboard-write&quot;.</source>
+        <extracomment>The page stands in another page&apos;s frame, which does not let it copy</extracomment>
+        <translation>Le cadre de la page ne lui permet pas de copier : le cadre doit avoir allow=&quot;clipboard-write&quot;.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied: %1</source>
+        <translation>Le lien n’a pas pu être copié : %1</translation>
     </message>
 </context>
 <context>

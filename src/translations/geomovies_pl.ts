@@ -77,14 +77,6 @@ Klawisze w oknach:
         <translation>Tempo suwaka dla --movies: %1, %2, ... %3 ms na klatkę (domyślnie %1, „max” suwaka).</translation>
     </message>
     <message>
-        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
-        <translation>Z --triangle: rysunek taki, jaki jest w chwili oczekiwania tej klatki przebiegu po „Triangle”: %1.</translation>
-    </message>
-    <message>
-        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
-        <translation>Z --triangle lub --movies: nakłada te widoki na rysunek, dowolne z %1, rozdzielone przecinkami.</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>Język dodanych okien, menu i tekstów mówionych: %1 (domyślnie: systemu, z LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -117,16 +109,8 @@ Klawisze w oknach:
         <translation>--frame-time &apos;%1&apos; nie jest jedną z %2, %3, ... %4</translation>
     </message>
     <message>
-        <source>--at is for --triangle</source>
-        <translation>--at jest dla --triangle</translation>
-    </message>
-    <message>
         <source>--at &apos;%1&apos; is not %2</source>
         <translation>--at &apos;%1&apos; nie jest %2</translation>
-    </message>
-    <message>
-        <source>--show is for --triangle or --movies</source>
-        <translation>--show jest dla --triangle lub --movies</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -143,6 +127,34 @@ Klawisze w oknach:
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
+        <translation>Z --triangle: rysunek taki, jaki jest w chwili oczekiwania tej klatki przebiegu po „Triangle”: %1. Bez eksportu: okna otwierają się wstrzymane w tej klatce, odtworzone do niej bez czekania na zegar.</translation>
+    </message>
+    <message>
+        <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>Z --triangle, --movies lub oknami: nakłada te widoki na rysunek, dowolne z %1, rozdzielone przecinkami.</translation>
+    </message>
+    <message>
+        <source>The windows: the speed slider at this position, from 1 (&quot;max&quot;, %1 ms a frame) to %2 (&quot;min&quot;).</source>
+        <translation>Okna: suwak szybkości w tej pozycji, od 1 („max”, %1 ms na klatkę) do %2 („min”).</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle or the windows</source>
+        <translation>--at jest dla --triangle lub okien</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle, --movies or the windows</source>
+        <translation>--show jest dla --triangle, --movies lub okien</translation>
+    </message>
+    <message>
+        <source>--speed is for the windows; --movies takes --frame-time</source>
+        <translation>--speed jest dla okien; --movies przyjmuje --frame-time</translation>
+    </message>
+    <message>
+        <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
+        <translation>--speed &apos;%1&apos; nie jest pozycją od %2 do %3</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,10 @@ Klawisze w oknach:
     <message>
         <source>GIF animations (*.gif)</source>
         <translation>Animacje GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Copy Link to This Moment</source>
+        <translation>Kopiuj link do tej chwili</translation>
     </message>
 </context>
 <context>
@@ -530,6 +546,24 @@ Klawisze w oknach:
         <source>Zoom </source>
         <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
         <translation>Powiększenie </translation>
+    </message>
+    <message>
+        <source>The link&apos;s &quot;%1&quot; cannot be read, so it is left out.</source>
+        <extracomment>A notice on the page: %1 is the field&apos;s name as the link has it (&quot;at&quot;, &quot;show&quot;, &quot;speed&quot;)</extracomment>
+        <translation>„%1” w linku jest nieczytelne, więc zostaje pominięte.</translation>
+    </message>
+    <message>
+        <source>The link is too long to read, so the page opens as it always does.</source>
+        <translation>Link jest zbyt długi, by go odczytać, więc strona otwiera się jak zwykle.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s frame does not let it copy: the frame needs allow=&quot;clipboard-write&quot;.</source>
+        <extracomment>The page stands in another page&apos;s frame, which does not let it copy</extracomment>
+        <translation>Ramka strony nie pozwala kopiować: ramka potrzebuje allow=&quot;clipboard-write&quot;.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied: %1</source>
+        <translation>Nie udało się skopiować linku: %1</translation>
     </message>
 </context>
 <context>

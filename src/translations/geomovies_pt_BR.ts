@@ -77,14 +77,6 @@ Teclas nas janelas:
         <translation>O ritmo do controle para --movies: %1, %2, ... %3 ms por quadro (padrão %1, o “max” do controle).</translation>
     </message>
     <message>
-        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
-        <translation>Com --triangle: a imagem como está na espera desse quadro de uma execução após “Triangle”: %1.</translation>
-    </message>
-    <message>
-        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
-        <translation>Com --triangle ou --movies: sobrepõe estas vistas à imagem, quaisquer de %1, separadas por vírgulas.</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>O idioma das janelas, menus e textos falados acrescentados: %1 (padrão: o do sistema, de LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -117,16 +109,8 @@ Teclas nas janelas:
         <translation>--frame-time &apos;%1&apos; não é um de %2, %3, ... %4</translation>
     </message>
     <message>
-        <source>--at is for --triangle</source>
-        <translation>--at é para --triangle</translation>
-    </message>
-    <message>
         <source>--at &apos;%1&apos; is not %2</source>
         <translation>--at &apos;%1&apos; não é %2</translation>
-    </message>
-    <message>
-        <source>--show is for --triangle or --movies</source>
-        <translation>--show é para --triangle ou --movies</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -143,6 +127,34 @@ Teclas nas janelas:
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
+        <translation>Com --triangle: a imagem como está na espera desse quadro de uma execução após “Triangle”: %1. Sem exportação: as janelas abrem pausadas nesse quadro, reproduzido até ali sem esperar o temporizador.</translation>
+    </message>
+    <message>
+        <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>Com --triangle, --movies ou as janelas: sobrepõe estas vistas à imagem, quaisquer de %1, separadas por vírgulas.</translation>
+    </message>
+    <message>
+        <source>The windows: the speed slider at this position, from 1 (&quot;max&quot;, %1 ms a frame) to %2 (&quot;min&quot;).</source>
+        <translation>As janelas: o controle de velocidade nesta posição, de 1 (“max”, %1 ms por quadro) a %2 (“min”).</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle or the windows</source>
+        <translation>--at é para --triangle ou as janelas</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle, --movies or the windows</source>
+        <translation>--show é para --triangle, --movies ou as janelas</translation>
+    </message>
+    <message>
+        <source>--speed is for the windows; --movies takes --frame-time</source>
+        <translation>--speed é para as janelas; --movies usa --frame-time</translation>
+    </message>
+    <message>
+        <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
+        <translation>--speed &apos;%1&apos; não é uma posição de %2 a %3</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,10 @@ Teclas nas janelas:
     <message>
         <source>GIF animations (*.gif)</source>
         <translation>Animações GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Copy Link to This Moment</source>
+        <translation>Copiar link para este momento</translation>
     </message>
 </context>
 <context>
@@ -530,6 +546,24 @@ Teclas nas janelas:
         <source>Zoom </source>
         <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
         <translation>Zoom </translation>
+    </message>
+    <message>
+        <source>The link&apos;s &quot;%1&quot; cannot be read, so it is left out.</source>
+        <extracomment>A notice on the page: %1 is the field&apos;s name as the link has it (&quot;at&quot;, &quot;show&quot;, &quot;speed&quot;)</extracomment>
+        <translation>O “%1” do link não pode ser lido, então fica de fora.</translation>
+    </message>
+    <message>
+        <source>The link is too long to read, so the page opens as it always does.</source>
+        <translation>O link é longo demais para ser lido, então a página abre como sempre.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s frame does not let it copy: the frame needs allow=&quot;clipboard-write&quot;.</source>
+        <extracomment>The page stands in another page&apos;s frame, which does not let it copy</extracomment>
+        <translation>O quadro da página não permite copiar: o quadro precisa de allow=&quot;clipboard-write&quot;.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied: %1</source>
+        <translation>Não foi possível copiar o link: %1</translation>
     </message>
 </context>
 <context>

@@ -77,14 +77,6 @@ Keys in the windows:
         <translation>Темп повзунка для --movies: %1, %2, ... %3 мс на кадр (типово %1, «max» повзунка).</translation>
     </message>
     <message>
-        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1.</source>
-        <translation>З --triangle: малюнок таким, як він є під час очікування цього кадру прогону після «Triangle»: %1.</translation>
-    </message>
-    <message>
-        <source>With --triangle or --movies: lay these views over the picture, any of %1, comma-separated.</source>
-        <translation>З --triangle або --movies: накладає ці види на малюнок, будь-які з %1, через кому.</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>Мова доданих вікон, меню й озвучених текстів: %1 (типово: системна, з LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -117,16 +109,8 @@ Keys in the windows:
         <translation>--frame-time &apos;%1&apos; — не одне з %2, %3, ... %4</translation>
     </message>
     <message>
-        <source>--at is for --triangle</source>
-        <translation>--at — для --triangle</translation>
-    </message>
-    <message>
         <source>--at &apos;%1&apos; is not %2</source>
         <translation>--at &apos;%1&apos; — не %2</translation>
-    </message>
-    <message>
-        <source>--show is for --triangle or --movies</source>
-        <translation>--show — для --triangle або --movies</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -143,6 +127,34 @@ Keys in the windows:
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>неочікуваний аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
+        <translation>З --triangle: малюнок таким, як він є під час очікування цього кадру прогону після «Triangle»: %1. Без експорту: вікна відкриваються на паузі на цьому кадрі, відтвореному без очікування таймера.</translation>
+    </message>
+    <message>
+        <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
+        <translation>З --triangle, --movies або вікнами: накладає ці види на малюнок, будь-які з %1, через кому.</translation>
+    </message>
+    <message>
+        <source>The windows: the speed slider at this position, from 1 (&quot;max&quot;, %1 ms a frame) to %2 (&quot;min&quot;).</source>
+        <translation>Вікна: повзунок швидкості в цьому положенні, від 1 («max», %1 мс на кадр) до %2 («min»).</translation>
+    </message>
+    <message>
+        <source>--at is for --triangle or the windows</source>
+        <translation>--at — для --triangle або вікон</translation>
+    </message>
+    <message>
+        <source>--show is for --triangle, --movies or the windows</source>
+        <translation>--show — для --triangle, --movies або вікон</translation>
+    </message>
+    <message>
+        <source>--speed is for the windows; --movies takes --frame-time</source>
+        <translation>--speed — для вікон; --movies приймає --frame-time</translation>
+    </message>
+    <message>
+        <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
+        <translation>--speed &apos;%1&apos; — не положення від %2 до %3</translation>
     </message>
 </context>
 <context>
@@ -320,6 +332,10 @@ Keys in the windows:
     <message>
         <source>GIF animations (*.gif)</source>
         <translation>Анімації GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Copy Link to This Moment</source>
+        <translation>Копіювати посилання на цю мить</translation>
     </message>
 </context>
 <context>
@@ -530,6 +546,24 @@ Keys in the windows:
         <source>Zoom </source>
         <extracomment>The label before the choice of 1 × to 4 ×; the blank parts it from the choice</extracomment>
         <translation>Масштаб </translation>
+    </message>
+    <message>
+        <source>The link&apos;s &quot;%1&quot; cannot be read, so it is left out.</source>
+        <extracomment>A notice on the page: %1 is the field&apos;s name as the link has it (&quot;at&quot;, &quot;show&quot;, &quot;speed&quot;)</extracomment>
+        <translation>«%1» у посиланні не прочитати, тож його пропущено.</translation>
+    </message>
+    <message>
+        <source>The link is too long to read, so the page opens as it always does.</source>
+        <translation>Посилання задовге, щоб його прочитати, тож сторінка відкривається як завжди.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s frame does not let it copy: the frame needs allow=&quot;clipboard-write&quot;.</source>
+        <extracomment>The page stands in another page&apos;s frame, which does not let it copy</extracomment>
+        <translation>Рамка сторінки не дозволяє копіювати: рамці потрібен allow=&quot;clipboard-write&quot;.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied: %1</source>
+        <translation>Не вдалося скопіювати посилання: %1</translation>
     </message>
 </context>
 <context>

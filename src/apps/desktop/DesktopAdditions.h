@@ -13,10 +13,22 @@ class TNumbersWindow;
 class TProgramAccessibility;
 class TShownViews;
 
+namespace moment {
+struct TMomentLink;
+}
+
 class TDesktopAdditions : public QObject {
 public:
-    TDesktopAdditions(TDraw2D& window, TControl_Panel& panel);
+    // siteAddress: where the page is published, for links to a moment; none: no links.
+    TDesktopAdditions(TDraw2D& window, TControl_Panel& panel, QString siteAddress = {});
     ~TDesktopAdditions() override;
+
+    // Opens the windows at the moment, as a link to it does on the page: from the program's
+    // loop, returning when the run it plays ends.
+    void OpenAt(const moment::TMomentLink& link);
+    // The moment shown, as the page's address with its fragment; empty where the build
+    // names no address of the site.
+    QString MomentLink() const;
 
     TNumbersWindow& Numbers() { return *numbers_; }
     TProgramAccessibility& Accessibility() { return *access_; }
@@ -30,4 +42,6 @@ private:
     TMoviesRecorder* recorder_;
     TShownViews* views_;
     TDrawingMenu* menu_;
+    TControl_Panel& panel_;
+    QString siteAddress_;
 };

@@ -18,6 +18,8 @@
 #include "forms/FormBuilder.h"
 #include "forms/Zoom.h"
 #include "i18n/Languages.h"
+#include "moment/MomentLink.h"
+#include "forms/TrackBar.h"
 
 namespace {
 
@@ -48,7 +50,14 @@ int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
     // Before the forms are made: a reader may ask for the controls as soon as they are.
     TProgramAccessibility::InstallInterfaces();
     forms::Application.CreateForm(Control_Panel);
-    new TDesktopAdditions(*Draw2D, *Control_Panel);
+    auto* additions = new TDesktopAdditions(*Draw2D, *Control_Panel, QStringLiteral(GEOMOVIES_SITE_URL));
+    if (command.at || command.speed || !command.views.Empty()) {
+        // The windows stand first, as the loop would show them; the run to the moment then
+        // goes as a click's would, inside the loop's way of handling errors.
+        Control_Panel->SetVisible(true);
+        moment::TMomentLink link{command.at, command.views, command.speed.value_or(Control_Panel->TrackBar1->Position()), false};
+        forms::Application.Dispatch([&] { additions->OpenAt(link); });
+    }
     forms::Application.Run();
     return 0;
 }

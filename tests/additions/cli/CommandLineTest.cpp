@@ -23,7 +23,7 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     EXPECT_TRUE(help.out.startsWith("Usage: geomovies [options]")) << help.out.toStdString();
     for (const char* option :
          {"--triangle <FILE.png>", "--movies <FILE.gif>", "--numbers <FILE.csv>", "--size <WxH>", "--frame-time <MS>",
-          "--at <MOVIE:FRAME>", "--show <VIEWS>", "--lang <CODE>", "--zoom <N>"})
+          "--at <MOVIE:FRAME>", "--show <VIEWS>", "--speed <N>", "--lang <CODE>", "--zoom <N>"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const testprogram::TRun version = RunGeomovies({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -64,7 +64,6 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
         {{"--zoom", "big"}, "--zoom 'big'"},
         {{"--triangle", "t.png", "--zoom", "2"}, "--zoom is for the windows, not for an export"},
         {{"--movies", "m.gif", "--at", "flip:21"}, "--at is for --triangle"},
-        {{"--at", "flip:21"}, "--at is for --triangle"},
         {{"--triangle", "t.png", "--at", "flip:42"},
          "--at 'flip:42' is not MOVIE:FRAME with rotation:1 to 100, flip:1 to 41 or scaling:1 to 40"},
         {{"--triangle", "t.png", "--at", "rotation:0"}, "--at 'rotation:0'"},
@@ -72,8 +71,13 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
         {{"--triangle", "t.png", "--at", "flip:2x"}, "--at 'flip:2x'"},
         {{"--triangle", "t.png", "--at", "turn:5"}, "--at 'turn:5'"},
         {{"--triangle", "t.png", "--at", "flip"}, "--at 'flip'"},
-        {{"--numbers", "n.csv", "--show", "square"}, "--show is for --triangle or --movies"},
-        {{"--show", "square"}, "--show is for --triangle or --movies"},
+        {{"--numbers", "n.csv", "--show", "square"}, "--show is for --triangle, --movies or the windows"},
+        {{"--numbers", "n.csv", "--at", "flip:2"}, "--at is for --triangle or the windows"},
+        {{"--movies", "m.gif", "--speed", "2"}, "--speed is for the windows; --movies takes --frame-time"},
+        {{"--speed", "0"}, "--speed '0' is not a position from 1 to 10"},
+        {{"--speed", "11"}, "--speed '11'"},
+        {{"--speed", "fast"}, "--speed 'fast'"},
+        {{"--at", "flip:99"}, "--at 'flip:99' is not MOVIE:FRAME"},
         {{"--triangle", "t.png", "--show", "square,circle"},
          "--show 'square,circle' is not a comma-separated list of vectors, square, names, paths"},
         {{"--movies", "m.gif", "--show", "names,names"}, "--show 'names,names'"},

@@ -9,6 +9,7 @@
 #include "apps/desktop/DesktopAdditions.h"
 #include "export/qt/MoviesRecorder.h"
 #include "menu/qt/DrawingMenu.h"
+#include "moment/MomentLink.h"
 #include "program/ProgramFixture.h"
 #include "support/RunProgram.h"
 #include "forms/BitmapImage.h"
@@ -176,3 +177,46 @@ TEST_F(DrawingMenuTest, ARecordingThatCannotBeWrittenSaysWhy) {
     EXPECT_TRUE(shownErrors[0].startsWith("cannot write " + chosenPath + ": No such file or directory"))
         << shownErrors[0].toStdString();
 }
+
+// Where the build knows the page's address: "Copy Link to This Moment" after "Copy Picture",
+// whose link holds the frame shown while paused, the views, the speed and "Numbers".
+class MomentLinkMenuTest : public ProgramTest {
+protected:
+    TDesktopAdditions* program = nullptr;
+    void SetUp() override {
+        ProgramTest::SetUp();
+        program = new TDesktopAdditions(*Draw2D, *Control_Panel, QStringLiteral("https://example.org/geomovies/"));
+    }
+    static QString Copied(TDrawingMenu& menu) {
+        menu.CopyLink()->trigger();
+        return QGuiApplication::clipboard()->text();
+    }
+};
+
+TEST_F(MomentLinkMenuTest, CopyLinkGivesThePageAddressOfTheMomentShown) {
+    TDrawingMenu& menu = program->Menu();
+    ASSERT_NE(menu.CopyLink(), nullptr);
+    const QList<QAction*> entries = menu.Menu().actions();
+    ASSERT_EQ(entries.indexOf(menu.CopyLink()), entries.indexOf(&menu.CopyPicture()) + 1);
+    EXPECT_EQ(menu.CopyLink()->text(), "Copy Link to This Moment");
+    EXPECT_EQ(Copied(menu), "https://example.org/geomovies/#speed=1");
+
+    FastTicks ticks;
+    QString whilePaused;
+    ticks.Hold = [&] {
+        if (Control_Panel->Pause.Skipping()) return true;
+        if (Control_Panel->Pause.Paused() && whilePaused.isEmpty()) {
+            whilePaused = Copied(menu);
+            Control_Panel->Pause.Toggle();
+        }
+        return Control_Panel->Pause.Paused();
+    };
+    program->OpenAt(moment::TMomentLink{views::TMoment{TMovie::Flip, 21},
+                                        views::TViewSet().With(views::TView::Square).With(views::TView::Names), 4, true});
+    EXPECT_EQ(whilePaused, "https://example.org/geomovies/#at=flip:21&show=square,names&speed=4&numbers=1");
+    // After the run, no frame is playing: the link opens the views alone.
+    EXPECT_EQ(Copied(menu), "https://example.org/geomovies/#show=square,names&speed=4&numbers=1");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DrawingMenuTest, WithoutTheSiteAddressThereIsNoLinkToCopy) { EXPECT_EQ(menu->CopyLink(), nullptr); }

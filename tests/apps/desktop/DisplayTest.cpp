@@ -4,6 +4,7 @@
 #include "support/RunProgram.h"
 
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <set>
@@ -167,6 +168,31 @@ TEST_F(SceneProgram, SpacePausesNStepsOnePictureAndSpaceResumesToTheFinalPicture
     ASSERT_EQ(Run("xdotool", {"key", "space"}), 0);
     const QImage after = ShotWhen([&](const QImage& shot) { return FinalPictureFaults(shot, before).empty(); },
                                   "after-pause", 30000);
+    EXPECT_EQ(FinalPictureFaults(after, before), std::vector<std::string>{});
+    EXPECT_TRUE(WindowShows("Movies"));
+    Click(kExitButton);
+    EXPECT_EQ(ExitStatus(), 0);
+}
+
+// A moment opened from the command line, as a link opens it on the page: paused at the
+// frame with the picture --triangle --at gives, with its views; hidden again and resumed,
+// the run plays on to its undisturbed end.
+TEST_F(SceneProgram, AMomentOpensPausedAtItsFrameAndResumesToTheFinalPicture) {
+    QTemporaryDir dir;
+    const QString expected = dir.filePath("flip21.png"), scene = dir.filePath("scene.png");
+    ASSERT_EQ(testprogram::RunGeomovies({"--triangle", expected, "--at", "flip:21", "--show", "square,names"}).status, 0);
+    ASSERT_EQ(testprogram::RunGeomovies({"--triangle", scene}).status, 0);
+    Start({"--at", "flip:21", "--show", "square,names", "--speed", "1"}, "Movies (paused)");
+    const QImage want = QImage(expected).convertToFormat(QImage::Format_RGB32);
+    const QImage paused = Picture(ShotWhen([&](const QImage& shot) { return Picture(shot) == want; }, "moment", 5000));
+    EXPECT_EQ(paused, want) << "the picture at flip:21";
+    ASSERT_EQ(Run("xdotool", {"search", "--onlyvisible", "--name", "^Movies \\(paused\\)$", "windowfocus", "--sync"}), 0);
+    ASSERT_EQ(Run("xdotool", {"key", "2", "key", "3", "key", "space"}), 0);
+    // The scene where a screenshot has it.
+    QImage before(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    QPainter(&before).drawImage(kImageLeft, kImageTop, QImage(scene));
+    const QImage after = ShotWhen([&](const QImage& shot) { return FinalPictureFaults(shot, before).empty(); },
+                                  "moment-after", 30000);
     EXPECT_EQ(FinalPictureFaults(after, before), std::vector<std::string>{});
     EXPECT_TRUE(WindowShows("Movies"));
     Click(kExitButton);

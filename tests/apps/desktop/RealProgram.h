@@ -87,7 +87,8 @@ protected:
         return {at(1), at(6)};
     }
 
-    void Start(const QStringList& arguments = {}) {
+    // Until both windows show, the drawing window under that caption.
+    void Start(const QStringList& arguments = {}, const char* drawingCaption = "Movies") {
         ASSERT_FALSE(x.Display().isEmpty()) << "no Xvfb could start";
         program.setProcessEnvironment(Environment());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -95,8 +96,8 @@ protected:
         ASSERT_TRUE(program.waitForStarted(10000));
         QElapsedTimer clock;
         clock.start();
-        while (!(WindowShows("Movies") && WindowShows("Control Panel")) && clock.elapsed() < 20000) QThread::msleep(50);
-        ASSERT_TRUE(WindowShows("Movies")) << x.Report().toStdString();
+        while (!(WindowShows(drawingCaption) && WindowShows("Control Panel")) && clock.elapsed() < 20000) QThread::msleep(50);
+        ASSERT_TRUE(WindowShows(drawingCaption)) << x.Report().toStdString();
         ASSERT_TRUE(WindowShows("Control Panel"));
         QThread::msleep(400);   // the first paint
     }

@@ -14,6 +14,7 @@
 #include "forms/Zoom.h"
 #include "i18n/Languages.h"
 #include "i18n/qt/QtText.h"
+#include "moment/MomentLink.h"
 
 namespace cli {
 
@@ -105,14 +106,21 @@ struct TOptions {
                                  QStringLiteral("MS")};
     QCommandLineOption at{QStringLiteral("at"),
                           i18n::QTr("CommandLine", "With --triangle: the picture as it stands at that frame's wait of a run "
-                                         "after \"Triangle\": %1.")
+                                         "after \"Triangle\": %1. Without an export: the windows open paused at that "
+                                         "frame, played there without waiting for the timer.")
                               .arg(QString::fromStdString(views::MomentForm())),
                           QStringLiteral("MOVIE:FRAME")};
     QCommandLineOption show{QStringLiteral("show"),
-                            i18n::QTr("CommandLine", "With --triangle or --movies: lay these views over the picture, any of "
-                                           "%1, comma-separated.")
+                            i18n::QTr("CommandLine", "With --triangle, --movies or the windows: lay these views over the "
+                                           "picture, any of %1, comma-separated.")
                                 .arg(QString::fromStdString(views::AllViewWords())),
                             QStringLiteral("VIEWS")};
+    QCommandLineOption speed{QStringLiteral("speed"),
+                             i18n::QTr("CommandLine", "The windows: the speed slider at this position, from 1 (\"max\", "
+                                            "%1 ms a frame) to %2 (\"min\").")
+                                 .arg(FastestFrameTimeMs())
+                                 .arg(Slider().max),
+                             QStringLiteral("N")};
     QCommandLineOption lang{QStringLiteral("lang"),
                             i18n::QTr("CommandLine", "The language of the added windows, menus and spoken texts: %1 "
                                            "(default: the system's, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).")
@@ -135,6 +143,7 @@ struct TOptions {
         parser.addOption(frameTime);
         parser.addOption(at);
         parser.addOption(show);
+        parser.addOption(speed);
         parser.addOption(lang);
         parser.addOption(zoom);
         return version;
@@ -191,7 +200,8 @@ TProblem ReadFrameTime(const QString& text, TCommand& command) {
 }
 
 TProblem ReadMoment(const QString& text, TCommand& command) {
-    if (command.action != TAction::ExportTriangle) return i18n::QTr("CommandLine", "--at is for --triangle");
+    if (command.action != TAction::ExportTriangle && command.action != TAction::RunWindows)
+        return i18n::QTr("CommandLine", "--at is for --triangle or the windows");
     command.at = views::ParseMoment(text.toStdString());
     if (!command.at)
         return i18n::QTr("CommandLine", "--at '%1' is not %2").arg(text, QString::fromStdString(views::MomentForm()));
@@ -199,13 +209,20 @@ TProblem ReadMoment(const QString& text, TCommand& command) {
 }
 
 TProblem ReadViews(const QString& text, TCommand& command) {
-    if (command.action != TAction::ExportTriangle && command.action != TAction::ExportMovies)
-        return i18n::QTr("CommandLine", "--show is for --triangle or --movies");
+    if (command.action == TAction::ExportNumbers) return i18n::QTr("CommandLine", "--show is for --triangle, --movies or the windows");
     const std::optional<views::TViewSet> views = views::ParseViews(text.toStdString());
     if (!views)
         return i18n::QTr("CommandLine", "--show '%1' is not a comma-separated list of %2, each at most once")
             .arg(text, QString::fromStdString(views::AllViewWords()));
     command.views = *views;
+    return std::nullopt;
+}
+
+TProblem ReadSpeed(const QString& text, TCommand& command) {
+    if (command.action != TAction::RunWindows) return i18n::QTr("CommandLine", "--speed is for the windows; --movies takes --frame-time");
+    command.speed = moment::ParseSpeed(text.toStdString(), Slider().min, Slider().max);
+    if (!command.speed)
+        return i18n::QTr("CommandLine", "--speed '%1' is not a position from %2 to %3").arg(text).arg(Slider().min).arg(Slider().max);
     return std::nullopt;
 }
 
@@ -267,7 +284,7 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     using TReader = TProblem (*)(const QString&, TCommand&);
     const std::pair<const QCommandLineOption*, TReader> readers[] = {
         {&options.size, ReadSize}, {&options.frameTime, ReadFrameTime}, {&options.at, ReadMoment},
-        {&options.show, ReadViews}, {&options.zoom, ReadZoom}};
+        {&options.show, ReadViews}, {&options.speed, ReadSpeed}, {&options.zoom, ReadZoom}};
     for (const auto& [option, read] : readers)
         if (!problem && parser.isSet(*option)) problem = read(parser.value(*option), command);
     return problem ? Usage(*problem) : command;

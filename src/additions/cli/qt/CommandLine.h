@@ -31,7 +31,8 @@ struct TCommand {
     int frameTimeMs = 0;                 // the slider's pace for an export; its fastest unless asked
     int zoom = 1;                        // the windows this many times larger
     views::TViewSet views;               // the views over an exported picture
-    std::optional<views::TMoment> at;    // --triangle: the picture at that frame's wait
+    std::optional<views::TMoment> at;    // --triangle: the picture at that frame's wait; the windows: opened paused there
+    std::optional<int> speed;            // the windows: the slider's position at the start
     QString problem;                     // with UsageError: what is wrong, one line
     QString helpText;                    // with ShowHelp
 };

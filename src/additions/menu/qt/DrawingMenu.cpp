@@ -141,6 +141,12 @@ TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& show
             [this](const QPoint& at) { menu_->popup(window_.mapToGlobal(at)); });
 }
 
+void TDrawingMenu::OfferMomentLinks(std::function<QString()> link) {
+    copyLink_ = forms::AddWindowAction(window_, i18n::QTr("Menu", "Copy Link to This Moment"), {});
+    menu_->insertAction(save_, copyLink_);
+    connect(copyLink_, &QAction::triggered, this, [link = std::move(link)] { QGuiApplication::clipboard()->setText(link()); });
+}
+
 void TDrawingMenu::UpdateEntries() {
     const bool havePicture = window_.Image1->Bitmap() != nullptr;
     copy_->setEnabled(havePicture);

@@ -39,6 +39,11 @@ public:
     QAction& SavePicture() { return *save_; }
     QAction& SaveMovies() { return *saveMovies_; }
 
+    // "Copy Link to This Moment", after Copy Picture: link() is the address of the moment
+    // shown. Without a call, the menu has no such entry.
+    void OfferMomentLinks(std::function<QString()> link);
+    QAction* CopyLink() { return copyLink_; }
+
 private:
     std::optional<QImage> ShownPicture() const;
     void Copy();
@@ -55,4 +60,5 @@ private:
     QAction* copy_;
     QAction* save_;
     QAction* saveMovies_;
+    QAction* copyLink_ = nullptr;
 };

@@ -9,6 +9,8 @@ namespace forms {
 class TButton : public QPushButton, public TObject {
 public:
     explicit TButton(QWidget* parent);
+    // As a user's click: whatever follows the button's clicks hears of it.
+    void Click() { click(); }
     TNotifyEvent OnClick;
 };
 

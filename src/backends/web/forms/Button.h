@@ -10,6 +10,10 @@ class TButton : public TControl, public TObject {
 public:
     explicit TButton(int handle);
     ~TButton() override;
+    // As a user's click: whatever follows the button's clicks hears of it.
+    void Click() {
+        if (OnClick) OnClick(this);
+    }
     TNotifyEvent OnClick;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+// A moment of a lesson as a link carries it: the frame a run is paused at, the views over
+// the picture, the speed slider's position and whether "Numbers" shows, written as the
+// link's fragment, "at=flip:21&show=square,names&speed=1&numbers=1". The page and the
+// desktop open the same moments.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "views/Moment.h"
+#include "views/Views.h"
+
+namespace moment {
+
+struct TMomentLink {
+    std::optional<views::TMoment> at;     // none: no run is played
+    views::TViewSet show;
+    int speed = 1;                        // the slider's position
+    bool numbers = false;
+};
+
+// None for text that is not a whole number from lowest to highest, the slider's positions.
+std::optional<int> ParseSpeed(std::string_view text, int lowest, int highest);
+
+// "flip:21", as ParseMoment reads it.
+std::string MomentText(const views::TMoment& at);
+// The fragment without its "#": only the fields that say something, in a fixed order.
+std::string LinkFragment(const TMomentLink& link);
+
+}  // namespace moment

@@ -1,0 +1,40 @@
+#include "MomentOpening.h"
+
+#include "program/ControlPanel.h"
+#include <forms/Button.h>
+#include <forms/TrackBar.h>
+
+namespace moment {
+
+void TMomentOpening::Open(const TMomentLink& link, const TShowing& showing) {
+    panel_.TrackBar1->SetPosition(link.speed);
+    if (!link.show.Empty() && showing.views) showing.views(link.show);
+    if (link.numbers && showing.numbers) showing.numbers();
+    if (!link.at) return;
+    panel_.Button1->Click();
+    pauseAt_ = link.at;
+    const auto before = panel_.OnFrame;
+    panel_.OnFrame = [this, before](const TMovieFrame& frame) {
+        if (before) before(frame);
+        if (pauseAt_ && pauseAt_->Is(frame)) {
+            pauseAt_.reset();
+            panel_.Pause.PauseHere();
+        }
+    };
+    panel_.Pause.SetSkipping(true);
+    panel_.Button2->Click();
+    // The run is over: the frames go on as before, without this opening.
+    panel_.OnFrame = before;
+}
+
+TMomentLink ShownMoment(const TControl_Panel& panel, const std::optional<TMovieFrame>& lastFrame, views::TViewSet shown,
+                        bool numbersShown) {
+    TMomentLink link;
+    if (panel.Pause.Playing() && lastFrame) link.at = views::TMoment{lastFrame->movie, lastFrame->frame};
+    link.show = shown;
+    link.speed = panel.TrackBar1->Position();
+    link.numbers = numbersShown;
+    return link;
+}
+
+}  // namespace moment
