@@ -20,10 +20,12 @@ public:
 
     // Takes in a frame as the movies draw it.
     void Frame(const TMovieFrame& frame);
+    void SetShown(bool shown);
+    bool Shown() const { return shown_; }
+    const std::optional<TMovieFrame>& LastFrame() const { return frame_; }
 
 private:
     void TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
-    void SetShown(bool shown);
     // Only while it shows: a hidden window takes its lines when it shows again.
     void Refresh();
 

@@ -47,8 +47,10 @@ void TPageViews::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) 
     controlPanel.OnKey = toggleOnViewKeys(controlPanel.OnKey);
 }
 
-void TPageViews::Toggle(views::TView view) {
-    layer_.Toggle(view);
+void TPageViews::Toggle(views::TView view) { SetShown(layer_.Shown().Toggled(view)); }
+
+void TPageViews::SetShown(views::TViewSet shown) {
+    layer_.SetShown(shown);
     LayOver();
     forms::page::SetShownViews(layer_.Shown().Bits());
 }

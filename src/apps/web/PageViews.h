@@ -18,6 +18,7 @@ public:
 
     void Frame(const TMovieFrame& frame) { layer_.FrameDrawn(frame); }
     views::TViewSet Shown() const { return layer_.Shown(); }
+    void SetShown(views::TViewSet shown);
 
 private:
     void TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel);

@@ -4,6 +4,7 @@
 #include "forms/Page.h"
 #include "PageAccessibility.h"
 #include "PageNumbers.h"
+#include "PageMoment.h"
 #include "PageViews.h"
 #include "PauseKeys.h"
 #include "forms/Application.h"
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
         accessibility.PauseChanged();
     };
     if (forms::page::TestHookWanted()) ReadEveryWaitForTheTests();
+    TPageMoment moment(*Draw2D, *Control_Panel, views, numbers);
+    // A link to a moment opens the windows there, inside the loop's way of handling errors.
+    Control_Panel->SetVisible(true);
+    forms::Application.Dispatch([&] { moment.Open(argc, argv); });
     forms::Application.Run();
     return 0;
 }

@@ -18,10 +18,11 @@ export const kRunWaits = 183;
 
 const scratch = mkdtempSync(join(tmpdir(), 'geomovies-web-'));
 
-// The desktop program's --triangle picture, as a PNG file's bytes.
-export function desktopTriangle() {
-  const file = join(scratch, 'triangle.png');
-  execFileSync(need('GEOMOVIES_PROGRAM'), ['--triangle', file]);
+// The desktop program's --triangle picture, as a PNG file's bytes; at a moment ("flip:21")
+// with the views named, if asked.
+export function desktopTriangle(at, show) {
+  const file = join(scratch, `triangle-${at ?? ''}-${show ?? ''}.png`);
+  execFileSync(need('GEOMOVIES_PROGRAM'), ['--triangle', file, ...(at ? ['--at', at] : []), ...(show ? ['--show', show] : [])]);
   return readFileSync(file);
 }
 

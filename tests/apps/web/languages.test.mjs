@@ -53,7 +53,7 @@ describe('languages', () => {
     assert.deepEqual((await designedWindows(page)).map(({ dir, ...w }) => w), kDesignedWindows);
     assert.match(await description(page), /^Axes de .*Triangle A \(6 ; 2\), B \(2 ; 1\), C \(3 ; 4\)\.$/);
     await openMenu(page);
-    assert.deepEqual(await menuLabels(page), [fr.Menu.Pause, fr.Menu['Next Frame'], fr.Menu['Copy Picture'], fr.Menu['Save Picture…'],
+    assert.deepEqual(await menuLabels(page), [fr.Menu.Pause, fr.Menu['Next Frame'], fr.Menu['Copy Picture'], fr.Menu['Copy Link to This Moment'], fr.Menu['Save Picture…'],
       fr.Menu['Save Movies as GIF…'], fr.Views['Unit Vectors'], fr.Views['Unit Square'], fr.Views['Corner Names'],
       fr.Views['Corner Paths'], fr.Menu['Show Numbers']]);
     assert.equal(await page.locator('.menu').getAttribute('aria-label'), 'Image');

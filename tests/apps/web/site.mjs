@@ -3,8 +3,12 @@
 import { createServer } from 'node:http';
 import { siteHandler } from '../../../scripts/serve-web.mjs';
 
-// The site at one address, whatever folder serves it.
+// The site at one address, whatever folder serves it, with the paths it was asked for in
+// `requests` and any pages a test adds beside the site's files (a course page with a frame).
 export class TestSite {
+  requests = [];
+  pages = new Map();
+
   static async start(folder) {
     const site = new TestSite();
     await site.online(folder);
@@ -20,7 +24,10 @@ export class TestSite {
     this.folder = folder;
     const handler = siteHandler(folder);
     this.server = createServer((request, response) => {
-      if (drop(new URL(request.url, this.url).pathname)) request.socket.destroy();
+      const path = new URL(request.url, this.url).pathname;
+      this.requests.push(path);
+      if (drop(path)) request.socket.destroy();
+      else if (this.pages.has(path)) response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(this.pages.get(path));
       else handler(request, response);
     });
     await new Promise((resolve) => this.server.listen(this.port ?? 0, '127.0.0.1', resolve));

@@ -13,7 +13,7 @@ enum class TKind { Window = 1, Button, StaticText, Slider, Panel, Canvas, Text }
 enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key };
 // The keys the page passes on to a window: those the program gives a meaning. View1 to
 // View4 are the keys 1 to 4.
-enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4 };
+enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4, CopyLink };
 
 struct TEvent {
     TEventKind kind = TEventKind::None;
@@ -56,6 +56,10 @@ void Yield();
 void WaitForEvent();
 
 void ShowError(const std::string& message);
+// A short line of text on the page, with a button that takes it away: not an error.
+void ShowNotice(const std::string& text);
+// The page's own address with this fragment, onto the clipboard.
+void CopyLink(const std::string& fragment);
 // Whether a movie plays and whether it is paused: what the picture's menu offers.
 void SetMovieState(bool playing, bool paused);
 // Which views are shown, a bit for each in their table's order: what the picture's menu

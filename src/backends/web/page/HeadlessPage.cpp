@@ -79,6 +79,8 @@ void WaitForEvent() {
 }
 
 void ShowError(const std::string& message) { std::fprintf(stderr, "geomovies: %s\n", message.c_str()); }
+void ShowNotice(const std::string&) {}
+void CopyLink(const std::string&) {}
 void SetMovieState(bool, bool) {}
 void SetShownViews(int) {}
 void ProgramEnded() {}

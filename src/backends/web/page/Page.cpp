@@ -42,6 +42,8 @@ EM_JS(int, geo_take_event, (int* handle, int* value), {
 extern "C" void geo_wait_for_event();
 EM_JS(void, geo_show_error, (const char* message), { Module.page.showError(UTF8ToString(message)); });
 EM_JS(void, geo_program_ended, (), { Module.page.programEnded(); });
+EM_JS(void, geo_show_notice, (const char* text), { Module.page.showNotice(UTF8ToString(text)); });
+EM_JS(void, geo_copy_link, (const char* fragment), { Module.page.copyLink(UTF8ToString(fragment)); });
 EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMovieState(!!playing, !!paused); });
 EM_JS(void, geo_set_shown_views, (int bits), { Module.page.setShownViews(bits); });
 EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });
@@ -83,6 +85,8 @@ void Yield() { emscripten_sleep(0); }
 void WaitForEvent() { geo_wait_for_event(); }
 void ShowError(const std::string& message) { geo_show_error(message.c_str()); }
 void ProgramEnded() { geo_program_ended(); }
+void ShowNotice(const std::string& text) { geo_show_notice(text.c_str()); }
+void CopyLink(const std::string& fragment) { geo_copy_link(fragment.c_str()); }
 void Exit(int status) {
     // Unwinds the whole program, nested waits included.
     emscripten_force_exit(status);

@@ -2,12 +2,19 @@
 // the page, the tests' record under ?test, and the service worker that keeps the site.
 
 import { Page } from './page.js';
-import { filled, language, languageChoice, translate, useLanguage } from './language.js';
-import { keepFitted } from './zoom.js';
+import { filled, language, languageChoice, languageList, translate, useLanguage } from './language.js';
+import { readLink } from './link.js';
+import { keepFitted, kLargestZoom } from './zoom.js';
 
 function say(status, sentence) {
   status.textContent = sentence;
   status.setAttribute('role', 'alert');
+}
+
+function tellWhatTheLinkLeftOut(page, asked) {
+  if (asked.tooLong) page.showNotice(translate("Page", "The link is too long to read, so the page opens as it always does."));
+  //: A notice on the page: %1 is the field's name as the link has it ("at", "show", "speed")
+  for (const name of asked.unread) page.showNotice(filled(translate("Page", "The link's \"%1\" cannot be read, so it is left out."), name));
 }
 
 async function start() {
@@ -17,13 +24,16 @@ async function start() {
     say(status, translate("Page", "GeoMovies cannot run here: this browser has no WebAssembly."));
     return;
   }
-  const languages = await useLanguage();
+  const languages = await languageList();
+  const asked = readLink(location.hash, { largestZoom: kLargestZoom, languages });
+  await useLanguage(languages, asked.lang);
   status.textContent = translate("Page", "GeoMovies is starting…");
   const page = new Page(desktop);
+  tellWhatTheLinkLeftOut(page, asked);
   const choices = document.createElement('div');
   choices.className = 'choices';
   document.getElementById('bar').append(choices);
-  keepFitted(desktop, choices);
+  keepFitted(desktop, choices, asked.zoom ?? 1);
   languageChoice(choices, languages);
   const testing = new URLSearchParams(location.search).has('test');
   let createGeoMovies, testMode;
@@ -40,7 +50,7 @@ async function start() {
       //: What stopped the program is the browser's own words, in its language
       onAbort: (what) => say(status, filled(translate("Page", "GeoMovies stopped: %1."), what)),
       // The program's own texts in the page's language.
-      arguments: ['--lang', language().code],
+      arguments: ['--lang', language().code, ...asked.programArguments],
       // The program is ready once its windows stand; its messages go to the console.
       preRun: [() => { status.textContent = ""; }],
     });

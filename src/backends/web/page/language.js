@@ -42,13 +42,21 @@ async function fetchJson(path) {
   return response.json();
 }
 
-// Finds and loads the language, and names it on the page's root; the list of languages the
-// program speaks, for the choice. A catalogue that does not load leaves the page in English.
-export async function useLanguage() {
-  let languages = [inUse];
+// The languages the program speaks; English alone where the list does not load.
+export async function languageList() {
   try {
-    languages = await fetchJson('languages/languages.json');
-    const wanted = [chosen(), ...(navigator.languages ?? [navigator.language])].filter(Boolean);
+    return await fetchJson('languages/languages.json');
+  } catch {
+    return [inUse];
+  }
+}
+
+// Finds and loads the language, and names it on the page's root: the one a link asks for,
+// else the one chosen here before, else the browser's. A catalogue that does not load
+// leaves the page in English.
+export async function useLanguage(languages, asked = null) {
+  try {
+    const wanted = [asked, chosen(), ...(navigator.languages ?? [navigator.language])].filter(Boolean);
     const found = wanted.map((tag) => findLanguage(tag, languages)).find(Boolean) ?? languages[0];
     if (found.code !== 'en') catalogue = await fetchJson(`languages/${found.code}.json`);
     inUse = found;
@@ -56,7 +64,6 @@ export async function useLanguage() {
     catalogue = {};
   }
   document.documentElement.lang = inUse.tag;
-  return languages;
 }
 
 // dir="rtl" on a part the program adds, where the language runs right to left. The

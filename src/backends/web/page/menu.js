@@ -29,6 +29,14 @@ async function copyPicture(canvas) {
   await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureAsPng(canvas) })]);
 }
 
+// Why a copy failed where the browser's own message does not say it: in another page's
+// frame, most often, the frame was not allowed the clipboard. Null otherwise.
+export function frameRefusal(error) {
+  if (window.top === window || error?.name !== 'NotAllowedError') return null;
+  //: The page stands in another page's frame, which does not let it copy
+  return translate("Page", "The page's frame does not let it copy: the frame needs allow=\"clipboard-write\".");
+}
+
 // Hands the file to the browser's downloads.
 function download(blob, name) {
   const url = URL.createObjectURL(blob);
@@ -75,13 +83,14 @@ export class PictureMenu {
       into.append(item);
       return item;
     };
-    const guarded = (action) => () => action(canvas).catch((error) => report(`${error.message ?? error}`));
+    const guarded = (action) => () => action(canvas).catch((error) => report(frameRefusal(error) ?? `${error.message ?? error}`));
     //: A key's name, as the menu shows it beside its entry
     this.pauseEntry = entry(translate("Menu", "Pause"), translate("Keys", "Space"), () => pressKey('Space'));
     //: A key's name, as the menu shows it beside its entry: the right arrow
     this.nextEntry = entry(translate("Menu", "Next Frame"), translate("Keys", "Right"), () => pressKey('Right'));
     //: The keys' names, as the menu shows them beside its entry
     entry(translate("Menu", "Copy Picture"), translate("Keys", "Ctrl+C"), guarded(copyPicture));
+    entry(translate("Menu", "Copy Link to This Moment"), "", () => pressKey('CopyLink'));
     //: The keys' names, as the menu shows them beside its entry
     entry(translate("Menu", "Save Picture…"), translate("Keys", "Ctrl+S"), guarded(savePicture));
     const saveMovies = async () => {

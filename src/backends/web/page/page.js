@@ -5,8 +5,8 @@
 
 import { Kind, makeElement, notice } from './elements.js';
 import { EventKind, EventQueue, Key, Timers, programKey } from './events.js';
-import { inDirection, translate } from './language.js';
-import { PictureMenu } from './menu.js';
+import { filled, inDirection, translate } from './language.js';
+import { PictureMenu, frameRefusal } from './menu.js';
 import { place, placeBesideTheOthers, raise } from './placement.js';
 
 export class Page {
@@ -202,6 +202,29 @@ export class Page {
     const box = inDirection(notice('error', message, translate("Page", "OK"), () => box.remove()));
     box.setAttribute('role', 'alert');
     document.body.append(box);
+  }
+  // A line of text the page shows until its button is pressed: what a link left out.
+  showNotice(text) {
+    let notices = document.getElementById('notices');
+    if (!notices) {
+      notices = inDirection(document.createElement('div'));
+      notices.id = 'notices';
+      notices.setAttribute('role', 'status');
+      document.body.append(notices);
+    }
+    const box = notice('notice', text, translate("Page", "OK"), () => box.remove());
+    notices.append(box);
+  }
+  // The address of this page at a moment, onto the clipboard; said why where it cannot be.
+  // Copied from a course page's frame, it opens the whole page.
+  copyLink(fragment) {
+    const search = new URLSearchParams(location.search);
+    search.delete('embed');
+    const query = search.size > 0 ? `?${search}`.replace(/=(?=&|$)/g, "") : "";
+    const link = `${location.origin}${location.pathname}${query}#${fragment}`;
+    this.observer?.linkCopied(link);
+    navigator.clipboard.writeText(link).catch((error) => this.showError(frameRefusal(error)
+      ?? filled(translate("Page", "The link could not be copied: %1"), error.message ?? String(error))));
   }
   programEnded() {
     this.timers.stopAll();

@@ -9,7 +9,7 @@ import { pictureHash } from './hash.js';
 export class TestMode {
   constructor(page) {
     this.page = page;
-    this.record = { waits: [], times: [], timerStarts: [], drawn: 0, described: 0, pressAt: -1, press: "", errors: [] };
+    this.record = { waits: [], times: [], timerStarts: [], drawn: 0, described: 0, pressAt: -1, press: "", errors: [], links: [] };
     addEventListener('error', (event) => this.record.errors.push(event.message));
     addEventListener('unhandledrejection', (event) => this.record.errors.push(`${event.reason?.message ?? event.reason}`));
     page.observer = this;
@@ -20,6 +20,7 @@ export class TestMode {
   drawn() { ++this.record.drawn; }
   described() { ++this.record.described; }
   ended() { this.record.ended = true; }
+  linkCopied(link) { this.record.links.push(link); }
   // When both windows first stand drawn on the page: what the start-up figure measures.
   windowShown() {
     if (this.record.drawnAt !== undefined) return;

@@ -7,7 +7,7 @@
 import { translate } from './language.js';
 
 const kDesignWidth = 780, kDesignHeight = 650;
-const kLargestZoom = 4;
+export const kLargestZoom = 4;
 
 // The room the screen really gives, in CSS pixels: the root's client box. A phone's browser
 // widens innerWidth to whatever the windows need (780 on a 390 wide phone), so by that
@@ -24,9 +24,41 @@ function fitToViewport(desktop, zoom) {
   document.documentElement.classList.toggle('scaled', scale < 1);
 }
 
+// In another page's frame (?embed) only the windows show: the group of the windows that
+// stand, "Numbers" too, fills the frame from its corner, scaled down where it needs to be.
+// A transform rather than the small screen's zoom: every engine then reports the windows
+// where they are seen, which is where a click in the frame finds them.
+function fitToFrame(desktop) {
+  desktop.style.transform = "";
+  const origin = desktop.getBoundingClientRect();
+  const boxes = [...desktop.querySelectorAll('section.window:not([hidden])')].map((w) => w.getBoundingClientRect());
+  if (boxes.length === 0) return;
+  const left = Math.min(...boxes.map((b) => b.left)) - origin.left, top = Math.min(...boxes.map((b) => b.top)) - origin.top;
+  const right = Math.max(...boxes.map((b) => b.right)) - origin.left, bottom = Math.max(...boxes.map((b) => b.bottom)) - origin.top;
+  const { width, height } = room();
+  const scale = Math.min(1, width / (right - left), height / (bottom - top));
+  desktop.style.transformOrigin = '0 0';
+  desktop.style.transform = `scale(${scale}) translate(${-left}px, ${-top}px)`;
+  document.documentElement.classList.toggle('scaled', scale < 1);
+}
+
+export const embedded = () => new URLSearchParams(location.search).has('embed');
+
 // The windows fitted now and whenever the viewport changes, with the bar's choice of zoom.
-export function keepFitted(desktop, bar) {
-  let zoom = 1;
+export function keepFitted(desktop, bar, initialZoom = 1) {
+  let zoom = initialZoom;
+  if (embedded()) {
+    document.documentElement.classList.add('embed');
+    // The bar goes, but a reader still finds the page's heading, which was never seen.
+    const heading = document.querySelector('#bar h1');
+    if (heading) desktop.prepend(heading);
+    const fit = () => fitToFrame(desktop);
+    addEventListener('resize', fit);
+    // As the program shows and hides its windows.
+    new MutationObserver(fit).observe(desktop, { childList: true });
+    new MutationObserver(fit).observe(desktop, { subtree: true, attributeFilter: ['hidden'] });
+    return;
+  }
   const fit = () => fitToViewport(desktop, zoom);
   fit();
   addEventListener('resize', fit);
@@ -35,7 +67,7 @@ export function keepFitted(desktop, bar) {
   //: The label before the choice of 1 × to 4 ×; the blank parts it from the choice
   label.textContent = translate("Page", "Zoom ");
   const choice = document.createElement('select');
-  for (let z = 1; z <= kLargestZoom; ++z) choice.append(new Option(`${z} ×`, String(z)));
+  for (let z = 1; z <= kLargestZoom; ++z) choice.append(new Option(`${z} ×`, String(z), false, z === zoom));
   choice.addEventListener('change', () => {
     zoom = Number(choice.value);
     fit();

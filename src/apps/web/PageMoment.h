@@ -1,0 +1,28 @@
+#pragma once
+// A moment in the page's link: the page hands the program the link's fields as arguments
+// (--at flip:21 --show square,names --speed 1 --numbers), each read here as the desktop's
+// command line reads it, and the windows opened at that moment. A field that cannot be
+// read is left out and named in a notice. "Copy Link to This Moment" in the picture's menu
+// comes here as a key, and the moment shown goes back to the page as a fragment.
+#include "moment/MomentOpening.h"
+
+class TDraw2D;
+class TControl_Panel;
+class TPageNumbers;
+class TPageViews;
+
+class TPageMoment {
+public:
+    TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, TPageViews& views, TPageNumbers& numbers);
+    TPageMoment(const TPageMoment&) = delete;
+    TPageMoment& operator=(const TPageMoment&) = delete;
+
+    // From the program's loop: returns when the run it plays ends.
+    void Open(int argc, char** argv);
+
+private:
+    TControl_Panel& panel_;
+    TPageViews& views_;
+    TPageNumbers& numbers_;
+    moment::TMomentOpening opening_;
+};

@@ -1,0 +1,41 @@
+// A moment of a lesson in the page's link, "#at=flip:21&show=square,names&speed=1&numbers=1",
+// with "zoom" and "lang" too. The page reads its own fields (zoom, lang, numbers) and hands
+// the program the others as arguments, which it reads as the desktop's command line does.
+// Each field is optional; one that cannot be read, or that the page does not know, is left
+// out and named in a notice. Nothing in the link is ever run, fetched or put into the page
+// but as text.
+
+// Longer than any link the page makes by far: such a fragment is not read at all.
+const kLongestFragment = 1000;
+const kLongestShownName = 20;
+const kProgramFields = ['at', 'show', 'speed'];
+const kZooms = (largest) => Array.from({ length: largest }, (_, i) => String(i + 1));
+
+// A field's name as a notice shows it: a stranger's, cut short.
+const shownName = (name) => (name.length > kLongestShownName ? `${name.slice(0, kLongestShownName)}…` : name);
+
+// What the fragment asks for: the program's arguments, the zoom (1 to largest) and the
+// language's code, where given and readable; the fields left out, by name; and whether the
+// fragment was too long to read.
+export function readLink(hash, { largestZoom, languages }) {
+  const asked = { programArguments: [], zoom: null, lang: null, unread: [], tooLong: false };
+  const fragment = hash.startsWith('#') ? hash.slice(1) : hash;
+  if (fragment.length > kLongestFragment) {
+    asked.tooLong = true;
+    return asked;
+  }
+  for (const [name, value] of new URLSearchParams(fragment)) {
+    if (kProgramFields.includes(name)) {
+      asked.programArguments.push(`--${name}`, value);
+    } else if (name === 'numbers' && (value === '1' || value === '0')) {
+      if (value === '1') asked.programArguments.push('--numbers');
+    } else if (name === 'zoom' && kZooms(largestZoom).includes(value)) {
+      asked.zoom = Number(value);
+    } else if (name === 'lang' && languages.some((l) => l.code === value || l.tag === value)) {
+      asked.lang = value;
+    } else if (name !== "") {
+      asked.unread.push(shownName(name));
+    }
+  }
+  return asked;
+}
