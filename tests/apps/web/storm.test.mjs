@@ -29,16 +29,63 @@ const state = (page) => page.evaluate(() => ({
   menu: !!document.querySelector('.menu:popover-open'),
 }));
 
+// Exit and the panel's close box take the panel away, but only once the program has taken
+// the click: until then the panel stands, and a pupil's next click could aim at a button
+// that goes before it lands. So these two wait until the program has taken them.
+//
+// Now and then (a click in a few hundred, in Chromium, on a busy machine) the page changes
+// under the pointer between the aim and the click, and the click lands beside the button,
+// as a pupil's would. Such a click is given again; one that reached the button must be
+// taken, and within a minute.
+const kSelectors = {
+  'Exit': { role: 'button', name: 'Exit' },
+  'close box': { css: 'section.window[aria-label="Control Panel"] button.close' },
+};
+const kMissedAfterMs = 5000;
+
+// Marks the element a click aims at, and listens once in each document for where clicks land.
+function aimAt(target) {
+  const element = target === 'Exit'
+    ? [...document.querySelectorAll('section.window button')].find((b) => b.textContent.trim() === 'Exit')
+    : document.querySelector('section.window[aria-label="Control Panel"] button.close');
+  if (!window.stormLanding) {
+    addEventListener('click', (event) => {
+      window.stormLanding = event.target.closest?.('[data-storm-aim]') ? 'aimed' : 'missed';
+    }, true);
+  }
+  window.stormLanding = 'none';
+  document.querySelectorAll('[data-storm-aim]').forEach((e) => e.removeAttribute('data-storm-aim'));
+  element?.setAttribute('data-storm-aim', '');
+}
+
+function outcome(target) {
+  if (target === 'Exit' && document.getElementById('ended')) return 'taken';
+  if (target === 'close box' && !document.querySelector('section.window[aria-label="Control Panel"]:not([hidden])')) return 'taken';
+  return window.stormLanding;
+}
+
+async function clickUntilTaken(page, target, done) {
+  for (let tries = 1; ; tries++) {
+    await page.evaluate(aimAt, target);
+    await page.click(kSelectors[target]);
+    const start = Date.now();
+    let now = await page.evaluate(outcome, target);
+    while (now !== 'taken' && !(now === 'missed' || (now === 'none' && Date.now() - start > kMissedAfterMs))) {
+      if (Date.now() - start > 60000) throw new Error(`the program did not take the click on ${target} in 60 s`);
+      await pause(50);
+      now = await page.evaluate(outcome, target);
+    }
+    if (now === 'taken') return;
+    done['a click the page moved away from'] = (done['a click the page moved away from'] ?? 0) + 1;
+    if (tries === 5) throw new Error(`five clicks on ${target} landed elsewhere`);
+  }
+}
+
 // Each action with its weight: how often it comes, against the others.
 const kActions = [
   [12, 'Triangle', (page) => page.clickButton('Triangle')],
   [4, 'Movies', (page) => page.clickButton('Movies')],
-  // The program ends, and hides the panel, when it takes the click: until then the panel
-  // stands, and a pupil's next click could aim at a button that goes before it lands.
-  [1, 'Exit', async (page) => {
-    await page.clickButton('Exit');
-    await page.waitFor(() => !!document.getElementById('ended'));
-  }],
+  [1, 'Exit', (page, pick, done) => clickUntilTaken(page, 'Exit', done)],
   [8, 'a slider key', (page, pick) => page.focus('input[type=range]')
     .then(() => page.press(pick(['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'])))],
   [4, 'a click on the slider', (page) => page.click('input[type=range]')],
@@ -52,11 +99,27 @@ const kActions = [
     if (enabled) await page.chooseFromMenu(entry);
     else await page.press('Escape');
   }],
-  [0.5, 'the panel\'s close box', async (page) => {
-    await page.click('section.window[aria-label="Control Panel"] button.close');
-    await page.waitFor(() => !document.querySelector('section.window[aria-label="Control Panel"]:not([hidden])'));
-  }],
+  [0.5, 'the panel\'s close box', (page, pick, done) => clickUntilTaken(page, 'close box', done)],
 ];
+
+// What the page shows when an action fails: the windows, what covers each of the panel's
+// buttons, any message, and whether the menu is open.
+function sceneNow() {
+  const under = (e) => {
+    const box = e.getBoundingClientRect();
+    const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return top === e ? 'itself' : `${top?.tagName}.${top?.className} ${top?.textContent?.slice(0, 40)}`;
+  };
+  return {
+    windows: [...document.querySelectorAll('section.window')].map((w) => `${w.getAttribute('aria-label')}${w.hidden ? ' (hidden)' : ''}`),
+    captions: [...document.querySelectorAll('.caption')].map((c) => c.textContent),
+    buttons: [...document.querySelectorAll('section.window button:not(.close)')].map((b) => `${b.textContent}: ${under(b)}`),
+    messages: [...document.querySelectorAll('[role=alert], .notice, .error')].map((m) => m.textContent),
+    menu: !!document.querySelector('.menu:popover-open'),
+    focus: `${document.activeElement?.tagName} ${document.hasFocus()}`,
+    scrolled: window.scrollY,
+  };
+}
 
 const kOnThePanel = ['Triangle', 'Movies', 'Exit', 'a slider key', 'a click on the slider', 'the panel\'s close box'];
 
@@ -115,9 +178,10 @@ inEveryEngine('a storm of input', (fixture) => {
         continue;
       }
       try {
-        await act(page, pick);
+        await act(page, pick, done);
       } catch (error) {
-        throw new Error(`${name}, after ${JSON.stringify(done)}: ${error.message.split('\n')[0]}`);
+        const scene = await page.evaluate(sceneNow).catch((e) => e.message);
+        throw new Error(`${name}, after ${JSON.stringify(done)}: ${error.message.split('\n')[0]}; ${JSON.stringify(scene)}`);
       }
       done[name] = (done[name] ?? 0) + 1;
     }
