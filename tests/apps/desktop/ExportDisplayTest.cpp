@@ -44,6 +44,11 @@ TEST_F(RealProgram, TheRightButtonOpensTheDrawingWindowsMenu) {
                                  "menu-open");
     EXPECT_GT(ChangedBelowThePointer(open, scene), kEntriesText);
     ASSERT_EQ(Run("xdotool", {"key", "Escape"}), 0);
+    // An open menu holds the pointer: a click before it has gone would only close it, as on
+    // any desktop, and a slow machine may still be closing it.
+    const QImage closed = ShotWhen([&](const QImage& shot) { return ChangedBelowThePointer(shot, scene) == 0; },
+                                   "menu-closed");
+    ASSERT_EQ(ChangedBelowThePointer(closed, scene), 0);
     Click(kExitButton);
     EXPECT_EQ(ExitStatus(), 0);
 }
