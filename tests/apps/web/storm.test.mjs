@@ -37,13 +37,10 @@ const state = (page) => page.evaluate(() => ({
 // under the pointer between the aim and the click, and the click lands beside the button,
 // as a pupil's would. Such a click is given again; one that reached the button must be
 // taken, and within a minute.
-const kSelectors = {
-  'Exit': { role: 'button', name: 'Exit' },
-  'close box': { css: 'section.window[aria-label="Control Panel"] button.close' },
-};
 const kMissedAfterMs = 5000;
 
-// Marks the element a click aims at, and listens once in each document for where clicks land.
+// Marks the element a click aims at, which the click then finds by its mark, and listens
+// once in each document for where clicks land.
 function aimAt(target) {
   const element = target === 'Exit'
     ? [...document.querySelectorAll('section.window button')].find((b) => b.textContent.trim() === 'Exit')
@@ -67,7 +64,7 @@ function outcome(target) {
 async function clickUntilTaken(page, target, done) {
   for (let tries = 1; ; tries++) {
     await page.evaluate(aimAt, target);
-    await page.click(kSelectors[target]);
+    await page.click('[data-storm-aim]');
     const start = Date.now();
     let now = await page.evaluate(outcome, target);
     while (now !== 'taken' && !(now === 'missed' || (now === 'none' && Date.now() - start > kMissedAfterMs))) {
