@@ -79,7 +79,7 @@ double FrameWithViews(views::TViewSet shown) {
     views::TViewsLayer layer(d);
     layer.SetShown(shown);
     layer.SceneDrawn();
-    layer.OnChange = [](const forms::TRect&) {};
+    layer.OnChange = [](const picture::TRect&) {};
     TMovieFrame f{TMovie::Rotation, 1, 0, {}, {}};
     return MicrosecondsEach(20000, [&](int i) {
         f.frame = 1 + i % 100;
@@ -95,8 +95,8 @@ double FrameWithViews(views::TViewSet shown) {
 
 void Drawing() {
     TDraw2D& d = *Draw2D;
-    forms::TCanvas& canvas = d.Image1->Canvas();
-    canvas.Pen.Mode = forms::TPenMode::pmNotXor;
+    picture::TCanvas& canvas = d.Image1->Canvas();
+    canvas.Pen.Mode = picture::TPenMode::pmNotXor;
     canvas.SetOnChange(nullptr);   // a repaint request per line is Qt's cost, not the frame's
     TMatrix3 m;
     const double frame = MicrosecondsEach(20000, [&](int i) {
@@ -109,7 +109,7 @@ void Drawing() {
         d.DirectTriangle(d.VertexA, d.VertexB, d.VertexC, 0, 0, 0);
     });
     const double withViews = FrameWithViews(views::TViewSet::All());
-    canvas.Pen.Mode = forms::TPenMode::pmCopy;
+    canvas.Pen.Mode = picture::TPenMode::pmCopy;
     std::printf("drawing: one frame (erase, transform, draw) %.2f us (goal < 50 us); one DirectTriangle %.2f us\n",
                 frame, direct);
     std::printf("drawing: one frame with all four views %.2f us, %.2f x the frame alone (goal <= 1.5 x)\n", withViews,
@@ -128,7 +128,7 @@ void Drawing() {
     TMovieFrame shown{TMovie::Rotation, 1, 0.1256637061435412761, m, {d.ShownA, d.ShownB, d.ShownC}};
     const double told = MicrosecondsEach(20000, [&](int i) {
         shown.frame = 1 + i % 100;
-        numbers.Frame(shown);
+        numbers.FrameDrawn(shown);
     });
     const double painted = MicrosecondsEach(500, [&](int) { numbers.repaint(); });
     std::printf("numbers window: told of a frame %.2f us (goal at most the frame's own %.2f us); "

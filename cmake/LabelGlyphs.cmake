@@ -1,8 +1,6 @@
 # The label glyphs the canvas draws with: DejaVu Sans, rasterized by make_label_glyphs into
 # a C++ table. The tool runs on the build machine, also when the program is cross-compiled
 # for the browser, so that every target carries the same table.
-set(GEOMOVIES_LABEL_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "The label font")
-set(GEOMOVIES_LABEL_FONT_LICENSE /usr/share/doc/fonts-dejavu-core/copyright CACHE FILEPATH "Its license")
 # Pixel sizes 6 to 16: the canvas's 10-pixel cell is the 8-pixel face.
 set(GEOMOVIES_LABEL_SIZES 6 7 8 9 10 11 12 13 14 15 16)
 if(NOT EXISTS ${GEOMOVIES_LABEL_FONT})

@@ -6,7 +6,6 @@ endif()
 # geo_wasm_library(NAME VARIABLE WHAT LIBRARIES...): NAME, a library built for WebAssembly
 # into the folder that the cache variable VARIABLE names (scripts/web builds them there).
 function(geo_wasm_library name variable what)
-  set(${variable} "" CACHE PATH "Where ${what} for WebAssembly is installed")
   set(prefix "${${variable}}")
   foreach(library IN LISTS ARGN)
     if(NOT EXISTS "${prefix}/lib/${library}")
@@ -18,8 +17,8 @@ function(geo_wasm_library name variable what)
   target_include_directories(${name} INTERFACE ${prefix}/include)
   target_link_libraries(${name} INTERFACE ${files})
 endfunction()
-geo_wasm_library(geo_mpfr GEOMOVIES_WASM_DEPS "GMP and MPFR" libmpfr.a libgmp.a)
-geo_wasm_library(geo_giflib GEOMOVIES_WASM_GIFLIB giflib libgif.a)
+geo_wasm_library(geo_ext_mpfr GEOMOVIES_WASM_DEPS "GMP and MPFR" libmpfr.a libgmp.a)
+geo_wasm_library(geo_ext_giflib GEOMOVIES_WASM_GIFLIB giflib libgif.a)
 
 # Errors are exceptions, as on the desktop: a handler's error ends that handler only.
 add_compile_options(-fexceptions)

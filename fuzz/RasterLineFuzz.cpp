@@ -19,14 +19,14 @@ std::int32_t Coordinate(FuzzedDataProvider& data) {
     return data.ConsumeBool() ? data.ConsumeIntegralInRange<std::int32_t>(-3, 503) : data.ConsumeIntegral<std::int32_t>();
 }
 
-std::vector<std::uint8_t> Snapshot(forms::TBitmap& b) { return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()}; }
+std::vector<std::uint8_t> Snapshot(picture::TBitmap& b) { return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()}; }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     TDraw2D& d = FuzzDrawingWindow();
-    forms::TBitmap& bitmap = *d.Image1->Bitmap();
-    forms::TCanvas& canvas = d.Image1->Canvas();
+    picture::TBitmap& bitmap = *d.Image1->Bitmap();
+    picture::TCanvas& canvas = d.Image1->Canvas();
     FuzzedDataProvider data(bytes, size);
     while (data.remaining_bytes() > 0) {
         const TPixelPoint a{Coordinate(data), Coordinate(data)}, b{Coordinate(data), Coordinate(data)};
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             d.RasterLine(a, b, r, g, bl);
             if (outside && Snapshot(bitmap) != before) std::abort();
         } else {
-            canvas.Pen.Mode = data.ConsumeBool() ? forms::TPenMode::pmNotXor : forms::TPenMode::pmCopy;
-            canvas.Pen.Color = forms::RGB(r, g, bl);
+            canvas.Pen.Mode = data.ConsumeBool() ? picture::TPenMode::pmNotXor : picture::TPenMode::pmCopy;
+            canvas.Pen.Color = picture::RGB(r, g, bl);
             canvas.MoveTo(a.X, a.Y);
             canvas.LineTo(b.X, b.Y);
         }

@@ -10,8 +10,8 @@
 
 extern "C" EMSCRIPTEN_KEEPALIVE double geo_frame_cost_us(int frames) {
     TDraw2D& d = *Draw2D;
-    forms::TCanvas& canvas = d.Image1->Canvas();
-    canvas.Pen.Mode = forms::TPenMode::pmNotXor;
+    picture::TCanvas& canvas = d.Image1->Canvas();
+    canvas.Pen.Mode = picture::TPenMode::pmNotXor;
     TMatrix3 m;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
@@ -21,6 +21,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE double geo_frame_cost_us(int frames) {
         d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
     }
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    canvas.Pen.Mode = forms::TPenMode::pmCopy;
+    canvas.Pen.Mode = picture::TPenMode::pmCopy;
     return spent.count() / frames;
 }

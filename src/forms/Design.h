@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "picture/Color.h"
+#include "forms/Picture.h"
 #include "Object.h"
 
 namespace forms {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace forms {
+namespace picture {
 
 TBitmap::TBitmap(int width, int height, TColor fill)
     : width_(width), height_(height), rowBytes_((width * 3 + 3) & ~3),
@@ -60,4 +60,4 @@ void TBitmap::RowAsWords(int y, int left, int count, std::uint32_t top, std::uin
         to[x] = top | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
 }
 
-}  // namespace forms
+}  // namespace picture

@@ -8,7 +8,7 @@
 #include "Color.h"
 #include "Rect.h"
 
-namespace forms {
+namespace picture {
 
 class TBitmap {
 public:
@@ -60,4 +60,4 @@ private:
     TRect writing_;   // what the current TWriting allows; empty: none
 };
 
-}  // namespace forms
+}  // namespace picture

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace forms {
+namespace picture {
 
 namespace {
 constexpr int kPixelsPerPiece = 8;
@@ -101,4 +101,4 @@ void TCanvas::Changed(const TRect& touched) {
     if (onChange_) onChange_(touched & TRect(0, 0, bitmap_.Width(), bitmap_.Height()));
 }
 
-}  // namespace forms
+}  // namespace picture

@@ -10,7 +10,7 @@
 #include "Pen.h"
 #include "Rect.h"
 
-namespace forms {
+namespace picture {
 
 class TCanvas {
 public:
@@ -50,4 +50,4 @@ private:
     TOnChange onChange_;
 };
 
-}  // namespace forms
+}  // namespace picture

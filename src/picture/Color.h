@@ -3,7 +3,7 @@
 // (red + green * 256 + blue * 65536).
 #include <cstdint>
 
-namespace forms {
+namespace picture {
 
 using TColor = std::uint32_t;
 
@@ -19,4 +19,4 @@ constexpr TColor clRed = RGB(255, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);
 constexpr TColor clWindowText = clBlack;
 
-}  // namespace forms
+}  // namespace picture

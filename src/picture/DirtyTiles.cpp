@@ -4,7 +4,7 @@
 #include <bit>
 #include <utility>
 
-namespace forms {
+namespace picture {
 
 namespace {
 int TilesFor(int pixels) { return (pixels + TDirtyTiles::kTileSize - 1) / TDirtyTiles::kTileSize; }
@@ -69,4 +69,4 @@ void TDirtyTiles::Visit(const std::function<void(const TRect&)>& part) const {
     }
 }
 
-}  // namespace forms
+}  // namespace picture

@@ -8,7 +8,7 @@
 
 #include "Rect.h"
 
-namespace forms {
+namespace picture {
 
 class TDirtyTiles {
 public:
@@ -34,4 +34,4 @@ private:
     int firstRow_ = 0, lastRow_ = -1;   // the tile rows that may hold a bit
 };
 
-}  // namespace forms
+}  // namespace picture

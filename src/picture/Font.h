@@ -5,7 +5,7 @@
 #include "Color.h"
 #include "LabelGlyphs.h"
 
-namespace forms {
+namespace picture {
 
 // A positive Height is the character cell (ascent plus descent) in pixels; a negative one
 // the character height without the cell's leading, as text in a form asks for it.
@@ -20,4 +20,4 @@ struct TFont {
 // face, as the designs' faces all name the same plain sans-serif.
 const TGlyphFace& FaceFor(const TFont& font);
 
-}  // namespace forms
+}  // namespace picture

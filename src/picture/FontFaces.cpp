@@ -1,6 +1,6 @@
 #include "Font.h"
 
-namespace forms {
+namespace picture {
 
 const TGlyphFace& FaceFor(const TFont& font) {
     const std::span<const TGlyphFace> faces = LabelFaces();
@@ -12,4 +12,4 @@ const TGlyphFace& FaceFor(const TFont& font) {
     return *chosen;
 }
 
-}  // namespace forms
+}  // namespace picture

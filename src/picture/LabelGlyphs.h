@@ -6,7 +6,7 @@
 #include <iterator>
 #include <span>
 
-namespace forms {
+namespace picture {
 
 // One character: its pixels, a bit a pixel, rows MSB first, (width + 7) / 8 bytes a row;
 // where they stand against the pen (left) and the top of the character cell (top); and how
@@ -43,4 +43,4 @@ struct TGlyphFace {
 // The faces carried, by increasing pixel size.
 std::span<const TGlyphFace> LabelFaces();
 
-}  // namespace forms
+}  // namespace picture

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace forms {
+namespace picture {
 
 namespace {
 
@@ -84,4 +84,4 @@ TBitmap TLayer::Composed(const TBitmap& picture) const {
     return composed;
 }
 
-}  // namespace forms
+}  // namespace picture

@@ -15,7 +15,7 @@
 #include "DirtyTiles.h"
 #include "Rect.h"
 
-namespace forms {
+namespace picture {
 
 class TLayer {
 public:
@@ -65,4 +65,4 @@ public:
     }
 };
 
-}  // namespace forms
+}  // namespace picture

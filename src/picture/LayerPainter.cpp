@@ -7,7 +7,7 @@
 
 #include "LineSteps.h"
 
-namespace forms {
+namespace picture {
 
 namespace {
 
@@ -121,4 +121,4 @@ TRect TLayerPainter::PolygonBox(std::span<const TPoint> corners) {
     return box;
 }
 
-}  // namespace forms
+}  // namespace picture

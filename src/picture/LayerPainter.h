@@ -12,7 +12,7 @@
 #include "Layer.h"
 #include "Rect.h"
 
-namespace forms {
+namespace picture {
 
 class TLayerPainter {
 public:
@@ -64,4 +64,4 @@ void ForEachCodePoint(std::string_view text, Each&& each) {
     }
 }
 
-}  // namespace forms
+}  // namespace picture

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace forms {
+namespace picture {
 namespace {
 
 struct Axis {
@@ -103,4 +103,4 @@ TLineWalk PlanLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32
     return walk;
 }
 
-}  // namespace forms
+}  // namespace picture

@@ -6,7 +6,7 @@
 // more than its visible pixels.
 #include <cstdint>
 
-namespace forms {
+namespace picture {
 
 // The visible part of a line and how to walk it: pixel i, for i from first to last, lies
 // at majorStart + majorStep * i on the major axis and at minorStart + minorStep * (the
@@ -47,4 +47,4 @@ void ForEachLinePixel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::in
     }
 }
 
-}  // namespace forms
+}  // namespace picture

@@ -1,7 +1,7 @@
 #pragma once
 #include "Color.h"
 
-namespace forms {
+namespace picture {
 
 // How a line combines with the pixels under it: copy replaces them, not-xor sets each to
 // NOT (pen XOR pixel), so that drawing the same line twice restores the picture.
@@ -17,4 +17,4 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
-}  // namespace forms
+}  // namespace picture

@@ -4,7 +4,7 @@
 // adds nothing to a union and is what an intersection without overlap gives.
 #include <algorithm>
 
-namespace forms {
+namespace picture {
 
 struct TPoint {
     int X = 0, Y = 0;
@@ -53,4 +53,4 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
-}  // namespace forms
+}  // namespace picture

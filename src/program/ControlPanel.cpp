@@ -146,13 +146,13 @@ void TControl_Panel::Construct_Of_Triangle(TObject*) {
     d.XMin = -7;
     d.XMax = 8;
     d.YMax = 8;
-    forms::TCanvas& canvas = d.Image1->Canvas();
+    picture::TCanvas& canvas = d.Image1->Canvas();
     // The vertical range follows the window's outer proportions.
     d.YMin = (Extended(d.YMax) - (Extended(d.XMax) - Extended(d.XMin)) * Extended(d.Height()) / Extended(d.Width()))
                  .ToDouble();
     d.SetWindow(d.XMin, d.XMax, d.YMin, d.YMax);
     canvas.Pen.Width = 1;
-    canvas.Font.Color = forms::clRed;
+    canvas.Font.Color = picture::clRed;
     canvas.Font.Height = 10;
     d.Red = 255;
     d.Green = 0;
@@ -224,7 +224,7 @@ void TControl_Panel::Movies(TObject*) {
         } while (factor.ToExtended() > Extended(-1.0));
     };
 
-    d.Image1->Canvas().Pen.Mode = forms::TPenMode::pmNotXor;
+    d.Image1->Canvas().Pen.Mode = picture::TPenMode::pmNotXor;
     RotationMovie();
     WaitTick();
     FlipMovie();
@@ -233,5 +233,5 @@ void TControl_Panel::Movies(TObject*) {
     MirrorInYAxis(d.VertexB);
     MirrorInYAxis(d.VertexC);
     ScaleMovie();
-    d.Image1->Canvas().Pen.Mode = forms::TPenMode::pmCopy;
+    d.Image1->Canvas().Pen.Mode = picture::TPenMode::pmCopy;
 }

@@ -11,8 +11,10 @@
 // the browser build each put their own backend there.
 #include <forms/Form.h>
 
-namespace forms {
+namespace picture {
 class TBitmap;
+}  // namespace picture
+namespace forms {
 class TButton;
 class TStaticText;
 class TTrackBar;
@@ -49,7 +51,7 @@ public:
     TFrameObserver OnFrame;
     // Told whenever a wait ends at a tick, with the picture it showed: after a pause held
     // it, once the resume or the step lets it end; never for a tick that a pause holds.
-    std::function<void(const forms::TBitmap& picture)> OnWaitEnded;
+    std::function<void(const picture::TBitmap& picture)> OnWaitEnded;
 
     void Create();
     static const forms::FormDesign<TControl_Panel>& Design();

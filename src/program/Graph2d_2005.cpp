@@ -23,7 +23,7 @@ TDraw2D* Draw2D = nullptr;
 
 namespace {
 
-forms::TColor Packed(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return forms::RGB(r, g, b); }
+picture::TColor Packed(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return picture::RGB(r, g, b); }
 
 // The step search starts at 10^30 and multiplies by the extended value nearest to 0.1,
 // which lies slightly above 0.1: every step is a little more than its power of ten.
@@ -78,7 +78,7 @@ const forms::FormDesign<TDraw2D>& TDraw2D::Design() {
 
 void TDraw2D::Create() { forms::BuildForm(*this, Design()); }
 
-forms::TCanvas& TDraw2D::Canvas() { return Image1->Canvas(); }
+picture::TCanvas& TDraw2D::Canvas() { return Image1->Canvas(); }
 
 // ---- World window and mapping -------------------------------------------------------
 
@@ -100,7 +100,7 @@ std::int32_t TDraw2D::ScreenY(double y) const {
 // ---- Canvas lines -------------------------------------------------------------------
 
 void TDraw2D::CanvasLine(THomPoint P, THomPoint Q, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
-    forms::TCanvas& canvas = Canvas();
+    picture::TCanvas& canvas = Canvas();
     canvas.Pen.Color = Packed(R, G, B);
     const std::int32_t px = ScreenX(P.X), py = ScreenY(P.Y);
     canvas.MoveTo(px, py);
@@ -190,26 +190,26 @@ void TDraw2D::DrawAxis(const TAxisLayout& layout, double Lower, double Upper, do
     const TAxisTicks ticks = AxisTicks(Lower, Upper);
     if (layout.vertical) VerticalSegment(Lower, Upper, At, R, G, B);
     else HorizontalSegment(Lower, Upper, At, R, G, B);
-    forms::TCanvas& canvas = Canvas();
+    picture::TCanvas& canvas = Canvas();
     canvas.Font.Color = Packed(R, G, B);
     canvas.Pen.Color = Packed(R, G, B);
 
     const auto along = [&](double v) { return layout.vertical ? ScreenY(v) : ScreenX(v); };
     const std::int32_t across = layout.vertical ? ScreenX(At) : ScreenY(At);
     const auto at = [&](std::int32_t a, TAxisOffset offset, std::int32_t c) {
-        return layout.vertical ? forms::TPoint{c + offset.across, a + offset.along} : forms::TPoint{a + offset.along, c + offset.across};
+        return layout.vertical ? picture::TPoint{c + offset.across, a + offset.along} : picture::TPoint{a + offset.along, c + offset.across};
     };
     const Extended step(ticks.Step);
     for (std::int64_t k = ticks.First; k <= ticks.Last; ++k) {
         const std::int32_t tick = along((Extended(k) * step).ToDouble());
-        const forms::TPoint from = at(tick, kTickStart, across), to = at(tick, kTickEnd, across);
+        const picture::TPoint from = at(tick, kTickStart, across), to = at(tick, kTickEnd, across);
         canvas.MoveTo(from.X, from.Y);
         canvas.LineTo(to.X, to.Y);
-        const forms::TPoint label = at(tick, layout.label, across);
+        const picture::TPoint label = at(tick, layout.label, across);
         canvas.TextOut(label.X, label.Y, std::to_string(k));
     }
     const std::int32_t end = along(Upper);
-    const forms::TPoint note = at(end, layout.note, across), exponent = at(end, layout.exponent, across);
+    const picture::TPoint note = at(end, layout.note, across), exponent = at(end, layout.exponent, across);
     // The blanks clear a box at least as wide as the note, whatever the font's digits.
     if (layout.blankBox) canvas.TextOut(note.X, note.Y, "    ");
     canvas.TextOut(note.X, note.Y, "*10");
@@ -225,9 +225,9 @@ void TDraw2D::RasterLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t R, std::ui
     if (P2.X < P1.X) std::swap(P1, P2);
 
     // Writing needs the picture; asking for the canvas brings it into being.
-    forms::TBitmap& bitmap = Canvas().Bitmap();
-    const forms::TBitmap::TWriting writing(
-        bitmap, forms::TRect::Spanning({P1.X, std::min(P1.Y, P2.Y)}, {P2.X, std::max(P1.Y, P2.Y)}));
+    picture::TBitmap& bitmap = Canvas().Bitmap();
+    const picture::TBitmap::TWriting writing(
+        bitmap, picture::TRect::Spanning({P1.X, std::min(P1.Y, P2.Y)}, {P2.X, std::max(P1.Y, P2.Y)}));
     std::int32_t fetchedRow = -1;
     const auto put = [&](std::int32_t x, std::int32_t y) {
         if (y != fetchedRow) {

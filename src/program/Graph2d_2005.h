@@ -15,8 +15,10 @@
 namespace forms {
 class TPanel;
 class TImage;
-class TCanvas;
 }  // namespace forms
+namespace picture {
+class TCanvas;
+}  // namespace picture
 
 // Bounds of an axis that cannot give a drawing: not finite, not increasing, so far from
 // zero for the step that the tick index leaves the 32-bit range, or so wide apart that
@@ -88,7 +90,7 @@ public:
     struct TAxisLayout;
 
 private:
-    forms::TCanvas& Canvas();
+    picture::TCanvas& Canvas();
     void DrawAxis(const TAxisLayout& layout, double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G,
                   std::uint8_t B);
 };

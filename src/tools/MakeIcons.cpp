@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "apps/desktop/ProgramIcon.h"
+#include "icon/qt/ProgramIcon.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

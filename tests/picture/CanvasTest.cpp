@@ -10,13 +10,13 @@
 #include "forms/QtRect.h"
 #include "support/Pixels.h"
 
-using forms::clBlack;
-using forms::clRed;
-using forms::clWhite;
-using forms::RGB;
-using forms::TBitmap;
-using forms::TCanvas;
-using forms::TPenMode;
+using picture::clBlack;
+using picture::clRed;
+using picture::clWhite;
+using picture::RGB;
+using picture::TBitmap;
+using picture::TCanvas;
+using picture::TPenMode;
 using testpixels::PixelSet;
 
 namespace {
@@ -25,7 +25,7 @@ struct Surface {
     TBitmap bitmap{500, 500, clWhite};
     TCanvas canvas{bitmap};
     std::vector<QRect> changes;
-    Surface() { canvas.SetOnChange([this](const forms::TRect& r) { changes.push_back(forms::ToQRect(r)); }); }
+    Surface() { canvas.SetOnChange([this](const picture::TRect& r) { changes.push_back(forms::ToQRect(r)); }); }
     void Line(int x0, int y0, int x1, int y1) {
         canvas.MoveTo(x0, y0);
         canvas.LineTo(x1, y1);
@@ -121,7 +121,7 @@ TEST(Canvas, TextPaintsAWhiteBoxOfTheCellHeightThenTheGlyphs) {
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 120; ++x) {
             const bool inBox = x >= 20 && x < 20 + width && y >= 15 && y < 25;
-            const forms::TColor c = s.bitmap.Pixel(x, y);
+            const picture::TColor c = s.bitmap.Pixel(x, y);
             if (!inBox) {
                 EXPECT_EQ(c, clBlack) << x << ',' << y;
             } else {

@@ -8,13 +8,13 @@
 #include "picture/DirtyTiles.h"
 #include "forms/QtRect.h"
 
-using forms::TDirtyTiles;
+using picture::TDirtyTiles;
 
 namespace {
 
 std::vector<QRect> Taken(TDirtyTiles& tiles) {
     std::vector<QRect> parts;
-    tiles.Take([&](const forms::TRect& r) { parts.push_back(forms::ToQRect(r)); });
+    tiles.Take([&](const picture::TRect& r) { parts.push_back(forms::ToQRect(r)); });
     return parts;
 }
 

@@ -11,16 +11,16 @@
 #include "picture/Layer.h"
 #include "picture/LayerPainter.h"
 
-using forms::TLayer;
-using forms::TLayerPainter;
-using forms::TPoint;
+using picture::TLayer;
+using picture::TLayerPainter;
+using picture::TPoint;
 
 TEST(Layer, TheBlendIsTheExactOneRoundedForEveryChannelAndCover) {
     TLayer layer(1, 1);
     for (int cover = 0; cover <= 255; ++cover)
         for (int under = 0; under <= 255; under += 3)
             for (int over = 0; over <= 255; over += 5) {
-                layer.Set(0, 0, forms::RGB(over, 0, 255), static_cast<std::uint8_t>(cover));
+                layer.Set(0, 0, picture::RGB(over, 0, 255), static_cast<std::uint8_t>(cover));
                 // Red, green and blue of the picture as the screen's word holds them.
                 std::uint32_t word = 0xFF000000u | std::uint32_t(under) << 16 | std::uint32_t(under) << 8 | 17;
                 layer.Over(0, 0, 1, &word);
@@ -32,17 +32,17 @@ TEST(Layer, TheBlendIsTheExactOneRoundedForEveryChannelAndCover) {
 }
 
 TEST(Layer, APictureComposedWithAnEmptyLayerIsThePictureAndItsOwnBytesStay) {
-    forms::TBitmap picture(7, 5, forms::clWhite);
+    picture::TBitmap picture(7, 5, picture::clWhite);
     for (int x = 0; x < 7; ++x) picture.ScanLine(x % 5)[3 * x + 1] = static_cast<std::uint8_t>(40 * x);
     const std::vector<std::uint8_t> before(picture.ScanLine(0), picture.ScanLine(4) + 21);
     TLayer layer(7, 5);
-    const forms::TBitmap same = layer.Composed(picture);
-    layer.Set(3, 2, forms::clRed, 255);
-    const forms::TBitmap covered = layer.Composed(picture);
+    const picture::TBitmap same = layer.Composed(picture);
+    layer.Set(3, 2, picture::clRed, 255);
+    const picture::TBitmap covered = layer.Composed(picture);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x) {
             EXPECT_EQ(same.Pixel(x, y), picture.Pixel(x, y));
-            EXPECT_EQ(covered.Pixel(x, y), x == 3 && y == 2 ? forms::clRed : picture.Pixel(x, y));
+            EXPECT_EQ(covered.Pixel(x, y), x == 3 && y == 2 ? picture::clRed : picture.Pixel(x, y));
         }
     EXPECT_EQ(std::vector<std::uint8_t>(picture.ScanLine(0), picture.ScanLine(4) + 21), before);
 }
@@ -77,13 +77,13 @@ TEST(LayerPainter, AConvexFillTakesThePixelsWhoseCentresLieInsideAndKeepsToTheLa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TLayer layer(10, 10);
-        TLayerPainter(layer).FillConvex(c.corners, forms::clRed, 100);
+        TLayerPainter(layer).FillConvex(c.corners, picture::clRed, 100);
         EXPECT_EQ(Covered(layer).size(), c.pixels);
     }
 }
 
 TEST(LayerPainter, TagsWriteTheTimesAndMinusSignsAsGlyphsOfTheirOwn) {
-    const forms::TGlyphFace& face = forms::FaceFor(forms::TFont{.Height = 13});
+    const picture::TGlyphFace& face = picture::FaceFor(picture::TFont{.Height = 13});
     EXPECT_NE(&face.Glyph(U'\u00D7'), &face.Glyph(' '));
     EXPECT_NE(&face.Glyph(U'\u2212'), &face.Glyph(' '));
     EXPECT_NE(&face.Glyph(U'\u2212'), &face.Glyph('-'));
@@ -91,8 +91,8 @@ TEST(LayerPainter, TagsWriteTheTimesAndMinusSignsAsGlyphsOfTheirOwn) {
     // Text in UTF-8 is measured and drawn a character at a time.
     EXPECT_EQ(TLayerPainter::TagSize("\u00D7", face).Width, face.Glyph(U'\u00D7').advance + 2);
     TLayer layer(40, 20);
-    TLayerPainter(layer).Tag({0, 0}, "\u2212", forms::clBlack, forms::clWhite, face);
+    TLayerPainter(layer).Tag({0, 0}, "\u2212", picture::clBlack, picture::clWhite, face);
     int ink = 0;
-    for (auto [x, y] : Covered(layer)) ink += layer.ColourAt(x, y) == forms::clBlack;
+    for (auto [x, y] : Covered(layer)) ink += layer.ColourAt(x, y) == picture::clBlack;
     EXPECT_GT(ink, 2);
 }

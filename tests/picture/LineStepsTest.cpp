@@ -13,7 +13,7 @@ namespace {
 
 PixelSet Steps(int x0, int y0, int x1, int y1, int width, int height) {
     PixelSet set;
-    forms::ForEachLinePixel(x0, y0, x1, y1, width, height, [&](int x, int y) {
+    picture::ForEachLinePixel(x0, y0, x1, y1, width, height, [&](int x, int y) {
         EXPECT_TRUE(set.insert({x, y}).second) << "pixel written twice";
     });
     return set;

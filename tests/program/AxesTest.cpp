@@ -44,5 +44,5 @@ TEST_F(AxesTest, BoundsThatGiveNoTicksAreAClearErrorBeforeAnythingIsDrawn) {
         EXPECT_THROW(Draw2D->DrawAxisY(c.lower, c.upper, 0, 255, 0, 0), AxisRangeError) << c.lower << ' ' << c.upper;
     }
     for (int y = 0; y < 500; ++y)
-        for (int x = 0; x < 500; ++x) ASSERT_EQ(Picture().Pixel(x, y), forms::clWhite);
+        for (int x = 0; x < 500; ++x) ASSERT_EQ(Picture().Pixel(x, y), picture::clWhite);
 }

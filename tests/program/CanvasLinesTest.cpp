@@ -2,7 +2,7 @@
 #include "ProgramFixture.h"
 #include "support/Pixels.h"
 
-using forms::clBlack;
+using picture::clBlack;
 using testpixels::PixelSet;
 
 class CanvasLinesTest : public ProgramTest {
@@ -41,7 +41,7 @@ TEST_F(CanvasLinesTest, CopyTwiceIsOnceAndNotXorTwiceIsNever) {
     Draw2D->CanvasTriangle(At(40, 40), At(200, 90), At(90, 300), 0, 0, 0);
     EXPECT_EQ(testpixels::NotWhite(Picture()), once);
 
-    Canvas().Pen.Mode = forms::TPenMode::pmNotXor;
+    Canvas().Pen.Mode = picture::TPenMode::pmNotXor;
     Draw2D->CanvasTriangle(At(300, 300), At(450, 320), At(310, 480), 0, 0, 0);
     EXPECT_GT(testpixels::NotWhite(Picture()).size(), once.size());
     Draw2D->CanvasTriangle(At(300, 300), At(450, 320), At(310, 480), 0, 0, 0);
@@ -50,17 +50,17 @@ TEST_F(CanvasLinesTest, CopyTwiceIsOnceAndNotXorTwiceIsNever) {
 
 TEST_F(CanvasLinesTest, ABlackNotXorTriangleTurnsRedCyan) {
     Draw2D->HorizontalSegment(0, 500, -100, 255, 0, 0);
-    Canvas().Pen.Mode = forms::TPenMode::pmNotXor;
+    Canvas().Pen.Mode = picture::TPenMode::pmNotXor;
     Draw2D->CanvasTriangle(At(50, 50), At(50, 150), At(150, 150), 0, 0, 0);
-    EXPECT_EQ(Picture().Pixel(50, 100), forms::RGB(0, 255, 255));
+    EXPECT_EQ(Picture().Pixel(50, 100), picture::RGB(0, 255, 255));
     EXPECT_EQ(Picture().Pixel(50, 60), clBlack);
-    EXPECT_EQ(Canvas().Pen.Color, forms::clBlack);
+    EXPECT_EQ(Canvas().Pen.Color, picture::clBlack);
 }
 
 TEST_F(CanvasLinesTest, TheWCoordinateNeverMatters) {
     Draw2D->CanvasLine({6, -2, 1}, {100, -40, 1}, 0, 0, 0);
     const PixelSet withOne = testpixels::NotWhite(Picture());
-    Canvas().Pen.Mode = forms::TPenMode::pmNotXor;
+    Canvas().Pen.Mode = picture::TPenMode::pmNotXor;
     Draw2D->CanvasLine({6, -2, 0}, {100, -40, 0}, 0, 0, 0);
     EXPECT_TRUE(testpixels::NotWhite(Picture()).empty()) << "the same pixels, erased";
     EXPECT_FALSE(withOne.empty());

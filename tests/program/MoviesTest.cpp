@@ -7,9 +7,9 @@
 #include "ProgramFixture.h"
 #include "support/Pixels.h"
 
-using forms::clBlack;
-using forms::clWhite;
-using forms::TPenMode;
+using picture::clBlack;
+using picture::clWhite;
+using picture::TPenMode;
 using testpixels::Pixel;
 using testpixels::PixelSet;
 
@@ -17,12 +17,12 @@ namespace {
 
 constexpr int kWaitsInARun = 100 + 1 + 41 + 1 + 40;
 
-std::vector<std::uint8_t> Bytes(forms::TBitmap& b) { return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()}; }
+std::vector<std::uint8_t> Bytes(picture::TBitmap& b) { return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()}; }
 
 Pixel Corner(const THomPoint& p) { return {Draw2D->ScreenX(p.X), Draw2D->ScreenY(p.Y)}; }
 
 // The inverse a not-xor black pen makes of a pixel.
-forms::TColor Inverted(forms::TColor c) { return ~c & 0xFFFFFF; }
+picture::TColor Inverted(picture::TColor c) { return ~c & 0xFFFFFF; }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ TEST_F(MoviesTest, APendingTickEndsTheWaitAtOnceExceptInTheScaling) {
     FastTicks ticks;
     // Every drawing makes a tick fall due before the wait that follows it begins.
     bool pending = false;
-    Canvas().SetOnChange([&](const forms::TRect&) {
+    Canvas().SetOnChange([&](const picture::TRect&) {
         Draw2D->Image1->update();
         if (pending) return;
         pending = true;
@@ -70,7 +70,7 @@ TEST_F(MoviesTest, APendingTickEndsTheWaitAtOnceExceptInTheScaling) {
 TEST_F(MoviesTest, ARunAfterTheTriangleLeavesTheTwoFinalTriangles) {
     ClickTriangle();
     const std::vector<std::uint8_t> scene = Bytes(Picture());
-    forms::TBitmap before(500, 500, clWhite);
+    picture::TBitmap before(500, 500, clWhite);
     std::copy(scene.begin(), scene.end(), before.ScanLine(0));
     FastTicks ticks;
     ClickMovies();
@@ -117,7 +117,7 @@ TEST_F(MoviesTest, ASecondRunEndsWithTheTriangleTurnedHalfAround) {
     FastTicks ticks;
     ClickMovies();
     const std::vector<std::uint8_t> afterFirst = Bytes(Picture());
-    forms::TBitmap before(500, 500, clWhite);
+    picture::TBitmap before(500, 500, clWhite);
     std::copy(afterFirst.begin(), afterFirst.end(), before.ScanLine(0));
     ClickMovies();
     EXPECT_EQ(ticks.waits, 2 * kWaitsInARun);
@@ -158,7 +158,7 @@ TEST_F(MoviesTest, MoviesDuringAMoviePlaysAWholeRunInsideThenTheFirstGoesOn) {
 TEST_F(MoviesTest, TriangleDuringAMovieRedrawsUnderTheNotXorPen) {
     ClickTriangle();
     FastTicks ticks;
-    forms::TColor axisPixel = 0;
+    picture::TColor axisPixel = 0;
     ticks.OnTick = [&](int n) {
         if (n == 30) Soon([&] {
             ClickTriangle();

@@ -17,7 +17,7 @@
 #include "forms/Button.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
-#include "apps/desktop/ProgramIcon.h"
+#include "icon/qt/ProgramIcon.h"
 #include "forms/Image.h"
 #include "forms/Timer.h"
 
@@ -41,13 +41,13 @@ protected:
     static void ClickTriangle() { Click(Control_Panel->Button1); }
     static void ClickMovies() { Click(Control_Panel->Button2); }
     static void ClickExit() { Click(Control_Panel->Button3); }
-    static forms::TBitmap& Picture() { return *Draw2D->Image1->Bitmap(); }
+    static picture::TBitmap& Picture() { return *Draw2D->Image1->Bitmap(); }
 
     // "Triangle", then "Movies" with "Exit" clicked at the given wait; atEveryWait runs at
     // each wait before. Any frame drawn after the click ends the process with status 3, a
     // run that returns with status 4: only "Exit" itself gives 0.
     static void ExitAtWait(int exitAt, std::function<void(int)> atEveryWait = nullptr);
-    static forms::TCanvas& Canvas() { return Draw2D->Image1->Canvas(); }
+    static picture::TCanvas& Canvas() { return Draw2D->Image1->Canvas(); }
 };
 
 // Drives the movies fast: the control panel's own timer is stopped, and every millisecond
@@ -58,7 +58,7 @@ class FastTicks {
 public:
     FastTicks() {
         Control_Panel->Timer1->SetEnabled(false);
-        Control_Panel->OnWaitEnded = [this](const forms::TBitmap&) { ++waits; };
+        Control_Panel->OnWaitEnded = [this](const picture::TBitmap&) { ++waits; };
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -93,7 +93,7 @@ inline void ProgramTest::ExitAtWait(int exitAt, std::function<void(int)> atEvery
         if (atEveryWait) atEveryWait(n);
         if (n != exitAt) return;
         Soon([] {
-            Canvas().SetOnChange([](const forms::TRect&) { std::_Exit(3); });
+            Canvas().SetOnChange([](const picture::TRect&) { std::_Exit(3); });
             ClickExit();
         });
     };

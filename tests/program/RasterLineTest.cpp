@@ -52,14 +52,14 @@ TEST_F(RasterLineTest, ALineWithAnEndOutsideTheImageWritesNothingAtAll) {
 }
 
 TEST_F(RasterLineTest, WritesBlueGreenRedBytesWhateverThePenMode) {
-    Canvas().Pen.Mode = forms::TPenMode::pmNotXor;
+    Canvas().Pen.Mode = picture::TPenMode::pmNotXor;
     Draw2D->RasterLine({5, 9}, {8, 9}, 255, 0, 0);
     Draw2D->RasterLine({5, 9}, {8, 9}, 255, 0, 0);
     const std::uint8_t* row = Picture().ScanLine(9);
     EXPECT_EQ(row[3 * 6], 0);
     EXPECT_EQ(row[3 * 6 + 1], 0);
     EXPECT_EQ(row[3 * 6 + 2], 255);
-    EXPECT_EQ(testpixels::WithColor(Picture(), forms::clRed), testpixels::Row(9, 5, 8));
+    EXPECT_EQ(testpixels::WithColor(Picture(), picture::clRed), testpixels::Row(9, 5, 8));
 }
 
 TEST_F(RasterLineTest, ADirectTriangleSkipsJustTheEdgesLeavingTheImage) {
@@ -68,7 +68,7 @@ TEST_F(RasterLineTest, ADirectTriangleSkipsJustTheEdgesLeavingTheImage) {
     EXPECT_EQ(testpixels::NotWhite(Picture()), testpixels::Row(10, 10, 40));
     // W plays no part.
     Draw2D->DirectLine({1, -1, 0}, {1, -3, 5}, 0, 0, 255);
-    EXPECT_EQ(testpixels::WithColor(Picture(), forms::RGB(0, 0, 255)), testpixels::Column(1, 1, 3));
+    EXPECT_EQ(testpixels::WithColor(Picture(), picture::RGB(0, 0, 255)), testpixels::Column(1, 1, 3));
 }
 
 TEST(RasterLineWithoutPicture, BringsThePictureIntoBeingInsteadOfWritingThroughNoRow) {
@@ -83,7 +83,7 @@ TEST(RasterLineWithoutPicture, BringsThePictureIntoBeingInsteadOfWritingThroughN
 TEST_F(RasterLineTest, RowWritesWaitForTheNextRepaint) {
     QApplication::processEvents();
     int repaintsRequested = 0;
-    Canvas().SetOnChange([&](const forms::TRect&) { ++repaintsRequested; });
+    Canvas().SetOnChange([&](const picture::TRect&) { ++repaintsRequested; });
     Draw2D->RasterLine({0, 0}, {30, 30}, 0, 0, 0);
     EXPECT_EQ(repaintsRequested, 0);
     Draw2D->CanvasLine({0, 0, 1}, {0, 0, 1}, 0, 0, 0);

@@ -140,12 +140,12 @@ TEST_F(StartupTest, TheTimerRunsAtOneSecondUntilItsFirstTick) {
 
 TEST_F(StartupTest, TheDrawingWindowHasNoPictureUntilTheCanvasIsAskedFor) {
     EXPECT_EQ(Draw2D->Image1->Bitmap(), nullptr);
-    forms::TCanvas& canvas = Canvas();
+    picture::TCanvas& canvas = Canvas();
     ASSERT_NE(Draw2D->Image1->Bitmap(), nullptr);
     EXPECT_EQ(Picture().Width(), 500);
     EXPECT_EQ(Picture().Height(), 500);
     for (int y = 0; y < 500; y += 7)
-        for (int x = 0; x < 500; x += 7) ASSERT_EQ(Picture().Pixel(x, y), forms::clWhite);
+        for (int x = 0; x < 500; x += 7) ASSERT_EQ(Picture().Pixel(x, y), picture::clWhite);
     EXPECT_EQ(&Canvas(), &canvas);
 }
 

@@ -135,7 +135,7 @@ TEST_F(StormTest, TenThousandActionsDuringNestedMovies) {
     ASSERT_EQ(index, kEvents) << "the storm was not all sent in " << kTimeLimitMs << " ms, seed " << seed;
     ASSERT_EQ(storm.depth, 0) << "runs still going after " << kTimeLimitMs << " ms, seed " << seed;
     EXPECT_TRUE(errors.empty()) << errors.front() << ", seed " << seed;
-    EXPECT_EQ(Canvas().Pen.Mode, forms::TPenMode::pmCopy) << "seed " << seed;
+    EXPECT_EQ(Canvas().Pen.Mode, picture::TPenMode::pmCopy) << "seed " << seed;
     // Else the main loop below would wait for good.
     ASSERT_TRUE(forms::Application.Terminated()) << "seed " << seed;
 

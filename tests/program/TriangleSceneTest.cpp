@@ -8,9 +8,9 @@
 #include "support/DesignPicture.h"
 #include "support/Pixels.h"
 
-using forms::clBlack;
-using forms::clRed;
-using forms::clWhite;
+using picture::clBlack;
+using picture::clRed;
+using picture::clWhite;
 using testpixels::Pixel;
 using testpixels::PixelSet;
 
@@ -68,7 +68,7 @@ TEST_F(TriangleSceneTest, TheFirstPressDrawsAxesLabelsAndTriangleExactly) {
     ASSERT_TRUE(errors.empty()) << errors.front();
     Expected e = DesignSizePicture();
     for (Box& b : e.boxes) b.width = Canvas().TextWidth(b.text);
-    const forms::TBitmap& picture = Picture();
+    const picture::TBitmap& picture = Picture();
 
     for (const Pixel& p : e.redLines) EXPECT_EQ(picture.Pixel(p.first, p.second), clRed) << p.first << ',' << p.second;
     EXPECT_EQ(picture.Pixel(233, 0), clWhite) << "the vertical axis leaves out its top end";
@@ -78,7 +78,7 @@ TEST_F(TriangleSceneTest, TheFirstPressDrawsAxesLabelsAndTriangleExactly) {
     PixelSet black;
     for (int y = 0; y < 500; ++y) {
         for (int x = 0; x < 500; ++x) {
-            const forms::TColor c = picture.Pixel(x, y);
+            const picture::TColor c = picture.Pixel(x, y);
             bool boxed = false;
             for (std::size_t i = 0; i < e.boxes.size(); ++i) {
                 if (!e.boxes[i].Holds(x, y)) continue;

@@ -22,7 +22,7 @@ TEST(Zoom, TheDrawingWindowShowsEachPicturePixelAsATwoByTwoBlock) {
     EXPECT_EQ(Draw2D->devicePixelRatio(), kZoom);
     EXPECT_EQ(Draw2D->size() * Draw2D->devicePixelRatio(), QSize(1000, 1000)) << "the client area in device pixels";
     Control_Panel->Construct_Of_Triangle(nullptr);
-    const forms::TBitmap& picture = *Draw2D->Image1->Bitmap();
+    const picture::TBitmap& picture = *Draw2D->Image1->Bitmap();
     EXPECT_EQ(QSize(picture.Width(), picture.Height()), QSize(500, 500));
 
     const QImage shown = Draw2D->grab(QRect(0, 0, 500, 500)).toImage().convertToFormat(QImage::Format_RGB32);
@@ -30,8 +30,8 @@ TEST(Zoom, TheDrawingWindowShowsEachPicturePixelAsATwoByTwoBlock) {
     int wrong = 0;
     for (int y = 0; y < 500; ++y)
         for (int x = 0; x < 500; ++x) {
-            const QRgb want = 0xFF000000u | (forms::RedOf(picture.Pixel(x, y)) << 16) |
-                              (forms::GreenOf(picture.Pixel(x, y)) << 8) | forms::BlueOf(picture.Pixel(x, y));
+            const QRgb want = 0xFF000000u | (picture::RedOf(picture.Pixel(x, y)) << 16) |
+                              (picture::GreenOf(picture.Pixel(x, y)) << 8) | picture::BlueOf(picture.Pixel(x, y));
             for (int dy = 0; dy < kZoom; ++dy)
                 for (int dx = 0; dx < kZoom; ++dx) wrong += shown.pixel(kZoom * x + dx, kZoom * y + dy) != want;
         }

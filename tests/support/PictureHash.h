@@ -9,7 +9,7 @@
 
 namespace testpictures {
 
-inline std::string PictureHash(const forms::TBitmap& picture) {
+inline std::string PictureHash(const picture::TBitmap& picture) {
     std::uint32_t h = 0x811c9dc5u;
     for (int y = 0; y < picture.Height(); ++y) {
         const std::uint8_t* row = picture.ScanLine(y);

@@ -10,7 +10,7 @@ namespace testpixels {
 using Pixel = std::pair<int, int>;   // column, row
 using PixelSet = std::set<Pixel>;
 
-inline PixelSet WithColor(const forms::TBitmap& bitmap, forms::TColor color) {
+inline PixelSet WithColor(const picture::TBitmap& bitmap, picture::TColor color) {
     PixelSet set;
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)
@@ -18,11 +18,11 @@ inline PixelSet WithColor(const forms::TBitmap& bitmap, forms::TColor color) {
     return set;
 }
 
-inline PixelSet NotWhite(const forms::TBitmap& bitmap) {
+inline PixelSet NotWhite(const picture::TBitmap& bitmap) {
     PixelSet set;
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.Pixel(x, y) != forms::clWhite) set.insert({x, y});
+            if (bitmap.Pixel(x, y) != picture::clWhite) set.insert({x, y});
     return set;
 }
 

@@ -34,13 +34,13 @@ struct FreeColorMap {
 
 // A GIF palette has a power of two entries; the unused ones repeat the first colour, so
 // the palette holds no colour that does not occur.
-std::unique_ptr<ColorMapObject, FreeColorMap> MakePalette(const std::vector<forms::TColor>& colours) {
+std::unique_ptr<ColorMapObject, FreeColorMap> MakePalette(const std::vector<picture::TColor>& colours) {
     int size = 2;
     while (size < static_cast<int>(colours.size())) size *= 2;
     std::vector<GifColorType> entries(size);
     for (int i = 0; i < size; ++i) {
-        const forms::TColor c = colours.empty() ? 0 : colours[i < static_cast<int>(colours.size()) ? i : 0];
-        entries[i] = {forms::RedOf(c), forms::GreenOf(c), forms::BlueOf(c)};
+        const picture::TColor c = colours.empty() ? 0 : colours[i < static_cast<int>(colours.size()) ? i : 0];
+        entries[i] = {picture::RedOf(c), picture::GreenOf(c), picture::BlueOf(c)};
     }
     return std::unique_ptr<ColorMapObject, FreeColorMap>(GifMakeMapObject(size, entries.data()));
 }
@@ -59,7 +59,7 @@ bool PutFrame(GifFileType* gif, const TRecordedFrame& frame) {
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK) return false;
-    const forms::TRect& r = frame.rect;
+    const picture::TRect& r = frame.rect;
     if (EGifPutImageDesc(gif, r.Left(), r.Top(), r.Width(), r.Height(), false, nullptr) != GIF_OK) return false;
     std::vector<GifPixelType> row(r.Width());
     for (int y = 0; y < r.Height(); ++y) {

@@ -30,7 +30,7 @@ private:
 
 }  // namespace
 
-THeadlessRun::THeadlessRun(std::optional<forms::TSize> windowSize, int frameTimeMs, views::TViewSet views)
+THeadlessRun::THeadlessRun(std::optional<picture::TSize> windowSize, int frameTimeMs, views::TViewSet views)
     : views_(std::make_unique<views::TViewsLayer>(*Draw2D)) {
     Draw2D->SetVisible(false);
     Control_Panel->SetVisible(false);
@@ -50,7 +50,7 @@ void THeadlessRun::Triangle() {
 }
 
 void THeadlessRun::Movies(std::function<void()> onWait) {
-    const TTelling waits(Control_Panel->OnWaitEnded, [onWait = std::move(onWait)](const forms::TBitmap&) {
+    const TTelling waits(Control_Panel->OnWaitEnded, [onWait = std::move(onWait)](const picture::TBitmap&) {
         if (onWait) onWait();
     });
     const TTelling frames(Control_Panel->OnFrame, [this, before = Control_Panel->OnFrame](const TMovieFrame& frame) {
@@ -61,9 +61,9 @@ void THeadlessRun::Movies(std::function<void()> onWait) {
     Control_Panel->Movies(nullptr);
 }
 
-const forms::TBitmap& THeadlessRun::Picture() const {
-    const forms::TBitmap& picture = *Draw2D->Image1->Bitmap();
-    const forms::TLayer* layer = views_->LaidOver();
+const picture::TBitmap& THeadlessRun::Picture() const {
+    const picture::TBitmap& picture = *Draw2D->Image1->Bitmap();
+    const picture::TLayer* layer = views_->LaidOver();
     if (!layer) return picture;
     composed_.emplace(layer->Composed(picture));
     return *composed_;

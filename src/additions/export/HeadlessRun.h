@@ -23,14 +23,14 @@ class THeadlessRun {
 public:
     // Needs the program's forms to exist; leaves them as they are but for the above. Without
     // a size the drawing window keeps its design's.
-    THeadlessRun(std::optional<forms::TSize> windowSize, int frameTimeMs, views::TViewSet views = {});
+    THeadlessRun(std::optional<picture::TSize> windowSize, int frameTimeMs, views::TViewSet views = {});
     ~THeadlessRun();
 
     void Triangle();
     // onWait runs as every wait of the run ends, with the picture as the wait showed it.
     void Movies(std::function<void()> onWait);
     // The picture as it stands, with the views over it.
-    const forms::TBitmap& Picture() const;
+    const picture::TBitmap& Picture() const;
     // The last frame the movies drew; none before the first.
     const std::optional<TMovieFrame>& LastFrame() const { return lastFrame_; }
     const views::TViewsLayer& Views() const { return *views_; }
@@ -38,7 +38,7 @@ public:
 private:
     std::unique_ptr<views::TViewsLayer> views_;
     std::optional<TMovieFrame> lastFrame_;
-    mutable std::optional<forms::TBitmap> composed_;
+    mutable std::optional<picture::TBitmap> composed_;
 };
 
 }  // namespace exporting

@@ -19,8 +19,8 @@ std::pair<int, int> DifferingColumns(const std::uint8_t* a, const std::uint8_t* 
 
 }  // namespace
 
-forms::TRect TMovieRecording::ChangedRect(const forms::TBitmap& picture) const {
-    if (frames_.empty()) return forms::TRect(0, 0, width_, height_);
+picture::TRect TMovieRecording::ChangedRect(const picture::TBitmap& picture) const {
+    if (frames_.empty()) return picture::TRect(0, 0, width_, height_);
     const int rowBytes = picture.RowBytes();
     int top = -1, bottom = -1, left = width_, right = 0;
     for (int y = 0; y < height_; ++y) {
@@ -34,10 +34,10 @@ forms::TRect TMovieRecording::ChangedRect(const forms::TBitmap& picture) const {
         right = std::max(right, end);
     }
     if (top < 0) return {};
-    return forms::TRect::Spanning({left, top}, {right - 1, bottom});
+    return picture::TRect::Spanning({left, top}, {right - 1, bottom});
 }
 
-std::uint8_t TMovieRecording::IndexOf(forms::TColor colour) {
+std::uint8_t TMovieRecording::IndexOf(picture::TColor colour) {
     // A picture holds a handful of colours: a look along the palette is enough.
     const auto found = std::find(palette_.begin(), palette_.end(), colour);
     if (found != palette_.end()) return static_cast<std::uint8_t>(found - palette_.begin());
@@ -46,17 +46,17 @@ std::uint8_t TMovieRecording::IndexOf(forms::TColor colour) {
     return static_cast<std::uint8_t>(palette_.size() - 1);
 }
 
-void TMovieRecording::KeepAsLast(const forms::TBitmap& picture) {
+void TMovieRecording::KeepAsLast(const picture::TBitmap& picture) {
     const std::uint8_t* bytes = picture.ScanLine(0);
     last_.assign(bytes, bytes + static_cast<std::size_t>(picture.RowBytes()) * picture.Height());
 }
 
-void TMovieRecording::Add(const forms::TBitmap& picture, int ms) {
+void TMovieRecording::Add(const picture::TBitmap& picture, int ms) {
     if (frames_.empty()) {
         width_ = picture.Width();
         height_ = picture.Height();
     }
-    const forms::TRect rect = ChangedRect(picture);
+    const picture::TRect rect = ChangedRect(picture);
     if (rect.IsEmpty()) {
         frames_.back().durationMs += ms;
         lastOwnMs_ = ms;
@@ -65,13 +65,13 @@ void TMovieRecording::Add(const forms::TBitmap& picture, int ms) {
     TRecordedFrame frame{rect, {}, ms};
     // Neighbouring pixels mostly share a colour, so the last one's index is kept at hand.
     frame.indices.reserve(static_cast<std::size_t>(rect.Width()) * rect.Height());
-    forms::TColor previous = 0;
+    picture::TColor previous = 0;
     std::uint8_t previousIndex = 0;
     bool havePrevious = false;
     for (int y = rect.Top(); y <= rect.Bottom(); ++y) {
         const std::uint8_t* p = picture.ScanLine(y) + 3 * rect.Left();
         for (int x = 0; x < rect.Width(); ++x, p += 3) {
-            const forms::TColor colour = forms::RGB(p[2], p[1], p[0]);
+            const picture::TColor colour = picture::RGB(p[2], p[1], p[0]);
             if (!havePrevious || colour != previous) {
                 previousIndex = IndexOf(colour);
                 previous = colour;

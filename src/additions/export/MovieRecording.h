@@ -13,7 +13,7 @@
 namespace exporting {
 
 struct TRecordedFrame {
-    forms::TRect rect;                   // where the frame's pixels go on the picture
+    picture::TRect rect;                   // where the frame's pixels go on the picture
     std::vector<std::uint8_t> indices;   // rect's pixels row by row, into the palette
     int durationMs = 0;
 };
@@ -30,24 +30,24 @@ class TMovieRecording {
 public:
     // The picture as it stands, shown for ms; a picture equal to the last one lengthens
     // that one instead.
-    void Add(const forms::TBitmap& picture, int ms);
+    void Add(const picture::TBitmap& picture, int ms);
     // The last picture stands for ms instead of its own time.
     void HoldLast(int ms);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<TRecordedFrame>& Frames() const { return frames_; }
-    const std::vector<forms::TColor>& Palette() const { return palette_; }
+    const std::vector<picture::TColor>& Palette() const { return palette_; }
 
 private:
-    forms::TRect ChangedRect(const forms::TBitmap& picture) const;
-    std::uint8_t IndexOf(forms::TColor colour);
-    void KeepAsLast(const forms::TBitmap& picture);
+    picture::TRect ChangedRect(const picture::TBitmap& picture) const;
+    std::uint8_t IndexOf(picture::TColor colour);
+    void KeepAsLast(const picture::TBitmap& picture);
 
     int width_ = 0;
     int height_ = 0;
     std::vector<TRecordedFrame> frames_;
-    std::vector<forms::TColor> palette_;
+    std::vector<picture::TColor> palette_;
     std::vector<std::uint8_t> last_;   // the last picture's bytes, as the bitmap holds them
     int lastOwnMs_ = 0;                // what the last Add contributed to the last frame
 };

@@ -13,9 +13,9 @@
 
 namespace views {
 
-using forms::TColor;
-using forms::TPoint;
-using forms::TRect;
+using picture::TColor;
+using picture::TPoint;
+using picture::TRect;
 
 namespace {
 
@@ -48,7 +48,7 @@ struct TViewsLayer::TMark {
 struct TViewsLayer::TCachedTag {
     std::string text;
     TColor ink, box;
-    forms::TLayerPainter::TTagPicture picture;
+    picture::TLayerPainter::TTagPicture picture;
 };
 
 namespace {
@@ -62,8 +62,8 @@ TPoint Held(std::int64_t x, std::int64_t y) {
     return {static_cast<int>(std::clamp(x, -kFarOut, kFarOut)), static_cast<int>(std::clamp(y, -kFarOut, kFarOut))};
 }
 
-const forms::TGlyphFace& TagFace() {
-    static const forms::TGlyphFace& face = forms::FaceFor(forms::TFont{.Height = kLook.tagCell});
+const picture::TGlyphFace& TagFace() {
+    static const picture::TGlyphFace& face = picture::FaceFor(picture::TFont{.Height = kLook.tagCell});
     return face;
 }
 
@@ -98,7 +98,7 @@ TMark Line(TPoint from, TPoint to, TColor colour) {
     m.points = {from, to};
     m.count = 2;
     m.colour = colour;
-    m.box = forms::TLayerPainter::LineBox(from, to);
+    m.box = picture::TLayerPainter::LineBox(from, to);
     return m;
 }
 
@@ -108,13 +108,13 @@ TMark Fill(std::initializer_list<TPoint> corners, TColor colour, std::uint8_t co
     m.colour = colour;
     for (TPoint p : corners) m.points[m.count++] = p;
     m.cover = cover;
-    m.box = forms::TLayerPainter::PolygonBox(std::span(m.points.data(), m.count));
+    m.box = picture::TLayerPainter::PolygonBox(std::span(m.points.data(), m.count));
     return m;
 }
 
 // A tag centred on a point, kept whole on the picture.
-TMark Tag(TPoint centre, std::string text, TColor ink, TColor box, forms::TSize picture) {
-    const forms::TSize size = forms::TLayerPainter::TagSize(text, TagFace());
+TMark Tag(TPoint centre, std::string text, TColor ink, TColor box, picture::TSize picture) {
+    const picture::TSize size = picture::TLayerPainter::TagSize(text, TagFace());
     const int left = std::clamp(centre.X - size.Width / 2, 0, std::max(0, picture.Width - size.Width));
     const int top = std::clamp(centre.Y - size.Height / 2, 0, std::max(0, picture.Height - size.Height));
     TMark m;
@@ -164,13 +164,13 @@ void TViewsLayer::SetShown(TViewSet shown) {
 }
 
 void TViewsLayer::SceneDrawn() {
-    const forms::TBitmap* picture = drawing_.Image1->Bitmap();
+    const picture::TBitmap* picture = drawing_.Image1->Bitmap();
     if (!picture) return;
     if (!marks_ || marks_->Width() != picture->Width() || marks_->Height() != picture->Height()) {
-        paths_layer_ = std::make_unique<forms::TLayer>(picture->Width(), picture->Height());
-        marks_ = std::make_unique<forms::TLayer>(picture->Width(), picture->Height());
+        paths_layer_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
+        marks_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
         marks_->SetBelow(paths_layer_.get());
-        tiles_ = std::make_unique<forms::TDirtyTiles>(picture->Width(), picture->Height());
+        tiles_ = std::make_unique<picture::TDirtyTiles>(picture->Width(), picture->Height());
         drawn_.clear();
         pathsBox_ = TRect();
     }
@@ -223,7 +223,7 @@ void TViewsLayer::CatchUp() {
 
 void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
     marks.clear();
-    const forms::TSize picture{marks_->Width(), marks_->Height()};
+    const picture::TSize picture{marks_->Width(), marks_->Height()};
     const auto pixel = [this](double x, double y) { return Held(drawing_.ScreenX(x), drawing_.ScreenY(y)); };
     const TMatrix3& m = matrix_;
     const bool square = shown_.Has(TView::Square), vectors = shown_.Has(TView::Vectors);
@@ -260,7 +260,7 @@ void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
 }
 
 // Beyond the square's far corner, (1, 1)'s image, as near as it stands clear of the other tags.
-void TViewsLayer::AddAreaTag(std::vector<TMark>& marks, TPoint far, forms::TSize picture) const {
+void TViewsLayer::AddAreaTag(std::vector<TMark>& marks, TPoint far, picture::TSize picture) const {
     const TMatrix3& m = matrix_;
     const TDirection out = OnPicture(m(1, 1) + m(2, 1), m(1, 2) + m(2, 2));
     const TColor colour = determinant_ < 0 ? kViewColours.reversed : kViewColours.kept;
@@ -279,15 +279,15 @@ void TViewsLayer::AddAreaTag(std::vector<TMark>& marks, TPoint far, forms::TSize
     marks.push_back(std::move(tag));
 }
 
-const forms::TLayerPainter::TTagPicture& TViewsLayer::TagPicture(const std::string& text, TColor ink, TColor box) const {
+const picture::TLayerPainter::TTagPicture& TViewsLayer::TagPicture(const std::string& text, TColor ink, TColor box) const {
     for (const TCachedTag& t : tags_)
         if (t.text == text && t.ink == ink && t.box == box) return t.picture;
     if (tags_.size() >= kTagsKept) tags_.erase(tags_.begin());
-    tags_.push_back({text, ink, box, forms::TLayerPainter::MakeTag(text, ink, box, TagFace())});
+    tags_.push_back({text, ink, box, picture::TLayerPainter::MakeTag(text, ink, box, TagFace())});
     return tags_.back().picture;
 }
 
-void TViewsLayer::Tell(forms::TDirtyTiles& tiles) {
+void TViewsLayer::Tell(picture::TDirtyTiles& tiles) {
     tiles.Take([this](const TRect& r) {
         if (OnChange) OnChange(r);
     });
@@ -296,7 +296,7 @@ void TViewsLayer::Tell(forms::TDirtyTiles& tiles) {
 // The paths' layer is cleared where it holds pixels; the change is told with the marks'.
 void TViewsLayer::ClearPaths() {
     if (!paths_layer_ || pathsBox_.IsEmpty()) return;
-    forms::TDirtyTiles& tiles = *tiles_;
+    picture::TDirtyTiles& tiles = *tiles_;
     tiles.Add(pathsBox_);
     paths_layer_->Clear(tiles);
     pathsBox_ = TRect();
@@ -311,8 +311,8 @@ void TViewsLayer::DrawPaths(std::size_t fromFrame) {
             pixels[i] = {drawing_.ScreenX(pathCorners_[f][i].X), drawing_.ScreenY(pathCorners_[f][i].Y)};
         paths_.push_back(pixels);
     }
-    forms::TLayerPainter painter(*paths_layer_);
-    forms::TDirtyTiles& tiles = *tiles_;
+    picture::TLayerPainter painter(*paths_layer_);
+    picture::TDirtyTiles& tiles = *tiles_;
     const TRect picture(0, 0, paths_layer_->Width(), paths_layer_->Height());
     for (std::size_t f = fromFrame; f < paths_.size(); ++f)
         for (const TPixelPoint& p : paths_[f]) {
@@ -328,7 +328,7 @@ void TViewsLayer::DrawPaths(std::size_t fromFrame) {
 // so a tile outside them is empty.
 void TViewsLayer::RedrawMarks() {
     if (!marks_) return;
-    forms::TDirtyTiles& tiles = *tiles_;
+    picture::TDirtyTiles& tiles = *tiles_;
     // A mark inside the box of the one before it adds no tile.
     const auto addBoxes = [&tiles](const std::vector<TMark>& marks) {
         TRect last;
@@ -344,7 +344,7 @@ void TViewsLayer::RedrawMarks() {
     addBoxes(marks);
     if (tiles.Empty()) return;
     marks_->Clear(tiles);
-    forms::TLayerPainter painter(*marks_);
+    picture::TLayerPainter painter(*marks_);
     for (const TMark& m : marks) {
         switch (m.kind) {
         case TMark::TKind::Fill: painter.FillConvex(std::span(m.points.data(), m.count), m.colour, m.cover); break;

@@ -41,32 +41,32 @@ public:
 
     // The top layer, with the paths' below it, once there is a scene to lay them over; empty
     // while no view is shown.
-    const forms::TLayer* Layer() const { return marks_.get(); }
+    const picture::TLayer* Layer() const { return marks_.get(); }
     // What to lay over the picture: the layer while a view is shown, else nothing, so that
     // the picture goes out as it is.
-    const forms::TLayer* LaidOver() const { return shown_.Empty() ? nullptr : marks_.get(); }
-    const forms::TLayer* PathsLayer() const { return paths_layer_.get(); }
+    const picture::TLayer* LaidOver() const { return shown_.Empty() ? nullptr : marks_.get(); }
+    const picture::TLayer* PathsLayer() const { return paths_layer_.get(); }
 
     // Told of every part of the layers that changed.
-    std::function<void(const forms::TRect& changed)> OnChange;
+    std::function<void(const picture::TRect& changed)> OnChange;
 
     struct TMark;
 
 private:
     void RedrawMarks();
     void PlanMarks(std::vector<TMark>& marks) const;
-    void AddAreaTag(std::vector<TMark>& marks, forms::TPoint far, forms::TSize picture) const;
-    const forms::TLayerPainter::TTagPicture& TagPicture(const std::string& text, forms::TColor ink,
-                                                        forms::TColor box) const;
+    void AddAreaTag(std::vector<TMark>& marks, picture::TPoint far, picture::TSize picture) const;
+    const picture::TLayerPainter::TTagPicture& TagPicture(const std::string& text, picture::TColor ink,
+                                                        picture::TColor box) const;
     void CatchUp();
     void ClearPaths();
     void DrawPaths(std::size_t fromFrame);
-    void Tell(forms::TDirtyTiles& tiles);
+    void Tell(picture::TDirtyTiles& tiles);
 
     const TDraw2D& drawing_;
     TViewSet shown_;
-    std::unique_ptr<forms::TLayer> paths_layer_, marks_;
-    std::unique_ptr<forms::TDirtyTiles> tiles_;    // what a redraw clears, kept for the next
+    std::unique_ptr<picture::TLayer> paths_layer_, marks_;
+    std::unique_ptr<picture::TDirtyTiles> tiles_;    // what a redraw clears, kept for the next
     TPixelPoint origin_{};                         // where (0, 0) lies on the picture
     std::array<TPixelPoint, 3> cornerPixels_{};
     TMatrix3 matrix_;
@@ -78,7 +78,7 @@ private:
     // out for a path shown, on the picture.
     std::vector<std::array<THomPoint, 3>> pathCorners_;
     std::vector<std::array<TPixelPoint, 3>> paths_;
-    forms::TRect pathsBox_;          // what the paths' pixels in their layer may cover
+    picture::TRect pathsBox_;          // what the paths' pixels in their layer may cover
     std::vector<TMark> drawn_;       // what the marks' layer holds now
     std::vector<TMark> planned_;     // what is drawn next, reused from frame to frame
     struct TCachedTag;

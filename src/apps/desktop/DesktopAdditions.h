@@ -1,12 +1,14 @@
 #pragma once
 // The desktop's additions put together on the program's windows: the "Numbers" window, what
-// a screen reader is told, the GIF recorder, the views over the picture and the drawing
-// window's menu; the movies' frames
-// and the pause go to each that follows them. All of it lives as long as the drawing window.
+// a screen reader is told, the GIF recorder, the views over the picture, the drawing window's
+// menu and the moments; the movies' frames and the pause go to each that follows them, by the
+// one list both apps share (fanout/FanOut.h). All of it lives as long as the drawing window.
 #include <QObject>
+#include <memory>
 
 class TControl_Panel;
 class TDraw2D;
+class TDesktopMoment;
 class TDrawingMenu;
 class TMoviesRecorder;
 class TNumbersWindow;
@@ -42,6 +44,5 @@ private:
     TMoviesRecorder* recorder_;
     TShownViews* views_;
     TDrawingMenu* menu_;
-    TControl_Panel& panel_;
-    QString siteAddress_;
+    std::unique_ptr<TDesktopMoment> moment_;
 };

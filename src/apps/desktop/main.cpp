@@ -9,7 +9,7 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "DesktopAdditions.h"
-#include "ProgramIcon.h"
+#include "icon/qt/ProgramIcon.h"
 #include "access/qt/ProgramAccessibility.h"
 #include "cli/qt/CommandLine.h"
 #include "cli/qt/DisplayCheck.h"

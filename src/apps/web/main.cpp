@@ -1,25 +1,24 @@
 // GeoMovies in the browser: the same program as on the desktop, on the page's own controls.
+#include <string_view>
+
+#include "access/web/PageAccessibility.h"
+#include "fanout/FanOut.h"
+#include "forms/Application.h"
+#include "forms/Page.h"
+#include "i18n/Languages.h"
+#include "moment/web/PageMoment.h"
+#include "numbers/web/PageNumbers.h"
+#include "pause/web/PagePauseKeys.h"
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
-#include "forms/Page.h"
-#include "PageAccessibility.h"
-#include "PageNumbers.h"
-#include "PageMoment.h"
-#include "PageViews.h"
-#include "PauseKeys.h"
-#include "forms/Application.h"
-#include "i18n/Languages.h"
-
-#include <string_view>
+#include "views/web/PageViews.h"
 
 namespace {
 
 // The page's tests read the picture as every wait ends, with the picture the wait showed.
-void ReadEveryWaitForTheTests() {
-    Control_Panel->OnWaitEnded = [](const forms::TBitmap&) {
-        forms::Application.Present();
-        forms::page::TestHookWaitEnded();
-    };
+void ReadForTheTests(const picture::TBitmap&) {
+    forms::Application.Present();
+    forms::page::TestHookWaitEnded();
 }
 
 // The page starts the program with --lang CODE, the language its own texts are in.
@@ -38,19 +37,10 @@ int main(int argc, char** argv) {
     TPageAccessibility accessibility(*Draw2D, *Control_Panel);
     TPageNumbers numbers(*Draw2D, *Control_Panel);
     TPageViews views(*Draw2D, *Control_Panel);
+    TPagePauseShown pauseShown(*Draw2D, Control_Panel->Pause);
     accessibility.DescribeViews([&views] { return views.Shown(); });
-    // Each frame goes to the views, the numbers and what a screen reader hears.
-    Control_Panel->OnFrame = [&accessibility, &numbers, &views](const TMovieFrame& frame) {
-        views.Frame(frame);
-        accessibility.FrameDrawn(frame);
-        numbers.Frame(frame);
-    };
-    // The pause goes to the caption, the picture's menu and what a screen reader hears.
-    Control_Panel->Pause.OnChange = [showPause = ShowingThePause(*Draw2D, Control_Panel->Pause), &accessibility] {
-        showPause();
-        accessibility.PauseChanged();
-    };
-    if (forms::page::TestHookWanted()) ReadEveryWaitForTheTests();
+    additions::fanout::Follow(*Control_Panel, {views, numbers, accessibility, pauseShown,
+                                               forms::page::TestHookWanted() ? ReadForTheTests : nullptr});
     TPageMoment moment(*Draw2D, *Control_Panel, views, numbers);
     // A link to a moment opens the windows there, inside the loop's way of handling errors.
     Control_Panel->SetVisible(true);

@@ -5,7 +5,7 @@
 
 #include "apps/desktop/DesktopAdditions.h"
 #include "menu/qt/DrawingMenu.h"
-#include "menu/qt/PauseActions.h"
+#include "pause/qt/PauseActions.h"
 #include "program/ProgramFixture.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr long kWaitsInARun = 100 + 1 + 41 + 1 + 40;
 
 enum class Act { Pause, Step, Resume };
 
-std::vector<std::uint8_t> Bytes(forms::TBitmap& b) { return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()}; }
+std::vector<std::uint8_t> Bytes(picture::TBitmap& b) { return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()}; }
 
 }  // namespace
 
@@ -155,7 +155,7 @@ TEST_F(PauseTest, WhilePausedTriangleTheSliderAndANestedRunWorkAndThePauseHoldsF
     ClickTriangle();
     FastTicks ticks;
     long endedInNested = -1;
-    forms::TColor axisPixel = 0;
+    picture::TColor axisPixel = 0;
     int interval = 0;
     ticks.OnTick = [&](int n) {
         if (n == 20) Pause().Toggle();
@@ -175,12 +175,12 @@ TEST_F(PauseTest, WhilePausedTriangleTheSliderAndANestedRunWorkAndThePauseHoldsF
         });
     };
     ClickMovies();
-    EXPECT_EQ(axisPixel, forms::clWhite);
+    EXPECT_EQ(axisPixel, picture::clWhite);
     EXPECT_EQ(interval, 100);
     EXPECT_EQ(endedInNested, 0);
     // The nested run's last tick also ends the wait it interrupted.
     EXPECT_EQ(WaitsEnded(), 2 * kWaitsInARun);
-    EXPECT_EQ(Canvas().Pen.Mode, forms::TPenMode::pmCopy);
+    EXPECT_EQ(Canvas().Pen.Mode, picture::TPenMode::pmCopy);
     EXPECT_TRUE(errors.empty());
 }
 

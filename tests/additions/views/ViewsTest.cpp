@@ -32,13 +32,13 @@ namespace {
 // the views cover.
 struct TCapture {
     TMovieFrame frame;
-    forms::TBitmap picture{1, 1, forms::clWhite};
-    forms::TBitmap composed{1, 1, forms::clWhite};
+    picture::TBitmap picture{1, 1, picture::clWhite};
+    picture::TBitmap composed{1, 1, picture::clWhite};
     std::vector<bool> covered;
     bool Covered(int x, int y) const { return covered[static_cast<std::size_t>(y) * picture.Width() + x]; }
 };
 
-TCapture Capture(const TMovieFrame& frame, const forms::TLayer& layer) {
+TCapture Capture(const TMovieFrame& frame, const picture::TLayer& layer) {
     TCapture c{frame, *Draw2D->Image1->Bitmap(), layer.Composed(*Draw2D->Image1->Bitmap()), {}};
     for (int y = 0; y < layer.Height(); ++y)
         for (int x = 0; x < layer.Width(); ++x) c.covered.push_back(layer.Covers(x, y));
@@ -70,9 +70,9 @@ protected:
 
 TPixelPoint Pixel(double x, double y) { return {Draw2D->ScreenX(x), Draw2D->ScreenY(y)}; }
 
-forms::TColor At(const QImage& image, TPixelPoint p) {
+picture::TColor At(const QImage& image, TPixelPoint p) {
     const QRgb c = image.pixel(p.X, p.Y);
-    return forms::RGB(qRed(c), qGreen(c), qBlue(c));
+    return picture::RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
 QImage Png(const QStringList& arguments) {
@@ -155,7 +155,7 @@ TEST_F(Views, TheSquareTakesTheReversedColourExactlyFromFlipFrame21) {
     int waits = 0;
     Run(layer, [&](const TMovieFrame& f) {
         ++waits;
-        const forms::TLayer& l = *layer.Layer();
+        const picture::TLayer& l = *layer.Layer();
         int kept = 0, turned = 0;
         for (int y = 0; y < l.Height(); ++y)
             for (int x = 0; x < l.Width(); ++x) {
@@ -184,7 +184,7 @@ TEST_F(Views, TheCornerPathsHoldEveryFramesCornersOfTheMovie) {
         if (f.frame != f.Frames() || checked == static_cast<int>(f.movie) + 1) return;
         ++checked;
         SCOPED_TRACE(numbers::MovieKey(f.movie));
-        const forms::TLayer& l = *layer.PathsLayer();
+        const picture::TLayer& l = *layer.PathsLayer();
         std::set<std::pair<int, int>> drawn;
         for (int y = 0; y < l.Height(); ++y)
             for (int x = 0; x < l.Width(); ++x)

@@ -20,7 +20,7 @@ class TInner : public forms::TForm {
 public:
     void Create() { forms::BuildForm(*this, Design()); }
     static const forms::FormDesign<TInner>& Design() {
-        static const forms::FormDesign<TInner> d{"Inner", {10, 20, 108, 127}, forms::clWhite, true,
+        static const forms::FormDesign<TInner> d{"Inner", {10, 20, 108, 127}, picture::clWhite, true,
                                                  {"MS Sans Serif", -10}, true, nullptr, {}};
         return d;
     }

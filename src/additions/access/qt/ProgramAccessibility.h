@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <string>
 
+#include "fanout/FanOut.h"
 #include "program/MovieFrame.h"
 #include "access/PictureNarrator.h"
 
@@ -18,7 +19,7 @@ class TDraw2D;
 class TControl_Panel;
 class TSpokenNotice;
 
-class TProgramAccessibility : public QObject {
+class TProgramAccessibility : public QObject, public additions::fanout::TFollower {
 public:
     TProgramAccessibility(TDraw2D& drawing, TControl_Panel& panel);
     // What assistive technology is given for the speed slider and the "Numbers" window, in
@@ -26,8 +27,8 @@ public:
     static void InstallInterfaces();
 
     // Told of each frame and of each change of the pause, by whoever hears of them.
-    void FrameDrawn(const TMovieFrame& frame) { narrator_.FrameDrawn(frame); }
-    void PauseChanged() { narrator_.PauseChanged(); }
+    void FrameDrawn(const TMovieFrame& frame) override { narrator_.FrameDrawn(frame); }
+    void PauseChanged() override { narrator_.PauseChanged(); }
     // Where the description learns which views are shown.
     void DescribeViews(std::function<views::TViewSet()> shown) { narrator_.ShownViews = std::move(shown); }
 

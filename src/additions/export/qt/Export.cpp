@@ -25,7 +25,7 @@ namespace {
 // scenes raised an error on the way.
 using TWrite = std::function<QString()>;
 
-TWrite WritePng(const forms::TBitmap& picture, const QString& path) {
+TWrite WritePng(const picture::TBitmap& picture, const QString& path) {
     return [image = forms::AsImage(picture).copy(), path] { return SavePng(image, path); };
 }
 
@@ -97,8 +97,8 @@ int RunExport(const cli::TCommand& command, int& argc, char** argv) {
     };
     forms::Application.CreateForm(Control_Panel);
     try {
-        std::optional<forms::TSize> size;
-        if (command.windowSize) size = forms::TSize{command.windowSize->width(), command.windowSize->height()};
+        std::optional<picture::TSize> size;
+        if (command.windowSize) size = picture::TSize{command.windowSize->width(), command.windowSize->height()};
         THeadlessRun run(size, command.frameTimeMs, command.views);
         const TWrite write = RecordFor(command.action)(command, run);
         if (problem.isEmpty()) problem = write();

@@ -19,7 +19,7 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "MenuAccessible.h"
-#include "PauseActions.h"
+#include "pause/qt/PauseActions.h"
 #include "cli/qt/CommandLine.h"
 #include "export/qt/MoviesRecorder.h"
 #include "export/qt/SaveFile.h"
@@ -156,9 +156,9 @@ void TDrawingMenu::UpdateEntries() {
 
 // The picture as the window shows it, with the views; null before there is one.
 std::optional<QImage> TDrawingMenu::ShownPicture() const {
-    const forms::TBitmap* picture = window_.Image1->Bitmap();
+    const picture::TBitmap* picture = window_.Image1->Bitmap();
     if (!picture) return std::nullopt;
-    const forms::TLayer* layer = views_.Layer().LaidOver();
+    const picture::TLayer* layer = views_.Layer().LaidOver();
     if (!layer) return forms::AsImage(*picture).copy();
     return forms::AsImage(layer->Composed(*picture)).copy();
 }

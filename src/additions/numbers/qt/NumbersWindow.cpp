@@ -43,7 +43,7 @@ TNumbersWindow::TNumbersWindow(TDraw2D& drawing, TControl_Panel& panel)
 
 TNumbersWindow::~TNumbersWindow() = default;
 
-void TNumbersWindow::Frame(const TMovieFrame& frame) {
+void TNumbersWindow::FrameDrawn(const TMovieFrame& frame) {
     frame_ = frame;
     Refresh();
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "program/Geometry.h"
+#include "fanout/FanOut.h"
 #include "program/MovieFrame.h"
 
 class QAction;
@@ -21,7 +22,7 @@ class TControl_Panel;
 
 class TNumbersView;
 
-class TNumbersWindow : public QScrollArea {
+class TNumbersWindow : public QScrollArea, public additions::fanout::TFollower {
 public:
     // A window of its own, freed with the drawing window. M shows or hides it in either
     // window; ShowAction is that entry for a menu.
@@ -32,7 +33,7 @@ public:
     // What the window shows now, line by line.
     QStringList Lines() const;
     // Takes in a frame as the movies draw it.
-    void Frame(const TMovieFrame& frame);
+    void FrameDrawn(const TMovieFrame& frame) override;
     // The frame taken in last, if any.
     const std::optional<TMovieFrame>& LastFrame() const { return frame_; }
 

@@ -12,7 +12,7 @@
 
 TShownViews::TShownViews(TDraw2D& drawing, TControl_Panel& panel)
     : QObject(&drawing), drawing_(drawing), layer_(drawing) {
-    layer_.OnChange = [this](const forms::TRect& changed) { drawing_.Image1->LayerChanged(changed); };
+    layer_.OnChange = [this](const picture::TRect& changed) { drawing_.Image1->LayerChanged(changed); };
     for (std::size_t i = 0; i < views::kViewNames.size(); ++i) {
         const views::TViewName& name = views::kViewNames[i];
         const QKeySequence key(QString(QChar::fromLatin1(name.key)));

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <array>
 
+#include "fanout/FanOut.h"
 #include "program/MovieFrame.h"
 #include "views/Views.h"
 #include "views/ViewsLayer.h"
@@ -14,7 +15,7 @@ class QAction;
 class TControl_Panel;
 class TDraw2D;
 
-class TShownViews : public QObject {
+class TShownViews : public QObject, public additions::fanout::TFollower {
 public:
     TShownViews(TDraw2D& drawing, TControl_Panel& panel);
 
@@ -25,7 +26,7 @@ public:
     const views::TViewsLayer& Layer() const { return layer_; }
 
     // Takes in a frame as the movies draw it.
-    void Frame(const TMovieFrame& frame) { layer_.FrameDrawn(frame); }
+    void FrameDrawn(const TMovieFrame& frame) override { layer_.FrameDrawn(frame); }
 
 private:
     void SceneDrawn();

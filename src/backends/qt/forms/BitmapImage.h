@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include "picture/Bitmap.h"
+#include "forms/Picture.h"
 
 namespace forms {
 

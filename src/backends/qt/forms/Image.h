@@ -10,6 +10,7 @@
 #include "picture/Bitmap.h"
 #include "picture/Canvas.h"
 #include "picture/Layer.h"
+#include "forms/Picture.h"
 #include "forms/Object.h"
 #include "Surface.h"
 

@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include "picture/Rect.h"
+#include "forms/Picture.h"
 
 namespace forms {
 

@@ -19,6 +19,7 @@
 #include "picture/Color.h"
 #include "x11/DirectPainter.h"
 #include "picture/DirtyTiles.h"
+#include "forms/Picture.h"
 
 namespace forms {
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "picture/Color.h"
+#include "forms/Picture.h"
 
 struct xcb_connection_t;
 

@@ -13,6 +13,7 @@
 #include "picture/Canvas.h"
 #include "picture/DirtyTiles.h"
 #include "picture/Layer.h"
+#include "forms/Picture.h"
 #include "forms/Object.h"
 
 namespace forms {

@@ -4,8 +4,8 @@
 
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
-#include "PageNumbers.h"
-#include "PageViews.h"
+#include "numbers/web/PageNumbers.h"
+#include "views/web/PageViews.h"
 #include "forms/Page.h"
 #include "forms/TrackBar.h"
 #include "i18n/Catalogue.h"

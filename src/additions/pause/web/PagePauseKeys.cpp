@@ -1,9 +1,10 @@
-#include "PauseKeys.h"
+#include "PagePauseKeys.h"
 
+#include <functional>
 #include <optional>
 
 #include "forms/Page.h"
-#include "menu/PauseKeys.h"
+#include "pause/PauseKeys.h"
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 
@@ -37,9 +38,10 @@ void UsePauseKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
     controlPanel.OnKey = PauseKeysOf(TPauseWindow::Panel, controlPanel.Pause);
 }
 
-std::function<void()> ShowingThePause(TDraw2D& drawingWindow, const TMoviePause& pause) {
-    return [&pause, &drawingWindow, caption = drawingWindow.Caption()] {
-        drawingWindow.SetCaption(CaptionWhile(pause, caption));
-        forms::page::SetMovieState(pause.Playing(), pause.Paused());
-    };
+TPagePauseShown::TPagePauseShown(TDraw2D& drawingWindow, const TMoviePause& pause)
+    : drawing_(drawingWindow), pause_(pause), caption_(drawingWindow.Caption()) {}
+
+void TPagePauseShown::PauseChanged() {
+    drawing_.SetCaption(CaptionWhile(pause_, caption_));
+    forms::page::SetMovieState(pause_.Playing(), pause_.Paused());
 }

@@ -5,13 +5,14 @@
 // beside the other two where there is room, else below them.
 #include <optional>
 
+#include "fanout/FanOut.h"
 #include "program/Geometry.h"
 #include "program/MovieFrame.h"
 
 class TDraw2D;
 class TControl_Panel;
 
-class TPageNumbers {
+class TPageNumbers : public additions::fanout::TFollower {
 public:
     // Takes the keys of both windows and the clicks of "Triangle" and "Movies".
     TPageNumbers(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
@@ -19,7 +20,7 @@ public:
     TPageNumbers& operator=(const TPageNumbers&) = delete;
 
     // Takes in a frame as the movies draw it.
-    void Frame(const TMovieFrame& frame);
+    void FrameDrawn(const TMovieFrame& frame) override;
     void SetShown(bool shown);
     bool Shown() const { return shown_; }
     const std::optional<TMovieFrame>& LastFrame() const { return frame_; }

@@ -1,16 +1,18 @@
 #pragma once
-// The keys (menu/PauseKeys.h) and menu entries that pause, resume and step the movies. They
+// The keys (pause/PauseKeys.h) and menu entries that pause, resume and step the movies. They
 // work only while a movie plays; while paused, the drawing window's caption says so. Made
 // once the drawing window has its caption.
 #include <QObject>
 #include <QPointer>
 #include <string>
 
+#include "fanout/FanOut.h"
+
 class QAction;
 class TDraw2D;
 class TControl_Panel;
 
-class TPauseActions : public QObject {
+class TPauseActions : public QObject, public additions::fanout::TFollower {
 public:
     TPauseActions(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
     ~TPauseActions() override;
@@ -19,6 +21,7 @@ public:
     QAction& NextFrame() { return *nextFrame_; }
     // Follows the pause: the entries, their texts and the caption.
     void Update();
+    void PauseChanged() override { Update(); }
 
 private:
 

@@ -7,7 +7,7 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "forms/WindowAction.h"
-#include "menu/PauseKeys.h"
+#include "pause/PauseKeys.h"
 
 namespace {
 

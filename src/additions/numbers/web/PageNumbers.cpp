@@ -54,7 +54,7 @@ void TPageNumbers::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel
     controlPanel.OnKey = toggleOnM(controlPanel.OnKey);
 }
 
-void TPageNumbers::Frame(const TMovieFrame& frame) {
+void TPageNumbers::FrameDrawn(const TMovieFrame& frame) {
     frame_ = frame;
     Refresh();
 }

@@ -22,7 +22,7 @@ std::optional<views::TView> ViewOf(TKey key) {
 
 TPageViews::TPageViews(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
     : drawing_(drawingWindow), layer_(drawingWindow) {
-    layer_.OnChange = [this](const forms::TRect& changed) { drawing_.Image1->LayerChanged(changed); };
+    layer_.OnChange = [this](const picture::TRect& changed) { drawing_.Image1->LayerChanged(changed); };
     TakeKeys(drawingWindow, controlPanel);
     // After "Triangle" has drawn.
     forms::TButton& triangle = *controlPanel.Button1;

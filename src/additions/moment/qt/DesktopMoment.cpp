@@ -1,0 +1,25 @@
+#include "DesktopMoment.h"
+
+#include <QAction>
+#include <utility>
+
+#include "moment/MomentOpening.h"
+#include "numbers/qt/NumbersWindow.h"
+#include "views/qt/ShownViews.h"
+
+TDesktopMoment::TDesktopMoment(TControl_Panel& panel, TNumbersWindow& numbers, TShownViews& views, QString siteAddress)
+    : panel_(panel), numbers_(numbers), views_(views), siteAddress_(std::move(siteAddress)) {}
+
+void TDesktopMoment::OpenAt(const moment::TMomentLink& link) {
+    moment::TMomentOpening opening(panel_);
+    opening.Open(link, {[this](views::TViewSet shown) { views_.SetShown(shown); },
+                        [this] {
+                            if (numbers_.isHidden()) numbers_.ShowAction().trigger();
+                        }});
+}
+
+QString TDesktopMoment::Link() const {
+    if (siteAddress_.isEmpty()) return {};
+    const moment::TMomentLink shown = moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.isVisible());
+    return siteAddress_ + QLatin1Char('#') + QString::fromStdString(moment::LinkFragment(shown));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A moment of a lesson on the desktop: the windows opened at the moment that --at, --show and
+// --speed name, as a link to it does on the page, and the moment shown as the page's link.
+#include <QString>
+
+class TControl_Panel;
+class TNumbersWindow;
+class TShownViews;
+
+namespace moment {
+struct TMomentLink;
+}
+
+class TDesktopMoment {
+public:
+    // siteAddress: where the page is published, for links to a moment; none: no links.
+    TDesktopMoment(TControl_Panel& panel, TNumbersWindow& numbers, TShownViews& views, QString siteAddress);
+
+    // From the program's loop, returning when the run it plays ends.
+    void OpenAt(const moment::TMomentLink& link);
+    bool OffersLinks() const { return !siteAddress_.isEmpty(); }
+    // The moment shown, as the page's address with its fragment; empty where the build
+    // names no address of the site.
+    QString Link() const;
+
+private:
+    TControl_Panel& panel_;
+    TNumbersWindow& numbers_;
+    TShownViews& views_;
+    QString siteAddress_;
+};
