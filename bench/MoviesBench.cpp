@@ -74,9 +74,9 @@ double MicrosecondsEach(int n, F f) {
 
 // The same frames with the views following them, as the program tells them of each: what
 // the layers cost a frame, their changes told as a repaint would be, not yet on the screen.
-double FrameWithViews(views::TViewSet shown) {
+double FrameWithViews(additions::views::TViewSet shown) {
     TDraw2D& d = *Draw2D;
-    views::TViewsLayer layer(d);
+    additions::views::TViewsLayer layer(d);
     layer.SetShown(shown);
     layer.SceneDrawn();
     layer.OnChange = [](const picture::TRect&) {};
@@ -108,20 +108,20 @@ void Drawing() {
     const double direct = MicrosecondsEach(20000, [&](int) {
         d.DirectTriangle(d.VertexA, d.VertexB, d.VertexC, 0, 0, 0);
     });
-    const double withViews = FrameWithViews(views::TViewSet::All());
+    const double withViews = FrameWithViews(additions::views::TViewSet::All());
     canvas.Pen.Mode = picture::TPenMode::pmCopy;
     std::printf("drawing: one frame (erase, transform, draw) %.2f us (goal < 50 us); one DirectTriangle %.2f us\n",
                 frame, direct);
     std::printf("drawing: one frame with all four views %.2f us, %.2f x the frame alone (goal <= 1.5 x)\n", withViews,
                 withViews / frame);
     std::printf("drawing: one frame with one view:");
-    for (const views::TViewName& name : views::kViewNames)
-        std::printf(" %s %.2f us%s", name.spoken, FrameWithViews(views::TViewSet().With(name.view)),
-                    &name == &views::kViewNames.back() ? "\n" : ",");
+    for (const additions::views::TViewName& name : additions::views::kViewNames)
+        std::printf(" %s %.2f us%s", name.spoken, FrameWithViews(additions::views::TViewSet().With(name.view)),
+                    &name == &additions::views::kViewNames.back() ? "\n" : ",");
 
     // The "Numbers" window told of a frame, shown: what the movie's frame pays for it. Its
     // painting comes later, from the message loop; it is timed apart.
-    TNumbersWindow& numbers = *new TNumbersWindow(d, *Control_Panel);
+    additions::numbers::TNumbersWindow& numbers = *new additions::numbers::TNumbersWindow(d, *Control_Panel);
     numbers.show();
     QApplication::processEvents();
     const TMoviePause::TRun playing(Control_Panel->Pause);

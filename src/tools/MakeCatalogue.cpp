@@ -90,7 +90,7 @@ bool WriteJson(const QString& path, const QJsonDocument& json) {
 // name in itself and its direction.
 QJsonDocument LanguagesIndex() {
     QJsonArray languages;
-    for (const i18n::TLanguage& l : i18n::Languages()) {
+    for (const additions::i18n::TLanguage& l : additions::i18n::Languages()) {
         const QString code = QString::fromLatin1(l.code);
         languages.append(QJsonObject{{"code", code}, {"tag", QString(code).replace('_', '-')},
                                      {"name", QString::fromUtf8(l.name)}, {"rtl", l.rightToLeft}});
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     if (!Read(args[1], extracted, error)) return std::fprintf(stderr, "make_catalogue: %s\n", qPrintable(error)), 1;
 
     QByteArray table = "// Made by make_catalogue from src/translations/; do not edit.\n"
-                       "#include \"i18n/Catalogue.h\"\n\n#include <cstring>\n\nnamespace i18n {\nnamespace {\n\n";
+                       "#include \"i18n/Catalogue.h\"\n\n#include <cstring>\n\nnamespace additions::i18n {\nnamespace {\n\n";
     QByteArray lookup = "}  // namespace\n\nstd::span<const TEntry> EntriesOf(const TLanguage& language) {\n";
     QStringList problems;
     for (int i = 4; i < args.size(); ++i) {
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
                      static_cast<long long>(problems.size()));
         return 1;
     }
-    table += lookup + "    return {};\n}\n\n}  // namespace i18n\n";
+    table += lookup + "    return {};\n}\n\n}  // namespace additions::i18n\n";
     QSaveFile out(args[2]);
     if (!out.open(QIODevice::WriteOnly) || out.write(table) < 0 || !out.commit())
         return std::fprintf(stderr, "make_catalogue: cannot write %s\n", qPrintable(args[2])), 1;

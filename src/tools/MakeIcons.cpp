@@ -20,13 +20,13 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     QFile svg(out.filePath("geomovies.svg"));
-    if (!svg.open(QIODevice::WriteOnly) || svg.write(ProgramIconSvg().toUtf8()) < 0) return 1;
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(additions::icon::ProgramIconSvg().toUtf8()) < 0) return 1;
     for (int i = 2; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        PaintProgramIcon(painter, size);
+        additions::icon::PaintProgramIcon(painter, size);
         painter.end();
         if (!image.save(out.filePath(QString("geomovies-%1.png").arg(size)))) return 1;
     }

@@ -35,7 +35,7 @@ TEST_F(EveryBackend, ARunAtMaxShowsTheDesktopsPictureAtEveryOneOfItsWaits) {
         Lines(testprogram::OutputOf(std::string(REFERENCE_EXE) + " " + (scratch / "final.png").string()));
     ASSERT_EQ(desktop.size(), 183u);
 
-    exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
+    additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
     run.Triangle();
     std::vector<std::string> waits;
     run.Movies([&] { waits.push_back(testpictures::PictureHash(run.Picture())); });

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         forms::Application.OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
         // As the desktop program does.
-        forms::Application.SetWindowIcon(&ProgramIcon);
+        forms::Application.SetWindowIcon(&additions::icon::ProgramIcon);
         forms::Application.CreateForm(Control_Panel);
     }
     void TearDown() override {

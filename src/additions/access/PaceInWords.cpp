@@ -3,6 +3,8 @@
 #include "i18n/Catalogue.h"
 #include "program/ControlPanel.h"
 
+namespace additions::access {
+
 namespace {
 constexpr int kFastest = 1;    // "max", at the top
 constexpr int kSlowest = 10;   // "min", at the bottom
@@ -35,3 +37,5 @@ std::string PaceAfterKey(int before, int after) {
     if (after == kSlowest) return Filled(Tr("Pace", "%1, already the slowest"), {pace});
     return pace;
 }
+
+}  // namespace additions::access

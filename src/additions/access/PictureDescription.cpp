@@ -9,6 +9,8 @@
 #include "numbers/NumberText.h"
 #include "numbers/NumbersTable.h"
 
+namespace additions::access {
+
 namespace {
 
 using i18n::Filled;
@@ -75,7 +77,7 @@ std::string Views(views::TViewSet shown) {
 
 }  // namespace
 
-std::string Spoken(double value) { return i18n::WithDecimalSign(TwoDecimals(value)); }
+std::string Spoken(double value) { return i18n::WithDecimalSign(numbers::TwoDecimals(value)); }
 
 std::string AreaSpoken(double determinant) {
     const std::string factor = Spoken(std::abs(determinant));
@@ -101,3 +103,5 @@ std::string DescribePicture(const TPictureState& s) {
     }
     return {};
 }
+
+}  // namespace additions::access

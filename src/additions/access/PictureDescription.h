@@ -10,6 +10,8 @@
 #include "program/MovieFrame.h"
 #include "views/Views.h"
 
+namespace additions::access {
+
 struct TPictureState {
     enum class TShows { Nothing, Scene, Frame, AfterRun };
     TShows shows = TShows::Nothing;
@@ -26,3 +28,5 @@ std::string Spoken(double value);
 // How a frame's matrix changes areas, from its determinant: "area × 0.25", and ", turned
 // over" once it reverses the orientation.
 std::string AreaSpoken(double determinant);
+
+}  // namespace additions::access

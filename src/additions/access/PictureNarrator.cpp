@@ -6,6 +6,8 @@
 
 #include <forms/Image.h>
 
+namespace additions::access {
+
 TPictureNarrator::TPictureNarrator(TDraw2D& drawing, TPauseSource pause) : drawing_(drawing), pause_(std::move(pause)) {}
 
 void TPictureNarrator::SceneDrawn() {
@@ -82,3 +84,5 @@ void TPictureNarrator::Announce(TChange change) {
     ++announcements_;
     if (OnAnnounce) OnAnnounce();
 }
+
+}  // namespace additions::access

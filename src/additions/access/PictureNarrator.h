@@ -13,6 +13,8 @@
 class TDraw2D;
 class TMoviePause;
 
+namespace additions::access {
+
 class TPictureNarrator {
 public:
     // The pause is asked for each time, since the control panel may be gone first.
@@ -48,3 +50,5 @@ private:
     TChange change_ = TChange::Drawn;
     long announcements_ = 0;
 };
+
+}  // namespace additions::access

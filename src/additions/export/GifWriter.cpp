@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace exporting {
+namespace additions::exporting {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::vector<std::uint8_t> GifBytes(const TMovieRecording& recording, std::string
     return bytes;
 }
 
-}  // namespace exporting
+}  // namespace additions::exporting

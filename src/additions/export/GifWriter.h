@@ -9,7 +9,7 @@
 
 #include "MovieRecording.h"
 
-namespace exporting {
+namespace additions::exporting {
 
 // Takes the next bytes of the file; false when they could not be kept.
 using TByteSink = std::function<bool(const std::uint8_t* bytes, std::size_t length)>;
@@ -20,4 +20,4 @@ bool WriteGif(const TMovieRecording& recording, const TByteSink& sink, std::stri
 // The whole file in memory; empty on failure, with error saying why.
 std::vector<std::uint8_t> GifBytes(const TMovieRecording& recording, std::string& error);
 
-}  // namespace exporting
+}  // namespace additions::exporting

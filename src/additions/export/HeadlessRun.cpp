@@ -9,7 +9,7 @@
 #include <forms/Timer.h>
 #include <forms/TrackBar.h>
 
-namespace exporting {
+namespace additions::exporting {
 
 namespace {
 
@@ -69,4 +69,4 @@ const picture::TBitmap& THeadlessRun::Picture() const {
     return *composed_;
 }
 
-}  // namespace exporting
+}  // namespace additions::exporting

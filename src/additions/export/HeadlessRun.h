@@ -13,11 +13,11 @@
 #include "program/MovieFrame.h"
 #include "views/Views.h"
 
-namespace views {
+namespace additions::views {
 class TViewsLayer;
-}
+}  // namespace additions::views
 
-namespace exporting {
+namespace additions::exporting {
 
 class THeadlessRun {
 public:
@@ -41,4 +41,4 @@ private:
     mutable std::optional<picture::TBitmap> composed_;
 };
 
-}  // namespace exporting
+}  // namespace additions::exporting

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace exporting {
+namespace additions::exporting {
 
 namespace {
 
@@ -91,4 +91,4 @@ void TMovieRecording::HoldLast(int ms) {
     lastOwnMs_ = ms;
 }
 
-}  // namespace exporting
+}  // namespace additions::exporting

@@ -10,7 +10,7 @@
 #include "picture/Color.h"
 #include "picture/Rect.h"
 
-namespace exporting {
+namespace additions::exporting {
 
 struct TRecordedFrame {
     picture::TRect rect;                   // where the frame's pixels go on the picture
@@ -52,4 +52,4 @@ private:
     int lastOwnMs_ = 0;                // what the last Add contributed to the last frame
 };
 
-}  // namespace exporting
+}  // namespace additions::exporting

@@ -1,6 +1,6 @@
 #include "RecordMovies.h"
 
-namespace exporting {
+namespace additions::exporting {
 
 TMovieRecording RecordMovies(THeadlessRun& run, int frameTimeMs, const std::function<void(int waits)>& onWait) {
     TMovieRecording recording;
@@ -15,4 +15,4 @@ TMovieRecording RecordMovies(THeadlessRun& run, int frameTimeMs, const std::func
     return recording;
 }
 
-}  // namespace exporting
+}  // namespace additions::exporting

@@ -7,7 +7,7 @@
 #include "program/MovieFrame.h"
 #include "MovieRecording.h"
 
-namespace exporting {
+namespace additions::exporting {
 
 // How long the "Triangle" picture and the final picture of a recording stand.
 constexpr int kTriangleHoldMs = 1000;
@@ -18,4 +18,4 @@ constexpr int kWaitsInARun = kFramesInARun + static_cast<int>(kFramesOfMovie.siz
 // onWait is told how many waits the run has passed so far.
 TMovieRecording RecordMovies(THeadlessRun& run, int frameTimeMs, const std::function<void(int waits)>& onWait = {});
 
-}  // namespace exporting
+}  // namespace additions::exporting

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace i18n {
+namespace additions::i18n {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::string Filled(const char* text, std::initializer_list<std::string> values) 
     return out;
 }
 
-}  // namespace i18n
+}  // namespace additions::i18n

@@ -14,7 +14,7 @@
 #define QT_TRANSLATE_NOOP(context, source) source
 #endif
 
-namespace i18n {
+namespace additions::i18n {
 
 // The text in the language in use; the source itself in English, or where the catalogue
 // leaves it in English on purpose.
@@ -32,4 +32,4 @@ struct TEntry {
 // The table of a language, sorted by context and then source; empty for English.
 std::span<const TEntry> EntriesOf(const TLanguage& language);
 
-}  // namespace i18n
+}  // namespace additions::i18n

@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-namespace i18n {
+namespace additions::i18n {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::string WithDecimalSign(std::string number) {
     return out;
 }
 
-}  // namespace i18n
+}  // namespace additions::i18n

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace i18n {
+namespace additions::i18n {
 
 struct TLanguage {
     const char* code;          // as the catalogue's file names it: "en", "pt_BR"
@@ -34,4 +34,4 @@ const TLanguage& InUse();
 // the point.
 std::string WithDecimalSign(std::string number);
 
-}  // namespace i18n
+}  // namespace additions::i18n

@@ -4,7 +4,7 @@
 
 #include "numbers/NumbersTable.h"
 
-namespace moment {
+namespace additions::moment {
 
 std::optional<int> ParseSpeed(std::string_view text, int lowest, int highest) {
     int speed = 0;
@@ -28,4 +28,4 @@ std::string LinkFragment(const TMomentLink& link) {
     return fragment;
 }
 
-}  // namespace moment
+}  // namespace additions::moment

@@ -10,7 +10,7 @@
 #include "views/Moment.h"
 #include "views/Views.h"
 
-namespace moment {
+namespace additions::moment {
 
 struct TMomentLink {
     std::optional<views::TMoment> at;     // none: no run is played
@@ -27,4 +27,4 @@ std::string MomentText(const views::TMoment& at);
 // The fragment without its "#": only the fields that say something, in a fixed order.
 std::string LinkFragment(const TMomentLink& link);
 
-}  // namespace moment
+}  // namespace additions::moment

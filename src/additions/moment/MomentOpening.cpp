@@ -4,7 +4,7 @@
 #include <forms/Button.h>
 #include <forms/TrackBar.h>
 
-namespace moment {
+namespace additions::moment {
 
 void TMomentOpening::Open(const TMomentLink& link, const TShowing& showing) {
     panel_.TrackBar1->SetPosition(link.speed);
@@ -37,4 +37,4 @@ TMomentLink ShownMoment(const TControl_Panel& panel, const std::optional<TMovieF
     return link;
 }
 
-}  // namespace moment
+}  // namespace additions::moment

@@ -11,7 +11,7 @@
 
 class TControl_Panel;
 
-namespace moment {
+namespace additions::moment {
 
 // How the windows' additions show what a link asks for.
 struct TShowing {
@@ -39,4 +39,4 @@ private:
 TMomentLink ShownMoment(const TControl_Panel& panel, const std::optional<TMovieFrame>& lastFrame, views::TViewSet shown,
                         bool numbersShown);
 
-}  // namespace moment
+}  // namespace additions::moment

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace additions::numbers {
+
 namespace {
 
 // The fewest significant digits that read back to the value, and the decimal exponent of
@@ -89,3 +91,5 @@ std::string TwoDecimals(double value) {
     if (digits.back() == '.') digits.pop_back();
     return value < 0 && digits != "0" ? "\u2212" + digits : digits;
 }
+
+}  // namespace additions::numbers

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace numbers {
+namespace additions::numbers {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::vector<std::string> ShownLines(const TDraw2D& drawing, bool playing, const 
     return BaseTriangleLines(drawing);
 }
 
-}  // namespace numbers
+}  // namespace additions::numbers

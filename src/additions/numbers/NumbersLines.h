@@ -13,7 +13,7 @@
 
 class TDraw2D;
 
-namespace numbers {
+namespace additions::numbers {
 
 // The longest line in the language in use and the most lines there are: the window's room.
 int WidestLine();
@@ -26,4 +26,4 @@ std::vector<std::string> BaseTriangleLines(const TDraw2D& drawing);
 // triangle's. The corners' pixels are worked out only here, for lines that are shown.
 std::vector<std::string> ShownLines(const TDraw2D& drawing, bool playing, const std::optional<TMovieFrame>& lastFrame);
 
-}  // namespace numbers
+}  // namespace additions::numbers

@@ -5,7 +5,7 @@
 #include "NumberText.h"
 #include "i18n/Catalogue.h"
 
-namespace numbers {
+namespace additions::numbers {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::string CsvRow(const TMovieFrame& frame, const std::array<TPixelPoint, 3>& p
     return row + kLineEnd;
 }
 
-}  // namespace numbers
+}  // namespace additions::numbers

@@ -11,7 +11,7 @@
 
 class TDraw2D;
 
-namespace numbers {
+namespace additions::numbers {
 
 // Where the frame's corners stand on the picture of that drawing window.
 std::array<TPixelPoint, 3> PixelsOf(const TMovieFrame& frame, const TDraw2D& window);
@@ -25,4 +25,4 @@ std::string CsvRow(const TMovieFrame& frame, const std::array<TPixelPoint, 3>& p
 const char* MovieName(TMovie movie);        // in English, for Tr("Description", ...): "Rotation", ...
 const char* MovieKey(TMovie movie);         // as the table says it: "rotation", ...
 
-}  // namespace numbers
+}  // namespace additions::numbers

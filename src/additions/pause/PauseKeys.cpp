@@ -2,6 +2,8 @@
 
 #include "program/MoviePause.h"
 
+namespace additions::pause {
+
 void Act(TMoviePause& pause, TPauseAct act) {
     if (act == TPauseAct::PauseOrResume) pause.Toggle();
     else pause.Step();
@@ -10,3 +12,5 @@ void Act(TMoviePause& pause, TPauseAct act) {
 std::string CaptionWhile(const TMoviePause& pause, const std::string& designed) {
     return pause.Paused() ? designed + " (paused)" : designed;
 }
+
+}  // namespace additions::pause

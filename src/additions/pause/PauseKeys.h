@@ -8,6 +8,8 @@
 
 class TMoviePause;
 
+namespace additions::pause {
+
 enum class TPauseKey { Space, P, Right, N };
 enum class TPauseAct { PauseOrResume, NextFrame };
 enum class TPauseWindow { Drawing, Panel };
@@ -33,3 +35,5 @@ inline constexpr bool Takes(TPauseWindow window, const TPauseBinding& binding) {
 void Act(TMoviePause& pause, TPauseAct act);
 // The drawing window's caption for its designed caption: "Movies (paused)" while paused.
 std::string CaptionWhile(const TMoviePause& pause, const std::string& designed);
+
+}  // namespace additions::pause

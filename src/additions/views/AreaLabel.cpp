@@ -6,7 +6,7 @@
 
 #include "numbers/NumberText.h"
 
-namespace views {
+namespace additions::views {
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr const char* kMinus = "\u2212";
 constexpr double kSmallest = 0.005;
 
 std::string Factor(double d) {
-    if (d == 0 || std::abs(d) >= kSmallest) return TwoDecimals(d);
+    if (d == 0 || std::abs(d) >= kSmallest) return numbers::TwoDecimals(d);
     char text[32];
     std::snprintf(text, sizeof text, "%.1e", d);
     std::string out;
@@ -28,4 +28,4 @@ std::string Factor(double d) {
 
 std::string AreaLabel(double determinant) { return std::string("area ") + kTimes + " " + Factor(determinant); }
 
-}  // namespace views
+}  // namespace additions::views

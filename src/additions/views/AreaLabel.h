@@ -4,8 +4,8 @@
 // ("area × −2.3e−13"), since the lesson is that it is never exactly 0.
 #include <string>
 
-namespace views {
+namespace additions::views {
 
 std::string AreaLabel(double determinant);
 
-}  // namespace views
+}  // namespace additions::views

@@ -4,7 +4,7 @@
 
 #include "numbers/NumbersTable.h"
 
-namespace views {
+namespace additions::views {
 
 std::optional<TMoment> ParseMoment(std::string_view text) {
     const std::size_t colon = text.find(':');
@@ -31,4 +31,4 @@ std::string MomentForm() {
     return text;
 }
 
-}  // namespace views
+}  // namespace additions::views

@@ -7,7 +7,7 @@
 
 #include "program/MovieFrame.h"
 
-namespace views {
+namespace additions::views {
 
 struct TMoment {
     TMovie movie = TMovie::Rotation;
@@ -21,4 +21,4 @@ std::optional<TMoment> ParseMoment(std::string_view text);
 // What ParseMoment takes, for a message: "MOVIE:FRAME, MOVIE rotation (1 to 100), ...".
 std::string MomentForm();
 
-}  // namespace views
+}  // namespace additions::views

@@ -6,7 +6,7 @@
 
 #include "picture/Color.h"
 
-namespace views {
+namespace additions::views {
 
 struct TViewColours {
     picture::TColor firstVector = picture::RGB(0, 114, 178);    // blue: where (1, 0) goes
@@ -20,4 +20,4 @@ struct TViewColours {
 };
 inline constexpr TViewColours kViewColours;
 
-}  // namespace views
+}  // namespace additions::views

@@ -1,7 +1,6 @@
 #include "Views.h"
 
-
-namespace views {
+namespace additions::views {
 
 const TViewName& NameOf(TView view) { return kViewNames[static_cast<int>(view)]; }
 
@@ -34,4 +33,4 @@ std::string AllViewWords() {
     return words;
 }
 
-}  // namespace views
+}  // namespace additions::views

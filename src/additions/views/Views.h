@@ -11,7 +11,7 @@
 
 #include "i18n/Catalogue.h"
 
-namespace views {
+namespace additions::views {
 
 enum class TView { Vectors, Square, Names, Paths };
 
@@ -65,4 +65,4 @@ std::string ViewWords(TViewSet views);
 // Every word, for a message that names the valid ones: "vectors, square, names, paths".
 std::string AllViewWords();
 
-}  // namespace views
+}  // namespace additions::views

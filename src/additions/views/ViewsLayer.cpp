@@ -11,7 +11,7 @@
 #include "program/Graph2d_2005.h"
 #include <forms/Image.h>
 
-namespace views {
+namespace additions::views {
 
 using picture::TColor;
 using picture::TPoint;
@@ -355,4 +355,4 @@ void TViewsLayer::RedrawMarks() {
     std::swap(drawn_, marks);
 }
 
-}  // namespace views
+}  // namespace additions::views

@@ -23,7 +23,7 @@
 
 class TDraw2D;
 
-namespace views {
+namespace additions::views {
 
 class TViewsLayer {
 public:
@@ -85,4 +85,4 @@ private:
     mutable std::vector<TCachedTag> tags_;   // the tags made so far, the latest last
 };
 
-}  // namespace views
+}  // namespace additions::views

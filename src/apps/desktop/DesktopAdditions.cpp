@@ -14,10 +14,10 @@
 #include <utility>
 
 TDesktopAdditions::TDesktopAdditions(TDraw2D& window, TControl_Panel& panel, QString siteAddress)
-    : QObject(&window), numbers_(new TNumbersWindow(window, panel)), access_(new TProgramAccessibility(window, panel)),
-      recorder_(new TMoviesRecorder(window)), views_(new TShownViews(window, panel)),
-      menu_(new TDrawingMenu(window, panel, numbers_->ShowAction(), *recorder_, *views_)),
-      moment_(std::make_unique<TDesktopMoment>(panel, *numbers_, *views_, std::move(siteAddress))) {
+    : QObject(&window), numbers_(new additions::numbers::TNumbersWindow(window, panel)), access_(new additions::access::TProgramAccessibility(window, panel)),
+      recorder_(new additions::exporting::TMoviesRecorder(window)), views_(new additions::views::TShownViews(window, panel)),
+      menu_(new additions::menu::TDrawingMenu(window, panel, numbers_->ShowAction(), *recorder_, *views_)),
+      moment_(std::make_unique<additions::moment::TDesktopMoment>(panel, *numbers_, *views_, std::move(siteAddress))) {
     additions::fanout::Follow(panel, {*views_, *numbers_, *access_, menu_->Pause()});
     access_->DescribeViews([this] { return views_->Shown(); });
     // A recording that failed is told as the menu tells its own errors.
@@ -25,7 +25,7 @@ TDesktopAdditions::TDesktopAdditions(TDraw2D& window, TControl_Panel& panel, QSt
     if (moment_->OffersLinks()) menu_->OfferMomentLinks([this] { return MomentLink(); });
 }
 
-void TDesktopAdditions::OpenAt(const moment::TMomentLink& link) { moment_->OpenAt(link); }
+void TDesktopAdditions::OpenAt(const additions::moment::TMomentLink& link) { moment_->OpenAt(link); }
 
 QString TDesktopAdditions::MomentLink() const { return moment_->Link(); }
 

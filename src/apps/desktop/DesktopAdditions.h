@@ -8,16 +8,26 @@
 
 class TControl_Panel;
 class TDraw2D;
-class TDesktopMoment;
+namespace additions::menu {
 class TDrawingMenu;
+}  // namespace additions::menu
+namespace additions::exporting {
 class TMoviesRecorder;
+}  // namespace additions::exporting
+namespace additions::numbers {
 class TNumbersWindow;
+}  // namespace additions::numbers
+namespace additions::access {
 class TProgramAccessibility;
+}  // namespace additions::access
+namespace additions::views {
 class TShownViews;
+}  // namespace additions::views
 
-namespace moment {
+namespace additions::moment {
+class TDesktopMoment;
 struct TMomentLink;
-}
+}  // namespace additions::moment
 
 class TDesktopAdditions : public QObject {
 public:
@@ -27,22 +37,22 @@ public:
 
     // Opens the windows at the moment, as a link to it does on the page: from the program's
     // loop, returning when the run it plays ends.
-    void OpenAt(const moment::TMomentLink& link);
+    void OpenAt(const additions::moment::TMomentLink& link);
     // The moment shown, as the page's address with its fragment; empty where the build
     // names no address of the site.
     QString MomentLink() const;
 
-    TNumbersWindow& Numbers() { return *numbers_; }
-    TProgramAccessibility& Accessibility() { return *access_; }
-    TMoviesRecorder& Recorder() { return *recorder_; }
-    TDrawingMenu& Menu() { return *menu_; }
-    TShownViews& Views() { return *views_; }
+    additions::numbers::TNumbersWindow& Numbers() { return *numbers_; }
+    additions::access::TProgramAccessibility& Accessibility() { return *access_; }
+    additions::exporting::TMoviesRecorder& Recorder() { return *recorder_; }
+    additions::menu::TDrawingMenu& Menu() { return *menu_; }
+    additions::views::TShownViews& Views() { return *views_; }
 
 private:
-    TNumbersWindow* numbers_;
-    TProgramAccessibility* access_;
-    TMoviesRecorder* recorder_;
-    TShownViews* views_;
-    TDrawingMenu* menu_;
-    std::unique_ptr<TDesktopMoment> moment_;
+    additions::numbers::TNumbersWindow* numbers_;
+    additions::access::TProgramAccessibility* access_;
+    additions::exporting::TMoviesRecorder* recorder_;
+    additions::views::TShownViews* views_;
+    additions::menu::TDrawingMenu* menu_;
+    std::unique_ptr<additions::moment::TDesktopMoment> moment_;
 };

@@ -40,22 +40,22 @@ forms::TZoomFit ZoomThatFits(int requested) {
     return fit;
 }
 
-int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
+int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) {
     const forms::TZoomFit zoom = ZoomThatFits(command.zoom);
     forms::UseZoom(zoom.zoom);
     QGuiApplication::setDesktopFileName(QStringLiteral(GEOMOVIES_APP_ID));
-    cli::InitializeWindowsOrExit(argc, argv);
+    additions::cli::InitializeWindowsOrExit(argc, argv);
     forms::Application.SetDesignOffset(zoom.offset);
-    forms::Application.SetWindowIcon(&ProgramIcon);
+    forms::Application.SetWindowIcon(&additions::icon::ProgramIcon);
     // Before the forms are made: a reader may ask for the controls as soon as they are.
-    TProgramAccessibility::InstallInterfaces();
+    additions::access::TProgramAccessibility::InstallInterfaces();
     forms::Application.CreateForm(Control_Panel);
     auto* additions = new TDesktopAdditions(*Draw2D, *Control_Panel, QStringLiteral(GEOMOVIES_SITE_URL));
     if (command.at || command.speed || !command.views.Empty()) {
         // The windows stand first, as the loop would show them; the run to the moment then
         // goes as a click's would, inside the loop's way of handling errors.
         Control_Panel->SetVisible(true);
-        moment::TMomentLink link{command.at, command.views, command.speed.value_or(Control_Panel->TrackBar1->Position()), false};
+        additions::moment::TMomentLink link{command.at, command.views, command.speed.value_or(Control_Panel->TrackBar1->Position()), false};
         forms::Application.Dispatch([&] { additions->OpenAt(link); });
     }
     forms::Application.Run();
@@ -65,9 +65,9 @@ int RunWindows(const cli::TCommand& command, int& argc, char** argv) {
 // The language asked for, else the system's; an unknown one gives way to English, said in
 // one line.
 void UseLanguage(const QString& asked) {
-    if (asked.isEmpty()) return i18n::Use(i18n::SystemLanguage([](const char* name) -> const char* { return std::getenv(name); }));
-    if (const i18n::TLanguage* l = i18n::FindLanguage(asked.toStdString())) return i18n::Use(*l);
-    i18n::Use(i18n::English());
+    if (asked.isEmpty()) return additions::i18n::Use(additions::i18n::SystemLanguage([](const char* name) -> const char* { return std::getenv(name); }));
+    if (const additions::i18n::TLanguage* l = additions::i18n::FindLanguage(asked.toStdString())) return additions::i18n::Use(*l);
+    additions::i18n::Use(additions::i18n::English());
     std::fprintf(stderr, "geomovies: no language '%s'; English it is\n", qPrintable(asked));
 }
 
@@ -76,24 +76,24 @@ void UseLanguage(const QString& asked) {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("geomovies"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GEOMOVIES_VERSION));
-    const QStringList arguments = cli::ArgumentsOf(argc, argv);
-    UseLanguage(cli::LanguageAsked(arguments));
-    const cli::TCommand command = cli::ParseCommandLine(arguments);
+    const QStringList arguments = additions::cli::ArgumentsOf(argc, argv);
+    UseLanguage(additions::cli::LanguageAsked(arguments));
+    const additions::cli::TCommand command = additions::cli::ParseCommandLine(arguments);
     switch (command.action) {
-    case cli::TAction::ShowHelp:
+    case additions::cli::TAction::ShowHelp:
         std::fputs(qPrintable(command.helpText), stdout);
         return 0;
-    case cli::TAction::ShowVersion:
+    case additions::cli::TAction::ShowVersion:
         std::printf("geomovies %s\n", GEOMOVIES_VERSION);
         return 0;
-    case cli::TAction::UsageError:
+    case additions::cli::TAction::UsageError:
         std::fprintf(stderr, "geomovies: %s\n", qPrintable(command.problem));
         return kUsageError;
-    case cli::TAction::ExportTriangle:
-    case cli::TAction::ExportMovies:
-    case cli::TAction::ExportNumbers:
-        return exporting::RunExport(command, argc, argv);
-    case cli::TAction::RunWindows:
+    case additions::cli::TAction::ExportTriangle:
+    case additions::cli::TAction::ExportMovies:
+    case additions::cli::TAction::ExportNumbers:
+        return additions::exporting::RunExport(command, argc, argv);
+    case additions::cli::TAction::RunWindows:
         break;
     }
     return RunWindows(command, argc, argv);

@@ -32,7 +32,7 @@ TOutcome& Outcome() {
 }
 
 // The GIF's bytes at that slider position's pace with those views, or an empty file and why.
-TOutcome Record(int sliderPosition, views::TViewSet views) {
+TOutcome Record(int sliderPosition, additions::views::TViewSet views) {
     const int frameTimeMs = sliderPosition * kMillisecondsPerSliderStep;
     TOutcome outcome;
     forms::Application.OnException = [&](const std::exception& e) {
@@ -40,10 +40,10 @@ TOutcome Record(int sliderPosition, views::TViewSet views) {
     };
     try {
         forms::Application.CreateForm(Control_Panel);
-        exporting::THeadlessRun run(std::nullopt, frameTimeMs, views);
-        const exporting::TMovieRecording recording = exporting::RecordMovies(
-            run, frameTimeMs, [](int waits) { geo_recording_progress(waits, exporting::kWaitsInARun); });
-        if (outcome.error.empty()) outcome.gif = exporting::GifBytes(recording, outcome.error);
+        additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs, views);
+        const additions::exporting::TMovieRecording recording = additions::exporting::RecordMovies(
+            run, frameTimeMs, [](int waits) { geo_recording_progress(waits, additions::exporting::kWaitsInARun); });
+        if (outcome.error.empty()) outcome.gif = additions::exporting::GifBytes(recording, outcome.error);
     } catch (const std::exception& e) {
         outcome.error = e.what();
     }
@@ -59,7 +59,7 @@ extern "C" {
 // The GIF's length, its bytes at geo_recording_bytes(); or -1, with the reason in
 // geo_recording_error(). The views are a bit each, in their table's order.
 EMSCRIPTEN_KEEPALIVE int geo_record_movies(int sliderPosition, int viewBits) {
-    Outcome() = Record(sliderPosition, views::TViewSet::FromBits(viewBits));
+    Outcome() = Record(sliderPosition, additions::views::TViewSet::FromBits(viewBits));
     return Outcome().error.empty() ? static_cast<int>(Outcome().gif.size()) : -1;
 }
 

@@ -25,7 +25,7 @@ void ReadForTheTests(const picture::TBitmap&) {
 void UseLanguage(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string_view(argv[i]) == "--lang")
-            if (const i18n::TLanguage* language = i18n::FindLanguage(argv[i + 1])) i18n::Use(*language);
+            if (const additions::i18n::TLanguage* language = additions::i18n::FindLanguage(argv[i + 1])) additions::i18n::Use(*language);
 }
 
 }  // namespace
@@ -33,15 +33,15 @@ void UseLanguage(int argc, char** argv) {
 int main(int argc, char** argv) {
     UseLanguage(argc, argv);
     forms::Application.CreateForm(Control_Panel);
-    UsePauseKeys(*Draw2D, *Control_Panel);
-    TPageAccessibility accessibility(*Draw2D, *Control_Panel);
-    TPageNumbers numbers(*Draw2D, *Control_Panel);
-    TPageViews views(*Draw2D, *Control_Panel);
-    TPagePauseShown pauseShown(*Draw2D, Control_Panel->Pause);
+    additions::pause::UsePauseKeys(*Draw2D, *Control_Panel);
+    additions::access::TPageAccessibility accessibility(*Draw2D, *Control_Panel);
+    additions::numbers::TPageNumbers numbers(*Draw2D, *Control_Panel);
+    additions::views::TPageViews views(*Draw2D, *Control_Panel);
+    additions::pause::TPagePauseShown pauseShown(*Draw2D, Control_Panel->Pause);
     accessibility.DescribeViews([&views] { return views.Shown(); });
     additions::fanout::Follow(*Control_Panel, {views, numbers, accessibility, pauseShown,
                                                forms::page::TestHookWanted() ? ReadForTheTests : nullptr});
-    TPageMoment moment(*Draw2D, *Control_Panel, views, numbers);
+    additions::moment::TPageMoment moment(*Draw2D, *Control_Panel, views, numbers);
     // A link to a moment opens the windows there, inside the loop's way of handling errors.
     Control_Panel->SetVisible(true);
     forms::Application.Dispatch([&] { moment.Open(argc, argv); });

@@ -104,9 +104,9 @@ TEST_F(AccessibilityTest, ThePictureTellsItsLiveValuesAndIsAnnouncedOnlyWhenItMa
     for (const std::string& notice : said) openings.push_back(notice.substr(0, notice.find(',')));
     EXPECT_EQ(openings, (std::vector<std::string>{"Rotation", "Flip", "Scaling", "Movies (paused). Scaling",
                                                   "Scaling", "Resumed. Scaling", "The movies have ended. Triangle A (" +
-                                                      Spoken(Draw2D->ShownA.X)}));
+                                                      additions::access::Spoken(Draw2D->ShownA.X)}));
     const std::string after = Description();
-    const std::string finalCorners = "Triangle A (" + Spoken(Draw2D->ShownA.X) + ", " + Spoken(Draw2D->ShownA.Y) + ")";
+    const std::string finalCorners = "Triangle A (" + additions::access::Spoken(Draw2D->ShownA.X) + ", " + additions::access::Spoken(Draw2D->ShownA.Y) + ")";
     EXPECT_EQ(after.rfind("The movies have ended. " + finalCorners, 0), 0u) << after;
 }
 
@@ -193,7 +193,7 @@ TEST(PaceAfterKey, SaysThePaceAndWhichWayOrThatAnEndHoldsIt) {
                           Case{2, 1, "50 ms a frame (max), faster"}, Case{9, 10, "500 ms a frame (min), slower"},
                           Case{1, 1, "50 ms a frame (max), already the fastest"},
                           Case{10, 10, "500 ms a frame (min), already the slowest"}})
-        EXPECT_EQ(PaceAfterKey(c.before, c.after), c.said) << c.before << " to " << c.after;
+        EXPECT_EQ(additions::access::PaceAfterKey(c.before, c.after), c.said) << c.before << " to " << c.after;
 }
 
 TEST_F(AccessibilityTest, AKeyOnTheSliderSpeaksThePaceInWordsAndAnEndSaysSo) {

@@ -47,13 +47,13 @@ TEST_F(EveryBackend, TheMoviesRecordAsTheDesktopsGifAtEachPace) {
         const std::vector<std::uint8_t> desktop =
             DesktopFile("--frame-time " + std::to_string(frameTimeMs) + " --movies", "movies.gif");
         ASSERT_FALSE(desktop.empty());
-        exporting::THeadlessRun run(std::nullopt, frameTimeMs);
+        additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs);
         int waits = 0;
-        const exporting::TMovieRecording recording = exporting::RecordMovies(run, frameTimeMs, [&](int n) { waits = n; });
+        const additions::exporting::TMovieRecording recording = additions::exporting::RecordMovies(run, frameTimeMs, [&](int n) { waits = n; });
         std::string error;
-        EXPECT_EQ(exporting::GifBytes(recording, error), desktop);
+        EXPECT_EQ(additions::exporting::GifBytes(recording, error), desktop);
         EXPECT_EQ(error, "");
-        EXPECT_EQ(waits, exporting::kWaitsInARun);
+        EXPECT_EQ(waits, additions::exporting::kWaitsInARun);
         forms::Application.FreeForms();
         forms::Application.CreateForm(Control_Panel);
     }
@@ -65,10 +65,10 @@ TEST_F(EveryBackend, TheMoviesRecordAsTheDesktopsGifAtEachPace) {
 TEST_F(EveryBackend, WithEveryViewTheMoviesRecordAsTheDesktopsGif) {
     const std::vector<std::uint8_t> desktop = DesktopFile("--show vectors,square,names,paths --movies", "views.gif");
     ASSERT_FALSE(desktop.empty());
-    exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep, views::TViewSet::All());
-    const exporting::TMovieRecording recording = exporting::RecordMovies(run, kMillisecondsPerSliderStep);
+    additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep, additions::views::TViewSet::All());
+    const additions::exporting::TMovieRecording recording = additions::exporting::RecordMovies(run, kMillisecondsPerSliderStep);
     std::string error;
-    EXPECT_EQ(exporting::GifBytes(recording, error), desktop);
+    EXPECT_EQ(additions::exporting::GifBytes(recording, error), desktop);
     EXPECT_EQ(error, "");
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
@@ -76,9 +76,9 @@ TEST_F(EveryBackend, WithEveryViewTheMoviesRecordAsTheDesktopsGif) {
 TEST_F(EveryBackend, TheNumbersOfEveryFrameAreTheDesktopsTable) {
     const std::vector<std::uint8_t> desktop = DesktopFile("--numbers", "numbers.csv");
     ASSERT_FALSE(desktop.empty());
-    exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
-    std::string table = numbers::CsvHeader();
-    Control_Panel->OnFrame = [&](const TMovieFrame& frame) { table += numbers::CsvRow(frame, numbers::PixelsOf(frame, *Draw2D)); };
+    additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
+    std::string table = additions::numbers::CsvHeader();
+    Control_Panel->OnFrame = [&](const TMovieFrame& frame) { table += additions::numbers::CsvRow(frame, additions::numbers::PixelsOf(frame, *Draw2D)); };
     run.Triangle();
     run.Movies(nullptr);
     EXPECT_EQ(std::vector<std::uint8_t>(table.begin(), table.end()), desktop);

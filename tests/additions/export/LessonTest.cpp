@@ -37,14 +37,14 @@ long ResidentBytes() {
 TEST(Lesson, TwoHundredHeadlessRunsKeepTheResidentMemoryOfTheFirst) {
     if (kSanitized) GTEST_SKIP() << "the address sanitizer's quarantine holds freed memory";
     forms::Application.CreateForm(Control_Panel);
-    exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
+    additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
     int waits = 0;
     run.Triangle();
     run.Movies([&] { ++waits; });
     const long first = ResidentBytes();
     for (int i = 1; i < kRuns; ++i) run.Movies([&] { ++waits; });
     const long last = ResidentBytes();
-    EXPECT_EQ(waits, kRuns * exporting::kWaitsInARun);
+    EXPECT_EQ(waits, kRuns * additions::exporting::kWaitsInARun);
     EXPECT_LE(last, first * kGrowth) << "resident " << first << " bytes after the first run, " << last << " after the last";
     RecordProperty("resident_after_first", std::to_string(first));
     RecordProperty("resident_after_last", std::to_string(last));

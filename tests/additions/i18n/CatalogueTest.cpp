@@ -13,7 +13,7 @@
 #include "access/PictureDescription.h"
 #include "i18n/Catalogue.h"
 
-using i18n::TEntry;
+using additions::i18n::TEntry;
 
 namespace {
 
@@ -28,21 +28,21 @@ std::multiset<std::string> Placeholders(const char* text) {
 // Puts the language in use back afterwards.
 class InLanguage {
 public:
-    explicit InLanguage(const char* code) { i18n::Use(*i18n::FindLanguage(code)); }
-    ~InLanguage() { i18n::Use(i18n::English()); }
+    explicit InLanguage(const char* code) { additions::i18n::Use(*additions::i18n::FindLanguage(code)); }
+    ~InLanguage() { additions::i18n::Use(additions::i18n::English()); }
 };
 
 }  // namespace
 
 TEST(Catalogue, EveryLanguageHoldsEveryTextSortedWithItsPlaceholders) {
     std::set<std::pair<std::string, std::string>> texts;
-    for (const TEntry& e : i18n::EntriesOf(*i18n::FindLanguage("de"))) texts.insert({e.context, e.source});
+    for (const TEntry& e : additions::i18n::EntriesOf(*additions::i18n::FindLanguage("de"))) texts.insert({e.context, e.source});
     EXPECT_GT(texts.size(), 40u);
-    EXPECT_TRUE(i18n::EntriesOf(i18n::English()).empty());
-    for (const i18n::TLanguage& language : i18n::Languages()) {
-        if (&language == &i18n::English()) continue;
+    EXPECT_TRUE(additions::i18n::EntriesOf(additions::i18n::English()).empty());
+    for (const additions::i18n::TLanguage& language : additions::i18n::Languages()) {
+        if (&language == &additions::i18n::English()) continue;
         SCOPED_TRACE(language.code);
-        const std::span<const TEntry> entries = i18n::EntriesOf(language);
+        const std::span<const TEntry> entries = additions::i18n::EntriesOf(language);
         std::set<std::pair<std::string, std::string>> own;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const TEntry& e = entries[i];
@@ -64,11 +64,11 @@ TEST(Catalogue, TheLanguageIsFoundFromSystemsAndBrowsersCodes) {
         {"de_AT@euro", "de"}, {"UK_ua", "uk"},     {"ar_EG.UTF-8", "ar"}, {"en_GB", "en"}, {"es-419", "es"},
     };
     for (const auto& [code, language] : codes) {
-        const i18n::TLanguage* found = i18n::FindLanguage(code);
+        const additions::i18n::TLanguage* found = additions::i18n::FindLanguage(code);
         ASSERT_NE(found, nullptr) << code;
         EXPECT_STREQ(found->code, language.c_str()) << code;
     }
-    for (const char* none : {"", "xx", "ja_JP", "C", "POSIX", "_"}) EXPECT_EQ(i18n::FindLanguage(none), nullptr) << none;
+    for (const char* none : {"", "xx", "ja_JP", "C", "POSIX", "_"}) EXPECT_EQ(additions::i18n::FindLanguage(none), nullptr) << none;
 }
 
 TEST(Catalogue, TheSystemsLanguageComesFromTheFirstVariableThatNamesOne) {
@@ -89,7 +89,7 @@ TEST(Catalogue, TheSystemsLanguageComesFromTheFirstVariableThatNamesOne) {
     };
     for (const Case& c : cases) {
         current = &c;
-        const i18n::TLanguage& found = i18n::SystemLanguage([](const char* name) -> const char* {
+        const additions::i18n::TLanguage& found = additions::i18n::SystemLanguage([](const char* name) -> const char* {
             const auto v = current->environment.find(name);
             return v == current->environment.end() ? nullptr : v->second.c_str();
         });
@@ -98,10 +98,10 @@ TEST(Catalogue, TheSystemsLanguageComesFromTheFirstVariableThatNamesOne) {
 }
 
 TEST(Catalogue, TheDescriptionAndThePaceSpeakTheLanguageWithItsDecimalSign) {
-    TPictureState state;
-    state.shows = TPictureState::TShows::AfterRun;
+    additions::access::TPictureState state;
+    state.shows = additions::access::TPictureState::TShows::AfterRun;
     state.corners = {THomPoint{6, -2.25, 1}, THomPoint{2, -1, 1}, THomPoint{3, -4.5, 1}};
-    state.views = views::TViewSet().With(views::TView::Square).With(views::TView::Names);
+    state.views = additions::views::TViewSet().With(additions::views::TView::Square).With(additions::views::TView::Names);
     EXPECT_EQ(DescribePicture(state),
               "The movies have ended. Triangle A (6, \u22122.25), B (2, \u22121), C (3, \u22124.5). Shown: unit square and "
               "corner names.");
@@ -110,9 +110,9 @@ TEST(Catalogue, TheDescriptionAndThePaceSpeakTheLanguageWithItsDecimalSign) {
         EXPECT_EQ(DescribePicture(state),
                   "Filmy si\u0119 sko\u0144czy\u0142y. Tr\u00F3jk\u0105t A (6; \u22122,25), B (2; \u22121), C (3; "
                   "\u22124,5). Pokazano: kwadrat jednostkowy i nazwy wierzcho\u0142k\u00F3w.");
-        EXPECT_EQ(PaceAfterKey(1, 2), "100 ms na klatk\u0119, wolniej");
-        EXPECT_EQ(PaceInWords(1), "50 ms na klatk\u0119 (max)");
+        EXPECT_EQ(additions::access::PaceAfterKey(1, 2), "100 ms na klatk\u0119, wolniej");
+        EXPECT_EQ(additions::access::PaceInWords(1), "50 ms na klatk\u0119 (max)");
     }
     const InLanguage arabic("ar");
-    EXPECT_EQ(Spoken(2.25), "2\u066B25");
+    EXPECT_EQ(additions::access::Spoken(2.25), "2\u066B25");
 }

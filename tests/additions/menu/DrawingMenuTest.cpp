@@ -27,8 +27,8 @@ QByteArray Contents(const QString& path) {
 
 class DrawingMenuTest : public ProgramTest {
 protected:
-    TDrawingMenu* menu = nullptr;
-    TMoviesRecorder* recorder = nullptr;
+    additions::menu::TDrawingMenu* menu = nullptr;
+    additions::exporting::TMoviesRecorder* recorder = nullptr;
     QTemporaryDir dir;
     QString chosenPath;                 // what the replaced dialog answers; empty: cancelled
     std::vector<QString> asked;         // the names the dialog proposed
@@ -187,14 +187,14 @@ protected:
         ProgramTest::SetUp();
         program = new TDesktopAdditions(*Draw2D, *Control_Panel, QStringLiteral("https://example.org/geomovies/"));
     }
-    static QString Copied(TDrawingMenu& menu) {
+    static QString Copied(additions::menu::TDrawingMenu& menu) {
         menu.CopyLink()->trigger();
         return QGuiApplication::clipboard()->text();
     }
 };
 
 TEST_F(MomentLinkMenuTest, CopyLinkGivesThePageAddressOfTheMomentShown) {
-    TDrawingMenu& menu = program->Menu();
+    additions::menu::TDrawingMenu& menu = program->Menu();
     ASSERT_NE(menu.CopyLink(), nullptr);
     const QList<QAction*> entries = menu.Menu().actions();
     ASSERT_EQ(entries.indexOf(menu.CopyLink()), entries.indexOf(&menu.CopyPicture()) + 1);
@@ -211,8 +211,8 @@ TEST_F(MomentLinkMenuTest, CopyLinkGivesThePageAddressOfTheMomentShown) {
         }
         return Control_Panel->Pause.Paused();
     };
-    program->OpenAt(moment::TMomentLink{views::TMoment{TMovie::Flip, 21},
-                                        views::TViewSet().With(views::TView::Square).With(views::TView::Names), 4, true});
+    program->OpenAt(additions::moment::TMomentLink{additions::views::TMoment{TMovie::Flip, 21},
+                                        additions::views::TViewSet().With(additions::views::TView::Square).With(additions::views::TView::Names), 4, true});
     EXPECT_EQ(whilePaused, "https://example.org/geomovies/#at=flip:21&show=square,names&speed=4&numbers=1");
     // After the run, no frame is playing: the link opens the views alone.
     EXPECT_EQ(Copied(menu), "https://example.org/geomovies/#show=square,names&speed=4&numbers=1");

@@ -20,7 +20,7 @@ std::vector<std::uint8_t> Bytes(picture::TBitmap& b) { return {b.ScanLine(0), b.
 
 class PauseTest : public ProgramTest {
 protected:
-    TDrawingMenu* menu = nullptr;
+    additions::menu::TDrawingMenu* menu = nullptr;
     void SetUp() override {
         ProgramTest::SetUp();
         menu = &(new TDesktopAdditions(*Draw2D, *Control_Panel))->Menu();

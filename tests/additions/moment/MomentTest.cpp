@@ -13,9 +13,9 @@
 
 namespace {
 
-using moment::TMomentLink;
-using views::TView;
-using views::TViewSet;
+using additions::moment::TMomentLink;
+using additions::views::TView;
+using additions::views::TViewSet;
 
 TEST(MomentLink, TheSpeedIsAWholeSliderPositionAndNothingElse) {
     const struct {
@@ -24,23 +24,23 @@ TEST(MomentLink, TheSpeedIsAWholeSliderPositionAndNothingElse) {
     } cases[] = {{"1", 1}, {"10", 10}, {"7", 7},           {"0", std::nullopt},  {"11", std::nullopt},
                  {"", std::nullopt}, {"-1", std::nullopt}, {" 1", std::nullopt}, {"1x", std::nullopt},
                  {"2.5", std::nullopt}, {"99999999999999999999", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(moment::ParseSpeed(c.text, 1, 10), c.speed) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(additions::moment::ParseSpeed(c.text, 1, 10), c.speed) << '"' << c.text << '"';
 }
 
 TEST(MomentLink, TheFragmentNamesOnlyWhatItSaysInAFixedOrderAndReadsBack) {
-    TMomentLink full{views::TMoment{TMovie::Flip, 21}, TViewSet().With(TView::Square).With(TView::Names), 1, true};
-    EXPECT_EQ(moment::LinkFragment(full), "at=flip:21&show=square,names&speed=1&numbers=1");
-    EXPECT_EQ(moment::LinkFragment(TMomentLink{std::nullopt, {}, 4, false}), "speed=4");
+    TMomentLink full{additions::views::TMoment{TMovie::Flip, 21}, TViewSet().With(TView::Square).With(TView::Names), 1, true};
+    EXPECT_EQ(additions::moment::LinkFragment(full), "at=flip:21&show=square,names&speed=1&numbers=1");
+    EXPECT_EQ(additions::moment::LinkFragment(TMomentLink{std::nullopt, {}, 4, false}), "speed=4");
     // What the fragment's "at" and "show" say, the command line's readers read back.
-    EXPECT_EQ(views::ParseMoment(moment::MomentText(*full.at)), full.at);
-    EXPECT_EQ(views::ParseViews("square,names"), full.show);
+    EXPECT_EQ(additions::views::ParseMoment(additions::moment::MomentText(*full.at)), full.at);
+    EXPECT_EQ(additions::views::ParseViews("square,names"), full.show);
 }
 
 class MomentOpening : public ProgramTest {};
 
 TEST_F(MomentOpening, PausesAtItsFrameWithoutTheTimerThenPlaysTheRestOfTheRun) {
-    const views::TMoment moments[] = {{TMovie::Rotation, 50}, {TMovie::Flip, 21}, {TMovie::Scaling, 40}};
-    for (const views::TMoment& at : moments) {
+    const additions::views::TMoment moments[] = {{TMovie::Rotation, 50}, {TMovie::Flip, 21}, {TMovie::Scaling, 40}};
+    for (const additions::views::TMoment& at : moments) {
         std::vector<TMovieFrame> frames;
         Control_Panel->OnFrame = [&frames](const TMovieFrame& f) { frames.push_back(f); };
         std::optional<TMomentLink> shownWhilePaused;
@@ -52,17 +52,17 @@ TEST_F(MomentOpening, PausesAtItsFrameWithoutTheTimerThenPlaysTheRestOfTheRun) {
             if (Control_Panel->Pause.Skipping()) return true;
             if (Control_Panel->Pause.Paused() && !shownWhilePaused) {
                 framesWhenPaused = frames.size();
-                shownWhilePaused = moment::ShownMoment(*Control_Panel, frames.back(), TViewSet().With(TView::Paths), false);
+                shownWhilePaused = additions::moment::ShownMoment(*Control_Panel, frames.back(), TViewSet().With(TView::Paths), false);
                 Control_Panel->Pause.Toggle();
             }
             return Control_Panel->Pause.Paused();
         };
-        moment::TMomentOpening opening(*Control_Panel);
+        additions::moment::TMomentOpening opening(*Control_Panel);
         bool viewsShown = false;
         opening.Open(TMomentLink{at, TViewSet().With(TView::Paths), 3, false},
                      {[&](TViewSet shown) { viewsShown = shown == TViewSet().With(TView::Paths); }, nullptr});
 
-        const std::string name = moment::MomentText(at);
+        const std::string name = additions::moment::MomentText(at);
         EXPECT_TRUE(viewsShown) << name;
         EXPECT_EQ(Control_Panel->TrackBar1->Position(), 3) << name;
         ASSERT_TRUE(shownWhilePaused) << name;

@@ -92,7 +92,7 @@ TEST_F(NumbersTest, TheTableHoldsEveryFrameOfARunExactly) {
                       "apx,apy,bpx,bpy,cpx,cpy,det");
 
     std::vector<std::pair<TMovieFrame, std::array<TPixelPoint, 3>>> frames;
-    Control_Panel->OnFrame = [&](const TMovieFrame& f) { frames.push_back({f, numbers::PixelsOf(f, *Draw2D)}); };
+    Control_Panel->OnFrame = [&](const TMovieFrame& f) { frames.push_back({f, additions::numbers::PixelsOf(f, *Draw2D)}); };
     ClickTriangle();
     FastTicks ticks;
     ClickMovies();
@@ -105,7 +105,7 @@ TEST_F(NumbersTest, TheTableHoldsEveryFrameOfARunExactly) {
         const Row& row = table[i];
         const auto& [f, pixels] = frames[i];
         ASSERT_EQ(row.size(), 25u);
-        EXPECT_EQ(row[kMovie], numbers::MovieKey(f.movie));
+        EXPECT_EQ(row[kMovie], additions::numbers::MovieKey(f.movie));
         EXPECT_EQ(row[kFrame], std::to_string(f.frame));
         EXPECT_EQ(Real(row[kParameter]), f.parameter);
         for (int m = 0; m < 9; ++m) EXPECT_EQ(Real(row[kM11 + m]), f.matrix.m[m]) << "m" << m;
@@ -118,7 +118,7 @@ TEST_F(NumbersTest, TheTableHoldsEveryFrameOfARunExactly) {
         // From the table's own entries, as a reader of it would check it.
         const double det = ExactDeterminant(Real(row[kM11]), Real(row[kM11 + 1]), Real(row[kM11 + 3]), Real(row[kM11 + 4]));
         EXPECT_EQ(Real(row[kDet]), det);
-        EXPECT_EQ(row[kDet], Shortest(det)) << "the shortest decimal that reads back";
+        EXPECT_EQ(row[kDet], additions::numbers::Shortest(det)) << "the shortest decimal that reads back";
     }
     EXPECT_EQ(table[99][kFrame], "100");
     EXPECT_EQ(table[100][kMovie], "flip");
@@ -197,7 +197,7 @@ TEST(NumbersLines, TheDeterminantSaysWhenTheFlipTurnsTheTriangleOver) {
         TMovieFrame frame{c.movie, 20, c.parameter, {}, {}};
         const double y = c.movie == TMovie::Flip ? 1.0 : c.parameter;
         frame.matrix.m = {c.parameter, 0, 0, 0, y, 0, 0, 0, 1};
-        EXPECT_EQ(WithoutTrailingBlanks(numbers::FrameLines(frame, {})[5]), DeterminantLine(c.det, c.says));
+        EXPECT_EQ(WithoutTrailingBlanks(additions::numbers::FrameLines(frame, {})[5]), DeterminantLine(c.det, c.says));
     }
 }
 
@@ -208,7 +208,7 @@ TEST(NumbersLines, TheWidestNumbersStandApartInTheirColumns) {
     TMovieFrame frame{TMovie::Rotation, 25, 3.1415926536028564, {}, {}};
     frame.matrix.m = {-1, 1.3063205732269528e-11, 0, -1.3063205732269528e-11, -1, 0, kWidest, kWidest, 1};
     frame.shown = {THomPoint{kWidest, 1.3063205732269528e-11, 1}, THomPoint{-1, kWidest, 1}, THomPoint{}};
-    const std::vector<std::string> lines = numbers::FrameLines(frame, {});
+    const std::vector<std::string> lines = additions::numbers::FrameLines(frame, {});
     const auto numbersIn = [](const std::string& line) {
         std::vector<std::string> words;
         for (std::size_t at = 10; (at = line.find_first_not_of(' ', at)) != std::string::npos;) {
@@ -219,16 +219,16 @@ TEST(NumbersLines, TheWidestNumbersStandApartInTheirColumns) {
         return words;
     };
     const std::vector<std::vector<std::string>> expected{
-        {Shortest(-1), Shortest(1.3063205732269528e-11), "0"},
-        {Shortest(-1.3063205732269528e-11), Shortest(-1), "0"},
-        {Shortest(kWidest), Shortest(kWidest), "1"},
+        {additions::numbers::Shortest(-1), additions::numbers::Shortest(1.3063205732269528e-11), "0"},
+        {additions::numbers::Shortest(-1.3063205732269528e-11), additions::numbers::Shortest(-1), "0"},
+        {additions::numbers::Shortest(kWidest), additions::numbers::Shortest(kWidest), "1"},
     };
     for (int row = 0; row < 3; ++row) EXPECT_EQ(numbersIn(lines[3 + row]), expected[row]) << lines[3 + row];
     EXPECT_EQ(WithoutTrailingBlanks(lines[6]), DeterminantLine("1", "orientation kept"));
-    const std::vector<std::string> cornerA{Shortest(kWidest), Shortest(1.3063205732269528e-11), "0", "0"};
+    const std::vector<std::string> cornerA{additions::numbers::Shortest(kWidest), additions::numbers::Shortest(1.3063205732269528e-11), "0", "0"};
     EXPECT_EQ(numbersIn(lines[8]), cornerA) << lines[8];
-    EXPECT_LE(static_cast<int>(lines[8].size()), numbers::WidestLine());
-    EXPECT_EQ(static_cast<int>(lines.size()), numbers::kMostLines);
+    EXPECT_LE(static_cast<int>(lines[8].size()), additions::numbers::WidestLine());
+    EXPECT_EQ(static_cast<int>(lines.size()), additions::numbers::kMostLines);
 }
 
 // In every language the labels take the column their longest needs, the numbers' columns
@@ -252,11 +252,11 @@ TEST(NumbersLines, InEveryLanguageTheColumnsLineUpAndTheNumbersHaveItsDecimalSig
     TMovieFrame frame{TMovie::Flip, 19, 0.1, {}, {}};
     frame.matrix.m = {0.1, 0, 0, 0, 1, 0, 0, 0, 1};
     frame.shown = {THomPoint{0.6, 2, 1}, THomPoint{0.2, 1, 1}, THomPoint{0.30000000000000004, 4, 1}};
-    for (const i18n::TLanguage& language : i18n::Languages()) {
+    for (const additions::i18n::TLanguage& language : additions::i18n::Languages()) {
         SCOPED_TRACE(language.code);
-        i18n::Use(language);
-        const std::vector<std::string> lines = numbers::FrameLines(frame, {TPixelPoint{1, 2}, TPixelPoint{3, 4}, TPixelPoint{5, 6}});
-        for (const std::string& line : lines) EXPECT_LE(wordStarts(line).second, numbers::WidestLine()) << line;
+        additions::i18n::Use(language);
+        const std::vector<std::string> lines = additions::numbers::FrameLines(frame, {TPixelPoint{1, 2}, TPixelPoint{3, 4}, TPixelPoint{5, 6}});
+        for (const std::string& line : lines) EXPECT_LE(wordStarts(line).second, additions::numbers::WidestLine()) << line;
         // The matrix's rows end in three numbers, the corners' lines in two and a pixel.
         const std::vector<int> second = wordStarts(lines[3]).first, third = wordStarts(lines[4]).first;
         ASSERT_EQ(second.size(), 3u) << lines[3];
@@ -273,12 +273,12 @@ TEST(NumbersLines, InEveryLanguageTheColumnsLineUpAndTheNumbersHaveItsDecimalSig
         EXPECT_NE(lines[2].find(" " + tenth + " "), std::string::npos) << lines[2];
         EXPECT_NE(lines[7].find(std::string("0") + language.decimalSign + "6"), std::string::npos) << lines[7];
     }
-    i18n::Use(i18n::English());
+    additions::i18n::Use(additions::i18n::English());
 }
 
 class NumbersWindowTest : public ProgramTest {
 protected:
-    TNumbersWindow* numbers = nullptr;
+    additions::numbers::TNumbersWindow* numbers = nullptr;
     void SetUp() override {
         ProgramTest::SetUp();
         numbers = &(new TDesktopAdditions(*Draw2D, *Control_Panel))->Numbers();

@@ -26,7 +26,7 @@ TEST(WindowPlace, BesideWhereThereIsRoomBelowWhereNotSmallerOnlyWhereNothingElse
     };
     for (const Case& c : cases) {
         const QRect screen(QPoint(0, 0), c.screen);
-        const QRect client = numbers::PlaceBeside(kOthers, kFrame, kClient, screen);
+        const QRect client = additions::numbers::PlaceBeside(kOthers, kFrame, kClient, screen);
         const QRect frame = client.marginsAdded(kFrame);
         const std::string on = std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height());
         EXPECT_EQ(client.topLeft(), c.clientAt) << on;

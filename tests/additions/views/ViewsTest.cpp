@@ -23,8 +23,8 @@
 #include <forms/Application.h>
 #include <forms/Image.h>
 
-using views::TView;
-using views::TViewSet;
+using additions::views::TView;
+using additions::views::TViewSet;
 
 namespace {
 
@@ -57,8 +57,8 @@ protected:
         EXPECT_EQ(errors, std::vector<std::string>{});
     }
     // A headless run with its own layer; atWait runs as each wait ends, with the last frame.
-    void Run(views::TViewsLayer& layer, const std::function<void(const TMovieFrame&)>& atWait) {
-        exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
+    void Run(additions::views::TViewsLayer& layer, const std::function<void(const TMovieFrame&)>& atWait) {
+        additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
         run.Triangle();
         layer.SceneDrawn();
         Control_Panel->OnFrame = [&](const TMovieFrame& f) { layer.FrameDrawn(f); };
@@ -84,7 +84,7 @@ QImage Png(const QStringList& arguments) {
 }
 
 // Nine frames: the first, a middle one and the last of each movie, with the flip's turn.
-const std::vector<std::pair<const char*, views::TMoment>> kMoments{
+const std::vector<std::pair<const char*, additions::views::TMoment>> kMoments{
     {"rotation:1", {TMovie::Rotation, 1}},   {"rotation:50", {TMovie::Rotation, 50}},
     {"rotation:100", {TMovie::Rotation, 100}}, {"flip:1", {TMovie::Flip, 1}},
     {"flip:21", {TMovie::Flip, 21}},         {"flip:41", {TMovie::Flip, 41}},
@@ -98,7 +98,7 @@ const std::vector<std::pair<const char*, views::TMoment>> kMoments{
 // executable's --at draws the same pixels as the layer here; and every pixel that the views
 // do not cover is the picture's own.
 TEST_F(Views, TheUnitVectorsEndAtTheMatrixRowsAndLeaveTheRestOfThePicture) {
-    views::TViewsLayer layer(*Draw2D);
+    additions::views::TViewsLayer layer(*Draw2D);
     layer.SetShown(TViewSet().With(TView::Vectors));
     std::map<std::string, TCapture> captured;
     Run(layer, [&](const TMovieFrame& f) {
@@ -114,8 +114,8 @@ TEST_F(Views, TheUnitVectorsEndAtTheMatrixRowsAndLeaveTheRestOfThePicture) {
         ASSERT_EQ(withViews.size(), QSize(c.picture.Width(), c.picture.Height()));
         const TMatrix3& m = c.frame.matrix;
         const TPixelPoint origin = Pixel(0, 0);
-        for (auto [tip, colour] : {std::pair{Pixel(m(1, 1), m(1, 2)), views::kViewColours.firstVector},
-                                   {Pixel(m(2, 1), m(2, 2)), views::kViewColours.secondVector}}) {
+        for (auto [tip, colour] : {std::pair{Pixel(m(1, 1), m(1, 2)), additions::views::kViewColours.firstVector},
+                                   {Pixel(m(2, 1), m(2, 2)), additions::views::kViewColours.secondVector}}) {
             EXPECT_TRUE(c.Covered(tip.X, tip.Y));
             // A tip at the origin lies under the other arrow's start.
             if (std::abs(tip.X - origin.X) + std::abs(tip.Y - origin.Y) > 2) {
@@ -140,17 +140,17 @@ TEST_F(Views, TheUnitVectorsEndAtTheMatrixRowsAndLeaveTheRestOfThePicture) {
 // Before the first movie the views show the identity on the base triangle.
 TEST_F(Views, AfterTriangleTheVectorsAreTheAxesUnitVectors) {
     const QImage picture = Png({"--show", "vectors"});
-    exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
+    additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
     run.Triangle();
-    EXPECT_EQ(At(picture, Pixel(1, 0)), views::kViewColours.firstVector);
-    EXPECT_EQ(At(picture, Pixel(0, 1)), views::kViewColours.secondVector);
+    EXPECT_EQ(At(picture, Pixel(1, 0)), additions::views::kViewColours.firstVector);
+    EXPECT_EQ(At(picture, Pixel(0, 1)), additions::views::kViewColours.secondVector);
 }
 
 // The square is drawn in the reversed colour exactly while the determinant is negative:
 // from the flip's frame 21 on, where it is -2^-42, never in the scaling, whose factor passes
 // through -2.4e-12 at its frame 20 but whose determinant is that factor squared.
 TEST_F(Views, TheSquareTakesTheReversedColourExactlyFromFlipFrame21) {
-    views::TViewsLayer layer(*Draw2D);
+    additions::views::TViewsLayer layer(*Draw2D);
     layer.SetShown(TViewSet().With(TView::Square));
     int waits = 0;
     Run(layer, [&](const TMovieFrame& f) {
@@ -160,10 +160,10 @@ TEST_F(Views, TheSquareTakesTheReversedColourExactlyFromFlipFrame21) {
         for (int y = 0; y < l.Height(); ++y)
             for (int x = 0; x < l.Width(); ++x) {
                 if (l.CoverAt(x, y) == 0) continue;
-                kept += l.ColourAt(x, y) == views::kViewColours.kept;
-                turned += l.ColourAt(x, y) == views::kViewColours.reversed;
+                kept += l.ColourAt(x, y) == additions::views::kViewColours.kept;
+                turned += l.ColourAt(x, y) == additions::views::kViewColours.reversed;
             }
-        SCOPED_TRACE(std::string(numbers::MovieKey(f.movie)) + ":" + std::to_string(f.frame));
+        SCOPED_TRACE(std::string(additions::numbers::MovieKey(f.movie)) + ":" + std::to_string(f.frame));
         const bool reversed = f.movie == TMovie::Flip && f.frame >= 21;
         EXPECT_EQ(kept > 0, !reversed);
         EXPECT_EQ(turned > 0, reversed);
@@ -174,16 +174,16 @@ TEST_F(Views, TheSquareTakesTheReversedColourExactlyFromFlipFrame21) {
 // At each movie's last frame the paths hold the pixel of each corner at every frame of that
 // movie, as the numbers' table gives them, and nothing else; a movie begins them afresh.
 TEST_F(Views, TheCornerPathsHoldEveryFramesCornersOfTheMovie) {
-    views::TViewsLayer layer(*Draw2D);
+    additions::views::TViewsLayer layer(*Draw2D);
     layer.SetShown(TViewSet().With(TView::Paths));
     std::set<std::pair<int, int>> visited;
     int checked = 0;
     Run(layer, [&](const TMovieFrame& f) {
         if (f.frame == 1) visited.clear();
-        for (const TPixelPoint p : numbers::PixelsOf(f, *Draw2D)) visited.insert({p.X, p.Y});
+        for (const TPixelPoint p : additions::numbers::PixelsOf(f, *Draw2D)) visited.insert({p.X, p.Y});
         if (f.frame != f.Frames() || checked == static_cast<int>(f.movie) + 1) return;
         ++checked;
-        SCOPED_TRACE(numbers::MovieKey(f.movie));
+        SCOPED_TRACE(additions::numbers::MovieKey(f.movie));
         const picture::TLayer& l = *layer.PathsLayer();
         std::set<std::pair<int, int>> drawn;
         for (int y = 0; y < l.Height(); ++y)
@@ -195,7 +195,7 @@ TEST_F(Views, TheCornerPathsHoldEveryFramesCornersOfTheMovie) {
             for (auto [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
                 if (x + dx >= 0 && y + dy >= 0 && x + dx < l.Width() && y + dy < l.Height()) expected.insert({x + dx, y + dy});
         EXPECT_EQ(drawn, expected);
-        for (auto [x, y] : visited) EXPECT_EQ(l.ColourAt(x, y), views::kViewColours.corners);
+        for (auto [x, y] : visited) EXPECT_EQ(l.ColourAt(x, y), additions::views::kViewColours.corners);
     });
     EXPECT_EQ(checked, 3);
 }
@@ -203,7 +203,7 @@ TEST_F(Views, TheCornerPathsHoldEveryFramesCornersOfTheMovie) {
 // However the views are switched during a run, the layer that each frame redraws in part is
 // the layer a drawing of those views from nothing gives at that frame.
 TEST_F(Views, WhatEachFrameRedrawsIsWhatADrawingFromNothingGives) {
-    views::TViewsLayer layer(*Draw2D);
+    additions::views::TViewsLayer layer(*Draw2D);
     layer.SetShown(TViewSet::All());
     // Views switched at some waits, one at a time and all at once.
     const std::map<int, TViewSet> switches{
@@ -218,7 +218,7 @@ TEST_F(Views, WhatEachFrameRedrawsIsWhatADrawingFromNothingGives) {
         if (f.frame == 1 && (movie.empty() || movie.back().movie != f.movie)) movie.clear();
         if (movie.empty() || movie.back().movie != f.movie || movie.back().frame != f.frame) movie.push_back(f);
         if (const auto s = switches.find(++wait); s != switches.end()) layer.SetShown(s->second);
-        views::TViewsLayer fresh(*Draw2D);
+        additions::views::TViewsLayer fresh(*Draw2D);
         fresh.SceneDrawn();
         for (const TMovieFrame& drawn : movie) fresh.FrameDrawn(drawn);
         fresh.SetShown(layer.Shown());

@@ -21,9 +21,9 @@
 #include "views/Views.h"
 
 int main(int argc, char** argv) {
-    std::optional<views::TViewSet> shown = views::TViewSet();
+    std::optional<additions::views::TViewSet> shown = additions::views::TViewSet();
     if (argc >= 4 && std::string(argv[argc - 2]) == "--show") {
-        shown = views::ParseViews(argv[argc - 1]);
+        shown = additions::views::ParseViews(argv[argc - 1]);
         argc -= 2;
     }
     if ((argc != 2 && argc != 4) || !shown) {
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     forms::UseOffscreenPlatform();
     forms::Application.Initialize(argc, argv);
     forms::Application.CreateForm(Control_Panel);
-    exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep, *shown);
+    additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep, *shown);
     run.Triangle();
     int waits = 0;
     run.Movies([&] {

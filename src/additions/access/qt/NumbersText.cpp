@@ -5,9 +5,11 @@
 #include "numbers/qt/NumbersView.h"
 #include "i18n/qt/QtText.h"
 
-TNumbersText::TNumbersText(TNumbersView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+namespace additions::access {
 
-TNumbersView& TNumbersText::View() const { return *static_cast<TNumbersView*>(widget()); }
+TNumbersText::TNumbersText(numbers::TNumbersView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+numbers::TNumbersView& TNumbersText::View() const { return *static_cast<numbers::TNumbersView*>(widget()); }
 
 QAccessible::State TNumbersText::state() const {
     QAccessible::State state = QAccessibleWidget::state();
@@ -64,7 +66,7 @@ void TNumbersText::setSelection(int index, int start, int end) {
 
 // Where a character stands on the screen: its line and column in the fixed-pitch text.
 QRect TNumbersText::characterRect(int offset) const {
-    const auto* view = static_cast<const TNumbersView*>(widget());
+    const auto* view = static_cast<const numbers::TNumbersView*>(widget());
     const QString all = All();
     if (offset < 0 || offset >= all.size()) return {};
     const int line = static_cast<int>(all.left(offset).count(QLatin1Char('\n')));
@@ -73,7 +75,7 @@ QRect TNumbersText::characterRect(int offset) const {
 }
 
 int TNumbersText::offsetAtPoint(const QPoint& point) const {
-    const auto* view = static_cast<const TNumbersView*>(widget());
+    const auto* view = static_cast<const numbers::TNumbersView*>(widget());
     const QPoint at = view->mapFromGlobal(point);
     const QStringList lines = view->Lines();
     int offset = 0;
@@ -126,3 +128,5 @@ QString TNumbersText::textAfterOffset(int offset, QAccessible::TextBoundaryType 
     if (to >= characterCount()) return Text({characterCount(), characterCount()}, start, end);
     return Text(LineAround(to), start, end);
 }
+
+}  // namespace additions::access

@@ -7,11 +7,15 @@
 #include <utility>
 #include <vector>
 
+namespace additions::numbers {
 class TNumbersView;
+}  // namespace additions::numbers
+
+namespace additions::access {
 
 class TNumbersText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TNumbersText(TNumbersView* view);
+    explicit TNumbersText(numbers::TNumbersView* view);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
@@ -43,7 +47,9 @@ private:
     std::pair<int, int> LineAround(int offset) const;
     QString Text(std::pair<int, int> range, int* start, int* end) const;
 
-    TNumbersView& View() const;
+    numbers::TNumbersView& View() const;
 
     std::vector<std::pair<int, int>> selections_;
 };
+
+}  // namespace additions::access

@@ -20,11 +20,13 @@
 #include "numbers/qt/NumbersView.h"
 #include "numbers/qt/NumbersWindow.h"
 
+namespace additions::access {
+
 namespace {
 
 QAccessibleInterface* Interface(const QString&, QObject* object) {
-    if (auto* view = dynamic_cast<TNumbersView*>(object)) return new TNumbersText(view);
-    if (auto* window = dynamic_cast<TNumbersWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* view = dynamic_cast<numbers::TNumbersView*>(object)) return new TNumbersText(view);
+    if (auto* window = dynamic_cast<numbers::TNumbersWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* slider = dynamic_cast<forms::TTrackBar*>(object)) return new TSpeedAccessible(slider);
     return nullptr;
 }
@@ -71,7 +73,7 @@ void TProgramAccessibility::InstallInterfaces() {
     (void)installed;
 }
 
-QString TProgramAccessibility::PaceInWords(int position) { return QString::fromStdString(::PaceInWords(position)); }
+QString TProgramAccessibility::PaceInWords(int position) { return QString::fromStdString(access::PaceInWords(position)); }
 
 void TProgramAccessibility::ShowPace(int position) {
     if (!panel_) return;
@@ -93,3 +95,5 @@ bool TProgramAccessibility::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace additions::access

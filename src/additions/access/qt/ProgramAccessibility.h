@@ -17,6 +17,9 @@
 
 class TDraw2D;
 class TControl_Panel;
+
+namespace additions::access {
+
 class TSpokenNotice;
 
 class TProgramAccessibility : public QObject, public additions::fanout::TFollower {
@@ -51,3 +54,5 @@ private:
     TSpokenNotice* notice_;
     int pace_;   // the slider's position when its pace was last told
 };
+
+}  // namespace additions::access

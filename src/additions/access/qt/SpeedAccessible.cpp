@@ -2,6 +2,8 @@
 
 #include "forms/TrackBar.h"
 
+namespace additions::access {
+
 namespace {
 
 struct TStep {
@@ -38,3 +40,5 @@ QString TSpeedAccessible::localizedActionDescription(const QString& name) const 
     if (const TStep* step = StepNamed(name)) return QLatin1String(step->description);
     return QAccessibleWidget::localizedActionDescription(name);
 }
+
+}  // namespace additions::access

@@ -7,7 +7,9 @@
 
 namespace forms {
 class TTrackBar;
-}
+}  // namespace forms
+
+namespace additions::access {
 
 class TSpeedAccessible : public QAccessibleWidget {
 public:
@@ -17,3 +19,5 @@ public:
     void doAction(const QString& name) override;
     QString localizedActionDescription(const QString& name) const override;
 };
+
+}  // namespace additions::access

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace additions::access {
+
 namespace {
 
 class TNoticeAccessible : public QAccessibleWidget {
@@ -39,3 +41,5 @@ void TSpokenNotice::Say(const QString& line) {
     hide();
     show();
 }
+
+}  // namespace additions::access

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace additions::access {
+
 class TSpokenNotice : public QWidget {
 public:
     explicit TSpokenNotice(QWidget& window);
@@ -20,3 +22,5 @@ public:
 private:
     QString line_;
 };
+
+}  // namespace additions::access

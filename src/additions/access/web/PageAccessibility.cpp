@@ -10,6 +10,8 @@
 #include "forms/Image.h"
 #include "forms/TrackBar.h"
 
+namespace additions::access {
+
 namespace {
 
 // The slider's pace is its value in words, which the browser tells a reader at each change,
@@ -47,3 +49,5 @@ TPageAccessibility::TPageAccessibility(TDraw2D& drawingWindow, TControl_Panel& c
         narrator_.SceneDrawn();
     };
 }
+
+}  // namespace additions::access

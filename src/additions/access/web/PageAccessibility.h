@@ -9,6 +9,8 @@
 class TDraw2D;
 class TControl_Panel;
 
+namespace additions::access {
+
 class TPageAccessibility : public additions::fanout::TFollower {
 public:
     // Takes the Triangle button's clicks.
@@ -21,3 +23,5 @@ public:
 private:
     TPictureNarrator narrator_;
 };
+
+}  // namespace additions::access

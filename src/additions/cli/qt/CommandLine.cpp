@@ -16,7 +16,7 @@
 #include "i18n/qt/QtText.h"
 #include "moment/MomentLink.h"
 
-namespace cli {
+namespace additions::cli {
 
 namespace {
 
@@ -290,4 +290,4 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     return problem ? Usage(*problem) : command;
 }
 
-}  // namespace cli
+}  // namespace additions::cli

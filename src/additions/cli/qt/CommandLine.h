@@ -9,7 +9,7 @@
 #include "views/Moment.h"
 #include "views/Views.h"
 
-namespace cli {
+namespace additions::cli {
 
 enum class TAction {
     RunWindows,      // no export option: the program as it always was
@@ -46,4 +46,4 @@ QStringList ArgumentsOf(int argc, char** argv);
 // in it; empty where none is asked for.
 QString LanguageAsked(const QStringList& arguments);
 
-}  // namespace cli
+}  // namespace additions::cli

@@ -10,7 +10,7 @@
 #include "forms/Application.h"
 #include "i18n/qt/QtText.h"
 
-namespace cli {
+namespace additions::cli {
 
 namespace {
 
@@ -58,4 +58,4 @@ void InitializeWindowsOrExit(int& argc, char** argv) {
     for (const QString& message : messages) qWarning("%s", qUtf8Printable(message));
 }
 
-}  // namespace cli
+}  // namespace additions::cli

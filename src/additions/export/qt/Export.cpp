@@ -17,7 +17,7 @@
 #include "numbers/NumbersTable.h"
 #include "forms/BitmapImage.h"
 
-namespace exporting {
+namespace additions::exporting {
 
 namespace {
 
@@ -110,4 +110,4 @@ int RunExport(const cli::TCommand& command, int& argc, char** argv) {
     return problem.isEmpty() ? 0 : Fail(problem);
 }
 
-}  // namespace exporting
+}  // namespace additions::exporting

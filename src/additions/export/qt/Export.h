@@ -3,9 +3,9 @@
 // so an export needs no display, and nothing is ever shown.
 #include "cli/qt/CommandLine.h"
 
-namespace exporting {
+namespace additions::exporting {
 
 // Exit status: 0 written, 1 failed (one line on stderr says why).
 int RunExport(const cli::TCommand& command, int& argc, char** argv);
 
-}  // namespace exporting
+}  // namespace additions::exporting

@@ -10,6 +10,8 @@
 
 #include "i18n/qt/QtText.h"
 
+namespace additions::exporting {
+
 namespace {
 
 // A recording that takes longer than this shows its progress.
@@ -62,3 +64,5 @@ void TMoviesRecorder::Finished(bool started) {
     if (reason.isEmpty()) reason = i18n::QTr("Messages", "cannot record %1: %2").arg(path_, process_.errorString());
     OnFailed(reason);
 }
+
+}  // namespace additions::exporting

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace additions::exporting {
+
 class TMoviesRecorder : public QObject {
 public:
     // The progress shows over the window, which owns the recorder.
@@ -35,3 +37,5 @@ private:
     QString path_;
     std::function<void()> progressDone_;
 };
+
+}  // namespace additions::exporting

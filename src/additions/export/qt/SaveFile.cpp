@@ -8,7 +8,7 @@
 
 #include "i18n/qt/QtText.h"
 
-namespace exporting {
+namespace additions::exporting {
 
 namespace {
 
@@ -53,4 +53,4 @@ QString SavePng(const QImage& picture, const QString& path) {
     });
 }
 
-}  // namespace exporting
+}  // namespace additions::exporting

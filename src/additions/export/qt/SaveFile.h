@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-namespace exporting {
+namespace additions::exporting {
 
 // Runs write on the file's device; it returns false after a failure of its own, which
 // error then describes. Returns the empty string on success, otherwise one line that names
@@ -19,4 +19,4 @@ QString WriteBytes(const QString& path, const QByteArray& bytes);
 
 QString SavePng(const QImage& picture, const QString& path);
 
-}  // namespace exporting
+}  // namespace additions::exporting

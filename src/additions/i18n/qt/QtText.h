@@ -5,7 +5,7 @@
 
 #include "i18n/Catalogue.h"
 
-namespace i18n {
+namespace additions::i18n {
 
 inline QString QTr(const char* context, const char* source) { return QString::fromUtf8(Tr(context, source)); }
 
@@ -17,4 +17,4 @@ Widget* InDirection(Widget* added) {
     return added;
 }
 
-}  // namespace i18n
+}  // namespace additions::i18n

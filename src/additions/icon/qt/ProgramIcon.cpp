@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+namespace additions::icon {
+
 namespace {
 
 // All on a 64 x 64 grid. The scene's triangle (6, 2), (2, 1), (3, 4) with the origin at
@@ -77,3 +79,5 @@ QString ProgramIconSvg() {
     svg += "</svg>\n";
     return svg;
 }
+
+}  // namespace additions::icon

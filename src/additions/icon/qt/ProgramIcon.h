@@ -6,6 +6,10 @@
 
 class QPainter;
 
+namespace additions::icon {
+
 void PaintProgramIcon(QPainter& painter, int size);
 QIcon ProgramIcon();
 QString ProgramIconSvg();
+
+}  // namespace additions::icon

@@ -30,6 +30,8 @@
 #include "forms/WindowAction.h"
 #include "forms/BitmapImage.h"
 
+namespace additions::menu {
+
 namespace {
 
 // The command line takes sides up to 8000 pixels; a window could be stretched beyond.
@@ -52,8 +54,8 @@ void AskWithDialog(QWidget& parent, const QString& title, const QString& propose
     dialog->open();
 }
 
-TPauseActions* AddPauseEntries(QMenu& menu, TDraw2D& window, TControl_Panel& panel) {
-    auto* pause = new TPauseActions(window, panel);
+pause::TPauseActions* AddPauseEntries(QMenu& menu, TDraw2D& window, TControl_Panel& panel) {
+    auto* pause = new pause::TPauseActions(window, panel);
     menu.addAction(&pause->PauseOrResume());
     menu.addAction(&pause->NextFrame());
     menu.addSeparator();
@@ -78,7 +80,7 @@ QMenu* NewPictureMenu(QWidget& window) {
     auto* menu = i18n::InDirection(new QMenu(&window));
     //: The drawing window's context menu, as a screen reader names it.
     menu->setAccessibleName(i18n::QTr("Menu", "Picture menu"));
-    menu_access::Describe(*menu);
+    Describe(*menu);
     auto* style = new TReachableEntries;
     style->setParent(menu);
     menu->setStyle(style);
@@ -99,8 +101,8 @@ QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QList
 
 }  // namespace
 
-TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers, TMoviesRecorder& recorder,
-                           TShownViews& views)
+TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers, exporting::TMoviesRecorder& recorder,
+                           views::TShownViews& views)
     : QObject(&window), window_(window), panel_(panel), recorder_(recorder), views_(views),
       menu_(NewPictureMenu(window)),
       pause_(AddPauseEntries(*menu_, window, panel)),
@@ -189,3 +191,5 @@ void TDrawingMenu::AskForMovies() {
                                     QString::fromStdString(views::ViewWords(views_.Shown())));
                });
 }
+
+}  // namespace additions::menu

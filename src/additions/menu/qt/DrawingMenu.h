@@ -16,16 +16,24 @@ class QMenu;
 class QWidget;
 class TControl_Panel;
 class TDraw2D;
+namespace additions::exporting {
 class TMoviesRecorder;
+}  // namespace additions::exporting
+namespace additions::pause {
 class TPauseActions;
+}  // namespace additions::pause
+namespace additions::views {
 class TShownViews;
+}  // namespace additions::views
+
+namespace additions::menu {
 
 class TDrawingMenu : public QObject {
 public:
     // Installs the menu and the shortcuts on the window, which owns the menu from then on;
     // showNumbers is the "Numbers" window's entry.
-    TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers, TMoviesRecorder& recorder,
-                 TShownViews& views);
+    TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers, exporting::TMoviesRecorder& recorder,
+                 views::TShownViews& views);
 
     // Asks for a file to write and calls chosen with its path, later or never.
     using TFileChooser = std::function<void(QWidget& parent, const QString& title, const QString& proposed,
@@ -34,7 +42,7 @@ public:
     std::function<void(const QString& message)> ShowError;
 
     QMenu& Menu() { return *menu_; }
-    TPauseActions& Pause() { return *pause_; }
+    pause::TPauseActions& Pause() { return *pause_; }
     QAction& CopyPicture() { return *copy_; }
     QAction& SavePicture() { return *save_; }
     QAction& SaveMovies() { return *saveMovies_; }
@@ -53,12 +61,14 @@ private:
 
     TDraw2D& window_;
     TControl_Panel& panel_;
-    TMoviesRecorder& recorder_;
-    TShownViews& views_;
+    exporting::TMoviesRecorder& recorder_;
+    views::TShownViews& views_;
     QMenu* menu_;
-    TPauseActions* pause_;
+    pause::TPauseActions* pause_;
     QAction* copy_;
     QAction* save_;
     QAction* saveMovies_;
     QAction* copyLink_ = nullptr;
 };
+
+}  // namespace additions::menu

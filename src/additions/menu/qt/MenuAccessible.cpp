@@ -9,7 +9,7 @@
 
 #include "forms/Accessible.h"
 
-namespace menu_access {
+namespace additions::menu {
 
 namespace {
 
@@ -147,4 +147,4 @@ void Describe(QMenu& menu) {
     forms::MakeAnewUnless<TMenu>(menu);
 }
 
-}  // namespace menu_access
+}  // namespace additions::menu

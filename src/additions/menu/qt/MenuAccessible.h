@@ -7,9 +7,9 @@
 // speaks no popup menu's name, so the first entry's description carries it.
 class QMenu;
 
-namespace menu_access {
+namespace additions::menu {
 
 // Assistive technology gets the menu's and its entries' interfaces from here.
 void Describe(QMenu& menu);
 
-}  // namespace menu_access
+}  // namespace additions::menu

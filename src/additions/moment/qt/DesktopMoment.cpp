@@ -7,7 +7,9 @@
 #include "numbers/qt/NumbersWindow.h"
 #include "views/qt/ShownViews.h"
 
-TDesktopMoment::TDesktopMoment(TControl_Panel& panel, TNumbersWindow& numbers, TShownViews& views, QString siteAddress)
+namespace additions::moment {
+
+TDesktopMoment::TDesktopMoment(TControl_Panel& panel, numbers::TNumbersWindow& numbers, views::TShownViews& views, QString siteAddress)
     : panel_(panel), numbers_(numbers), views_(views), siteAddress_(std::move(siteAddress)) {}
 
 void TDesktopMoment::OpenAt(const moment::TMomentLink& link) {
@@ -23,3 +25,5 @@ QString TDesktopMoment::Link() const {
     const moment::TMomentLink shown = moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.isVisible());
     return siteAddress_ + QLatin1Char('#') + QString::fromStdString(moment::LinkFragment(shown));
 }
+
+}  // namespace additions::moment

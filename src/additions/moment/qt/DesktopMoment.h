@@ -4,17 +4,21 @@
 #include <QString>
 
 class TControl_Panel;
+namespace additions::numbers {
 class TNumbersWindow;
+}  // namespace additions::numbers
+namespace additions::views {
 class TShownViews;
+}  // namespace additions::views
 
-namespace moment {
+namespace additions::moment {
+
 struct TMomentLink;
-}
 
 class TDesktopMoment {
 public:
     // siteAddress: where the page is published, for links to a moment; none: no links.
-    TDesktopMoment(TControl_Panel& panel, TNumbersWindow& numbers, TShownViews& views, QString siteAddress);
+    TDesktopMoment(TControl_Panel& panel, numbers::TNumbersWindow& numbers, views::TShownViews& views, QString siteAddress);
 
     // From the program's loop, returning when the run it plays ends.
     void OpenAt(const moment::TMomentLink& link);
@@ -25,7 +29,9 @@ public:
 
 private:
     TControl_Panel& panel_;
-    TNumbersWindow& numbers_;
-    TShownViews& views_;
+    numbers::TNumbersWindow& numbers_;
+    views::TShownViews& views_;
     QString siteAddress_;
 };
+
+}  // namespace additions::moment

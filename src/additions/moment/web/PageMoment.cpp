@@ -10,6 +10,8 @@
 #include "forms/TrackBar.h"
 #include "i18n/Catalogue.h"
 
+namespace additions::moment {
+
 using forms::page::TKey;
 
 namespace {
@@ -21,7 +23,7 @@ void LeftOut(const char* field) {
 
 }  // namespace
 
-TPageMoment::TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, TPageViews& views, TPageNumbers& numbers)
+TPageMoment::TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, views::TPageViews& views, numbers::TPageNumbers& numbers)
     : panel_(controlPanel), views_(views), numbers_(numbers), opening_(controlPanel) {
     drawingWindow.OnKey = [this, others = drawingWindow.OnKey](TKey key) {
         if (key != TKey::CopyLink) {
@@ -64,3 +66,5 @@ void TPageMoment::Open(int argc, char** argv) {
     if (!asked) return;
     opening_.Open(link, {[this](views::TViewSet shown) { views_.SetShown(shown); }, [this] { numbers_.SetShown(true); }});
 }
+
+}  // namespace additions::moment

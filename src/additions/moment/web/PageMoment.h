@@ -8,12 +8,18 @@
 
 class TDraw2D;
 class TControl_Panel;
+namespace additions::numbers {
 class TPageNumbers;
+}  // namespace additions::numbers
+namespace additions::views {
 class TPageViews;
+}  // namespace additions::views
+
+namespace additions::moment {
 
 class TPageMoment {
 public:
-    TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, TPageViews& views, TPageNumbers& numbers);
+    TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, views::TPageViews& views, numbers::TPageNumbers& numbers);
     TPageMoment(const TPageMoment&) = delete;
     TPageMoment& operator=(const TPageMoment&) = delete;
 
@@ -22,7 +28,9 @@ public:
 
 private:
     TControl_Panel& panel_;
-    TPageViews& views_;
-    TPageNumbers& numbers_;
+    views::TPageViews& views_;
+    numbers::TPageNumbers& numbers_;
     moment::TMomentOpening opening_;
 };
+
+}  // namespace additions::moment

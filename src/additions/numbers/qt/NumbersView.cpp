@@ -7,6 +7,8 @@
 
 #include "TextCaret.h"
 
+namespace additions::numbers {
+
 namespace {
 constexpr int kMargin = 8;
 }
@@ -63,3 +65,5 @@ QImage TNumbersView::Part(const QRect& part) const {
     copy.setDevicePixelRatio(ratio);
     return copy;
 }
+
+}  // namespace additions::numbers

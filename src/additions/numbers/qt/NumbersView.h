@@ -9,6 +9,8 @@
 #include "TextFields.h"
 #include "forms/Surface.h"
 
+namespace additions::numbers {
+
 class TNumbersView : public forms::TSurface {
 public:
     // Room for lines of up to columns characters, rows of them.
@@ -37,3 +39,5 @@ private:
     QImage picture_;   // at the screen's pixel ratio
     int caret_ = 0;
 };
+
+}  // namespace additions::numbers

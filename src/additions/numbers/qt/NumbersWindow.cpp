@@ -13,6 +13,8 @@
 #include "forms/WindowAction.h"
 #include "i18n/qt/QtText.h"
 
+namespace additions::numbers {
+
 namespace {
 
 QStringList AsLines(const std::vector<std::string>& lines) {
@@ -94,3 +96,4 @@ QStringList TNumbersWindow::Lines() const {
     return AsLines(numbers::ShownLines(drawing_, panel_ && panel_->Pause.Playing(), frame_));
 }
 
+}  // namespace additions::numbers

@@ -20,6 +20,8 @@ class QAction;
 class TDraw2D;
 class TControl_Panel;
 
+namespace additions::numbers {
+
 class TNumbersView;
 
 class TNumbersWindow : public QScrollArea, public additions::fanout::TFollower {
@@ -54,3 +56,5 @@ private:
     std::optional<TMovieFrame> frame_;
     bool placed_ = false;
 };
+
+}  // namespace additions::numbers

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+namespace additions::numbers {
+
 namespace {
 
 struct TPlace {
@@ -55,3 +57,5 @@ std::optional<int> CaretAfterKey(const QStringList& lines, int offset, const QKe
     default: return std::nullopt;
     }
 }
+
+}  // namespace additions::numbers

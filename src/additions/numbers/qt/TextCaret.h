@@ -8,7 +8,11 @@
 
 class QKeyEvent;
 
+namespace additions::numbers {
+
 // Nothing for a key that does not move a caret.
 std::optional<int> CaretAfterKey(const QStringList& lines, int offset, const QKeyEvent& key);
 // The offset inside the text, for lines that have changed under it.
 int ClampedCaret(const QStringList& lines, int offset);
+
+}  // namespace additions::numbers

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace additions::numbers {
+
 TTextFields::TTextFields(const QFont& font, int margin, qreal ratio, QColor text, QColor background)
     : font_(font), margin_(margin), ratio_(ratio), textColour_(text), background_(background) {
     const QFontMetrics metrics(font_);
@@ -133,3 +135,5 @@ void TTextFields::Draw(QImage& picture, const QRegion& region) const {
         }
     }
 }
+
+}  // namespace additions::numbers

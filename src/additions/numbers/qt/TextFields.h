@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace additions::numbers {
+
 class TTextFields {
 public:
     // ratio: device pixels per pixel of the picture the fields are drawn into.
@@ -60,3 +62,5 @@ private:
     std::vector<TLine> lines_;
     mutable std::unordered_map<char16_t, QImage> cells_;
 };
+
+}  // namespace additions::numbers

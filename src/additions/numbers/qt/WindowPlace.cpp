@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace numbers {
+namespace additions::numbers {
 
 namespace {
 
@@ -51,4 +51,4 @@ QRect PlaceBeside(const std::vector<QRect>& others, QMargins frame, QSize client
     return best.marginsRemoved(frame);
 }
 
-}  // namespace numbers
+}  // namespace additions::numbers

@@ -7,10 +7,10 @@
 #include <QSize>
 #include <vector>
 
-namespace numbers {
+namespace additions::numbers {
 
 // others: the frames of the windows on the screen, the one to stand beside first. frame: how
 // far the window manager's frame reaches beyond a client. Returns the client's geometry.
 QRect PlaceBeside(const std::vector<QRect>& others, QMargins frame, QSize client, const QRect& screen);
 
-}  // namespace numbers
+}  // namespace additions::numbers

@@ -10,6 +10,8 @@
 #include "numbers/NumbersLines.h"
 #include "i18n/Catalogue.h"
 
+namespace additions::numbers {
+
 using forms::page::TEventKind;
 using forms::page::TKey;
 using forms::page::TKind;
@@ -69,3 +71,5 @@ void TPageNumbers::Refresh() {
     if (!shown_) return;
     forms::page::SetText(text_, Joined(numbers::ShownLines(drawing_, panel_.Pause.Playing(), frame_)));
 }
+
+}  // namespace additions::numbers

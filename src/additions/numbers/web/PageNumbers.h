@@ -12,6 +12,8 @@
 class TDraw2D;
 class TControl_Panel;
 
+namespace additions::numbers {
+
 class TPageNumbers : public additions::fanout::TFollower {
 public:
     // Takes the keys of both windows and the clicks of "Triangle" and "Movies".
@@ -37,3 +39,5 @@ private:
     bool shown_ = false;
     std::optional<TMovieFrame> frame_;
 };
+
+}  // namespace additions::numbers

@@ -9,6 +9,8 @@
 #include "forms/WindowAction.h"
 #include "pause/PauseKeys.h"
 
+namespace additions::pause {
+
 namespace {
 
 Qt::Key QtKey(TPauseKey key) {
@@ -53,3 +55,5 @@ void TPauseActions::Update() {
     pauseOrResume_->setText(pause.Paused() ? i18n::QTr("Menu", "Resume") : i18n::QTr("Menu", "Pause"));
     window_.SetCaption(CaptionWhile(pause, caption_));
 }
+
+}  // namespace additions::pause

@@ -12,6 +12,8 @@ class QAction;
 class TDraw2D;
 class TControl_Panel;
 
+namespace additions::pause {
+
 class TPauseActions : public QObject, public additions::fanout::TFollower {
 public:
     TPauseActions(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
@@ -33,3 +35,5 @@ private:
     QAction* panelPause_;
     QAction* panelNext_;
 };
+
+}  // namespace additions::pause

@@ -8,6 +8,8 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 
+namespace additions::pause {
+
 using forms::page::TKey;
 
 namespace {
@@ -45,3 +47,5 @@ void TPagePauseShown::PauseChanged() {
     drawing_.SetCaption(CaptionWhile(pause_, caption_));
     forms::page::SetMovieState(pause_.Playing(), pause_.Paused());
 }
+
+}  // namespace additions::pause

@@ -9,6 +9,8 @@ class TDraw2D;
 class TControl_Panel;
 class TMoviePause;
 
+namespace additions::pause {
+
 void UsePauseKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel);
 
 // What follows each change of the pause: the drawing window's caption says "(paused)", and
@@ -23,3 +25,5 @@ private:
     const TMoviePause& pause_;
     const std::string caption_;   // the designed caption, which a pause adds to
 };
+
+}  // namespace additions::pause

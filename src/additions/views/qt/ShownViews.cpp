@@ -10,6 +10,8 @@
 #include "forms/WindowAction.h"
 #include "i18n/Catalogue.h"
 
+namespace additions::views {
+
 TShownViews::TShownViews(TDraw2D& drawing, TControl_Panel& panel)
     : QObject(&drawing), drawing_(drawing), layer_(drawing) {
     layer_.OnChange = [this](const picture::TRect& changed) { drawing_.Image1->LayerChanged(changed); };
@@ -46,3 +48,5 @@ void TShownViews::LayOver() { drawing_.Image1->SetLayer(layer_.LaidOver()); }
 void TShownViews::FollowEntries() {
     for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setChecked(layer_.Shown().Has(views::kViewNames[i].view));
 }
+
+}  // namespace additions::views

@@ -15,6 +15,8 @@ class QAction;
 class TControl_Panel;
 class TDraw2D;
 
+namespace additions::views {
+
 class TShownViews : public QObject, public additions::fanout::TFollower {
 public:
     TShownViews(TDraw2D& drawing, TControl_Panel& panel);
@@ -37,3 +39,5 @@ private:
     views::TViewsLayer layer_;
     std::array<QAction*, views::kViewNames.size()> entries_{};
 };
+
+}  // namespace additions::views

@@ -8,6 +8,8 @@
 #include "forms/Image.h"
 #include "forms/Page.h"
 
+namespace additions::views {
+
 using forms::page::TKey;
 
 namespace {
@@ -54,3 +56,5 @@ void TPageViews::SetShown(views::TViewSet shown) {
     LayOver();
     forms::page::SetShownViews(layer_.Shown().Bits());
 }
+
+}  // namespace additions::views

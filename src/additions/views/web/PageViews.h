@@ -10,6 +10,8 @@
 class TDraw2D;
 class TControl_Panel;
 
+namespace additions::views {
+
 class TPageViews : public additions::fanout::TFollower {
 public:
     // Takes the keys of both windows and the clicks of "Triangle".
@@ -29,3 +31,5 @@ private:
     TDraw2D& drawing_;
     views::TViewsLayer layer_;
 };
+
+}  // namespace additions::views
