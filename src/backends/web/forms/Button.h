@@ -10,10 +10,9 @@ class TButton : public TControl, public TObject {
 public:
     explicit TButton(int handle);
     ~TButton() override;
-    // As a user's click: whatever follows the button's clicks hears of it.
-    void Click() {
-        if (OnClick) OnClick(this);
-    }
+    // As a user's click: whatever follows the button's clicks hears of it, and through the
+    // application, so that an error in the handler is shown and the program goes on.
+    void Click();
     TNotifyEvent OnClick;
 };
 

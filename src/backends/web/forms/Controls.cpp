@@ -7,7 +7,11 @@
 namespace forms {
 
 TButton::TButton(int handle) : TControl(handle) {
-    Application.Listen(handle, [this](page::TEventKind, int) {
+    Application.Listen(handle, [this](page::TEventKind, int) { Click(); });
+}
+
+void TButton::Click() {
+    Application.Dispatch([this] {
         if (OnClick) OnClick(this);
     });
 }
