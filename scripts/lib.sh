@@ -70,16 +70,21 @@ build_in() {
 # developer's IDE builds the same way.
 declare -A PRESET_TREES=([desktop]=build [sanitized]=build-asan [browser]=build-wasm)
 
+# configure_preset PRESET [cmake options...]: the preset's tree, configured when new or its
+# options changed.
+configure_preset() {
+  local preset="$1"
+  shift
+  # The browser's preset takes the WebAssembly libraries' folders from the environment.
+  configure_when_changed "$ROOT/${PRESET_TREES[$preset]}" \
+    "--preset $preset $* ${GEOMOVIES_WASM_DEPS:-} ${GEOMOVIES_WASM_GIFLIB:-}" cmake --preset "$preset" "$@"
+}
+
 # build_preset PRESET [cmake options...]: the preset's tree, configured when new or its
 # options changed, then built incrementally.
 build_preset() {
-  local preset="$1"
-  shift
-  local dir="$ROOT/${PRESET_TREES[$preset]}"
-  # The browser's preset takes the WebAssembly libraries' folders from the environment.
-  configure_when_changed "$dir" "--preset $preset $* ${GEOMOVIES_WASM_DEPS:-} ${GEOMOVIES_WASM_GIFLIB:-}" \
-    cmake --preset "$preset" "$@"
-  cmake --build "$dir" --parallel "$(nproc)"
+  configure_preset "$@"
+  cmake --build "$ROOT/${PRESET_TREES[$1]}" --parallel "$(nproc)"
 }
 
 # build_web [cmake options...]: the browser build, built in build-wasm/, makes the static

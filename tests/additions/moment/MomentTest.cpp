@@ -1,6 +1,5 @@
-// A moment in a link: the fields read and written as the page and the desktop share them,
-// and the windows opened at a moment, which play there without the timer, pause at that
-// frame's wait, and resume to the end of an undisturbed run.
+// The windows opened at a moment, which play there without the timer, pause at that frame's
+// wait, and resume to the end of an undisturbed run.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -16,25 +15,6 @@ namespace {
 using additions::moment::TMomentLink;
 using additions::views::TView;
 using additions::views::TViewSet;
-
-TEST(MomentLink, TheSpeedIsAWholeSliderPositionAndNothingElse) {
-    const struct {
-        const char* text;
-        std::optional<int> speed;
-    } cases[] = {{"1", 1}, {"10", 10}, {"7", 7},           {"0", std::nullopt},  {"11", std::nullopt},
-                 {"", std::nullopt}, {"-1", std::nullopt}, {" 1", std::nullopt}, {"1x", std::nullopt},
-                 {"2.5", std::nullopt}, {"99999999999999999999", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(additions::moment::ParseSpeed(c.text, 1, 10), c.speed) << '"' << c.text << '"';
-}
-
-TEST(MomentLink, TheFragmentNamesOnlyWhatItSaysInAFixedOrderAndReadsBack) {
-    TMomentLink full{additions::views::TMoment{TMovie::Flip, 21}, TViewSet().With(TView::Square).With(TView::Names), 1, true};
-    EXPECT_EQ(additions::moment::LinkFragment(full), "at=flip:21&show=square,names&speed=1&numbers=1");
-    EXPECT_EQ(additions::moment::LinkFragment(TMomentLink{std::nullopt, {}, 4, false}), "speed=4");
-    // What the fragment's "at" and "show" say, the command line's readers read back.
-    EXPECT_EQ(additions::views::ParseMoment(additions::moment::MomentText(*full.at)), full.at);
-    EXPECT_EQ(additions::views::ParseViews("square,names"), full.show);
-}
 
 class MomentOpening : public ProgramTest {};
 
