@@ -25,7 +25,8 @@ void MultiplyAdd(benchmark::State& state) {
 
 template <class E>
 void TransformTriangle(benchmark::State& state) {
-    const TMatrix3 m{{0.9921147013144779, 0.12533323356430426, 0, -0.12533323356430426, 0.9921147013144779, 0, 0, 0, 1}};
+    const TMatrix3 m{
+        {0.9921147013144779, 0.12533323356430426, 0, -0.12533323356430426, 0.9921147013144779, 0, 0, 0, 1}};
     THomPoint a{6, 2, 1}, b{2, 1, 1}, c{3, 4, 1};
     for (auto _ : state) {
         THomPoint a2 = PointTimesMatrix<E>(a, m), b2 = PointTimesMatrix<E>(b, m), c2 = PointTimesMatrix<E>(c, m);

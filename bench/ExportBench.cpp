@@ -59,7 +59,7 @@ Cost RunExport(const std::vector<std::string>& arguments) {
 }
 
 long FileSize(const std::string& path) {
-    struct stat s{};
+    struct stat s {};
     return stat(path.c_str(), &s) == 0 ? static_cast<long>(s.st_size) : -1;
 }
 

@@ -39,7 +39,7 @@ void Pacing() {
     QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
     std::vector<Clock::time_point> ticks;
     Control_Panel->Timer1->SetOnTimer([&](forms::TObject* sender) {
-        if (!TickFlag) ticks.push_back(Clock::now());   // this tick ends a wait: a frame's
+        if (!TickFlag) ticks.push_back(Clock::now());  // this tick ends a wait: a frame's
         Control_Panel->Timer1Timer(sender);
     });
     const double cpuBefore = ProcessorSeconds();
@@ -97,7 +97,7 @@ void Drawing() {
     TDraw2D& d = *Draw2D;
     picture::TCanvas& canvas = d.Image1->Canvas();
     canvas.Pen.Mode = picture::TPenMode::pmNotXor;
-    canvas.SetOnChange(nullptr);   // a repaint request per line is Qt's cost, not the frame's
+    canvas.SetOnChange(nullptr);  // a repaint request per line is Qt's cost, not the frame's
     TMatrix3 m;
     const double frame = MicrosecondsEach(20000, [&](int i) {
         d.RotationMatrix(0.125663706143541276 * (i % 100), m);
@@ -105,9 +105,8 @@ void Drawing() {
         d.TransformTriangle(d.VertexA, d.VertexB, d.VertexC, m, d.ShownA, d.ShownB, d.ShownC);
         d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
     });
-    const double direct = MicrosecondsEach(20000, [&](int) {
-        d.DirectTriangle(d.VertexA, d.VertexB, d.VertexC, 0, 0, 0);
-    });
+    const double direct =
+        MicrosecondsEach(20000, [&](int) { d.DirectTriangle(d.VertexA, d.VertexB, d.VertexC, 0, 0, 0); });
     const double withViews = FrameWithViews(additions::views::TViewSet::All());
     canvas.Pen.Mode = picture::TPenMode::pmCopy;
     std::printf("drawing: one frame (erase, transform, draw) %.2f us (goal < 50 us); one DirectTriangle %.2f us\n",
@@ -131,9 +130,10 @@ void Drawing() {
         numbers.FrameDrawn(shown);
     });
     const double painted = MicrosecondsEach(500, [&](int) { numbers.repaint(); });
-    std::printf("numbers window: told of a frame %.2f us (goal at most the frame's own %.2f us); "
-                "its repaint %.1f us, from the message loop\n",
-                told, frame, painted);
+    std::printf(
+        "numbers window: told of a frame %.2f us (goal at most the frame's own %.2f us); "
+        "its repaint %.1f us, from the message loop\n",
+        told, frame, painted);
 }
 
 }  // namespace

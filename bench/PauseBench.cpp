@@ -49,13 +49,13 @@ int main(int argc, char** argv) {
     program.start(GEOMOVIES_EXE, {});
     program.waitForStarted();
     for (int i = 0; i < 200 && !WindowShows("^Movies$"); ++i) QThread::msleep(50);
-    QThread::msleep(1500);   // past the start and the first tick
+    QThread::msleep(1500);  // past the start and the first tick
 
     const Rest idle = Measure(program.processId());
     Click(realdisplay::kTriangleButton);
     Click(realdisplay::kMoviesButton);
     QThread::msleep(1500);
-    Xdotool({"key", "p"});   // the control panel is the active window
+    Xdotool({"key", "p"});  // the control panel is the active window
     for (int i = 0; i < 100 && !WindowShows("^Movies \\(paused\\)$"); ++i) QThread::msleep(20);
     if (!WindowShows("^Movies \\(paused\\)$")) {
         std::fprintf(stderr, "bench_pause: the movie did not pause\n");
@@ -63,9 +63,10 @@ int main(int argc, char** argv) {
     }
     QThread::msleep(200);
     const double paused = Measure(program.processId()).sharePercent;
-    std::printf("idle with no movie, over %d s: %.3f %% of one core (goal <= %.2f %%), %.1f wake-ups a second "
-                "(goal <= %.0f)\n",
-                kMeasureMs / 1000, idle.sharePercent, kIdleGoalPercent, idle.wakeupsPerSecond, kIdleGoalWakeups);
+    std::printf(
+        "idle with no movie, over %d s: %.3f %% of one core (goal <= %.2f %%), %.1f wake-ups a second "
+        "(goal <= %.0f)\n",
+        kMeasureMs / 1000, idle.sharePercent, kIdleGoalPercent, idle.wakeupsPerSecond, kIdleGoalWakeups);
     std::printf("paused: %.3f %% of one core (goal: paused <= idle + %.1f points; difference %+.3f)\n", paused,
                 kGoalPoints, paused - idle.sharePercent);
     program.kill();

@@ -21,8 +21,6 @@ constexpr int kRunMs = 183 * 50;
 constexpr double kGoalPercent = 0.7;
 constexpr double kGoalWithMorePercent = 1.0;
 
-
-
 struct Shares {
     double program, server;
 };
@@ -41,9 +39,9 @@ Shares OneRun(const XvfbServer& server, Kind kind) {
     program.start(GEOMOVIES_EXE, {});
     program.waitForStarted();
     for (int i = 0; i < 200 && !WindowShows("^Movies$"); ++i) QThread::msleep(50);
-    QThread::msleep(1500);   // past the start and the first tick: the timer runs at "max"
+    QThread::msleep(1500);  // past the start and the first tick: the timer runs at "max"
     Click(realdisplay::kTriangleButton);
-    if (kind == Kind::WithNumbers) Xdotool({"key", "m"});   // the control panel is active
+    if (kind == Kind::WithNumbers) Xdotool({"key", "m"});  // the control panel is active
     if (kind == Kind::WithViews) Xdotool({"key", "1", "2", "3", "4"});
     QThread::msleep(300);
     const double programBefore = ProcessCpuSeconds(program.processId());

@@ -57,8 +57,8 @@ Sample OneRun(Display* display, const QProcessEnvironment& env, const char* exec
     // Past the first timer tick, then one "Triangle".
     QThread::msleep(1200);
     using realdisplay::kTriangleButton;
-    QProcess::execute("xdotool", {"mousemove", QString::number(kTriangleButton.x), QString::number(kTriangleButton.y),
-                                  "click", "1"});
+    QProcess::execute(
+        "xdotool", {"mousemove", QString::number(kTriangleButton.x), QString::number(kTriangleButton.y), "click", "1"});
     QThread::msleep(300);
     const long peak = PeakResidentKilobytes(program.processId());
     program.kill();
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     }
     std::vector<double> startup, bare;
     long peak = 0, barePeak = 0;
-    OneRun(display, env, GEOMOVIES_EXE);   // warms the file cache
+    OneRun(display, env, GEOMOVIES_EXE);  // warms the file cache
     OneRun(display, env, BARE_QT_EXE);
     for (int i = 0; i < kRuns; ++i) {
         const Sample s = OneRun(display, env, GEOMOVIES_EXE);
@@ -98,13 +98,14 @@ int main(int argc, char** argv) {
     std::sort(startup.begin(), startup.end());
     std::sort(bare.begin(), bare.end());
     const double median = startup[kRuns / 2], bareMedian = bare[kRuns / 2];
-    std::printf("start-up until both windows are mapped, %d runs: median %.1f ms, max %.1f ms (goal < 300 ms)\n",
-                kRuns, median, startup.back());
+    std::printf("start-up until both windows are mapped, %d runs: median %.1f ms, max %.1f ms (goal < 300 ms)\n", kRuns,
+                median, startup.back());
     std::printf("  a bare Qt program with the same windows, alternating: median %.1f ms; ratio %.2f (goal <= 1.1)\n",
                 bareMedian, median / bareMedian);
-    std::printf("peak resident memory after start-up and \"Triangle\": %.1f MB (goal < 40 MB); the bare program's "
-                "%.1f MB, ratio %.2f (goal <= 1.1)\n",
-                peak / 1024.0, barePeak / 1024.0, static_cast<double>(peak) / barePeak);
+    std::printf(
+        "peak resident memory after start-up and \"Triangle\": %.1f MB (goal < 40 MB); the bare program's "
+        "%.1f MB, ratio %.2f (goal <= 1.1)\n",
+        peak / 1024.0, barePeak / 1024.0, static_cast<double>(peak) / barePeak);
     XCloseDisplay(display);
     return 0;
 }

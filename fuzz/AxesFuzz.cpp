@@ -11,7 +11,8 @@
 namespace {
 
 double Bound(FuzzedDataProvider& data) {
-    return data.ConsumeBool() ? data.ConsumeFloatingPointInRange<double>(-100, 100) : data.ConsumeFloatingPoint<double>();
+    return data.ConsumeBool() ? data.ConsumeFloatingPointInRange<double>(-100, 100)
+                              : data.ConsumeFloatingPoint<double>();
 }
 
 }  // namespace
@@ -22,15 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     d.Image1->Canvas().Font.Height = 10;
     try {
         d.SetWindow(Bound(data), Bound(data), Bound(data), Bound(data));
-    } catch (const numeric::FloatError&) {
-    }
+    } catch (const numeric::FloatError&) {}
     const double lower = Bound(data), upper = Bound(data), at = Bound(data);
     const bool vertical = data.ConsumeBool();
     try {
         if (vertical) d.DrawAxisY(lower, upper, at, 255, 0, 0);
         else d.DrawAxisX(lower, upper, at, 255, 0, 0);
     } catch (const AxisRangeError&) {
-    } catch (const numeric::FloatError&) {
-    }
+    } catch (const numeric::FloatError&) {}
     return 0;
 }

@@ -12,18 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         d.SetWindow(data.ConsumeFloatingPoint<double>(), data.ConsumeFloatingPoint<double>(),
                     data.ConsumeFloatingPoint<double>(), data.ConsumeFloatingPoint<double>());
-    } catch (const numeric::FloatError&) {
-    }
+    } catch (const numeric::FloatError&) {}
     while (data.remaining_bytes() > 0) {
         const double value = data.ConsumeFloatingPoint<double>();
         try {
             (void)d.ScreenX(value);
-        } catch (const numeric::FloatError&) {
-        }
+        } catch (const numeric::FloatError&) {}
         try {
             (void)d.ScreenY(value);
-        } catch (const numeric::FloatError&) {
-        }
+        } catch (const numeric::FloatError&) {}
     }
     return 0;
 }

@@ -47,14 +47,14 @@ void CheckStore(const Extended& x) {
             if (!(magnitude < Extended(0x1p-128))) std::abort();
             return;
         }
-        const int e = std::ilogb(r);                          // r's binary exponent
-        const Extended halfPlace(std::ldexp(1.0, e - 40));    // half of the 40th bit's place
-        const Extended error = Magnitude(Extended(r) - x);   // exact: both lie within a place
-        if (error > halfPlace) std::abort();                   // the nearest 40-bit value
-        if (error == halfPlace && Magnitude(Extended(r)) < magnitude) std::abort();   // halves away from zero
-        if (TReal6(Extended(r)).bytes() != stored.bytes()) std::abort();   // stores of exact values are exact
+        const int e = std::ilogb(r);                                                 // r's binary exponent
+        const Extended halfPlace(std::ldexp(1.0, e - 40));                           // half of the 40th bit's place
+        const Extended error = Magnitude(Extended(r) - x);                           // exact: both lie within a place
+        if (error > halfPlace) std::abort();                                         // the nearest 40-bit value
+        if (error == halfPlace && Magnitude(Extended(r)) < magnitude) std::abort();  // halves away from zero
+        if (TReal6(Extended(r)).bytes() != stored.bytes()) std::abort();             // stores of exact values are exact
     } catch (const numeric::FloatOverflow&) {
-        if (magnitude < Extended(0x1p127) - Extended(0x1p86)) std::abort();   // rounds below 2^127: must fit
+        if (magnitude < Extended(0x1p127) - Extended(0x1p86)) std::abort();  // rounds below 2^127: must fit
     }
 }
 

@@ -16,10 +16,13 @@ namespace {
 
 std::int32_t Coordinate(FuzzedDataProvider& data) {
     // Mostly near the image, where the nine cases and the bounds test meet; sometimes anything.
-    return data.ConsumeBool() ? data.ConsumeIntegralInRange<std::int32_t>(-3, 503) : data.ConsumeIntegral<std::int32_t>();
+    return data.ConsumeBool() ? data.ConsumeIntegralInRange<std::int32_t>(-3, 503)
+                              : data.ConsumeIntegral<std::int32_t>();
 }
 
-std::vector<std::uint8_t> Snapshot(picture::TBitmap& b) { return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()}; }
+std::vector<std::uint8_t> Snapshot(picture::TBitmap& b) {
+    return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()};
+}
 
 }  // namespace
 
@@ -32,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const TPixelPoint a{Coordinate(data), Coordinate(data)}, b{Coordinate(data), Coordinate(data)};
         const std::uint8_t r = data.ConsumeIntegral<std::uint8_t>(), g = data.ConsumeIntegral<std::uint8_t>(),
                            bl = data.ConsumeIntegral<std::uint8_t>();
-        const bool outside = a.X < 0 || a.Y < 0 || b.X < 0 || b.Y < 0 || a.X >= 500 || a.Y >= 500 || b.X >= 500 ||
-                             b.Y >= 500;
+        const bool outside =
+            a.X < 0 || a.Y < 0 || b.X < 0 || b.Y < 0 || a.X >= 500 || a.Y >= 500 || b.X >= 500 || b.Y >= 500;
         if (data.ConsumeBool()) {
             const std::vector<std::uint8_t> before = outside ? Snapshot(bitmap) : std::vector<std::uint8_t>{};
             d.RasterLine(a, b, r, g, bl);

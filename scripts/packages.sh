@@ -22,13 +22,13 @@ PACKAGES_PACKAGING=(
 
 # The tests and benchmarks: their libraries, the X server and its tools, a window manager,
 # a private accessibility bus, a real screen reader with a speech server (its speech goes
-# to a text file), the sanitizers' compiler and valgrind, and
+# to a text file), the sanitizers' compiler and valgrind, the style's clang-format, and
 # the three browser engines the page is tested in: Chromium, Firefox ESR, and WebKitGTK's
 # MiniBrowser with its WebDriver.
 PACKAGES_TESTING=(
   libgtest-dev libbenchmark-dev libx11-dev
   xvfb xauth xdotool x11-utils openbox
   python3-pyatspi at-spi2-core dbus orca speech-dispatcher
-  valgrind clang libclang-rt-14-dev
+  valgrind clang libclang-rt-14-dev clang-format
   chromium firefox-esr libwebkit2gtk-4.1-0 webkit2gtk-driver
 )

@@ -75,9 +75,11 @@ concept TrackBarLike = std::derived_from<T, TObject> && requires(T bar, const T 
 
 template <class T>
 concept TimerLike = std::derived_from<T, TObject> && std::constructible_from<typename T::TWatch, T&> &&
-                !std::copy_constructible<typename T::TWatch> && requires(T timer, const T ctimer) {
+                    !std::copy_constructible<typename T::TWatch> &&
+                    requires(T timer, const T ctimer) {
     { ctimer.Running() } -> std::same_as<bool>;
-    { timer.TryRestart() } noexcept -> std::same_as<bool>;
+    { timer.TryRestart() }
+    noexcept->std::same_as<bool>;
     timer.TickAtOnce();
     timer.SetQuietWhenUnwatched(true);
     { ctimer.Interval() } -> std::same_as<int>;
@@ -88,8 +90,8 @@ concept TimerLike = std::derived_from<T, TObject> && std::constructible_from<typ
 };
 
 template <class I>
-concept ImageLike = std::derived_from<I, TObject> && requires(I image, const I cimage, const TRect& changed,
-                                                          const TLayer* layer) {
+concept ImageLike = std::derived_from<I, TObject> &&
+    requires(I image, const I cimage, const TRect& changed, const TLayer* layer) {
     { image.Canvas() } -> std::same_as<TCanvas&>;
     { image.Bitmap() } -> std::same_as<TBitmap*>;
     { cimage.Width() } -> std::same_as<int>;
@@ -100,7 +102,8 @@ concept ImageLike = std::derived_from<I, TObject> && requires(I image, const I c
 
 // The makers a design's controls come from, for the backend's classes.
 template <class Form, class Button, class StaticText, class TrackBar, class Timer, class Panel, class Image>
-concept Builder = requires(Form& form, Panel& panel, Bounds bounds, const FontDesign& font, const TrackBarSettings& bar) {
+concept Builder = requires(Form& form, Panel& panel, Bounds bounds, const FontDesign& font,
+                           const TrackBarSettings& bar) {
     build::ApplyForm(form, "", bounds, true, TColor{}, font);
     { build::MakeButton(form, bounds, "") } -> std::same_as<Button*>;
     { build::MakeStaticText(form, bounds, "", font) } -> std::same_as<StaticText*>;
@@ -114,14 +117,14 @@ concept Builder = requires(Form& form, Panel& panel, Bounds bounds, const FontDe
 // The whole of a backend.
 template <class App, class Form, class Button, class StaticText, class TrackBar, class Timer, class Panel, class Image>
 concept Backend = ApplicationLike<App, Form> && FormLike<Form> && ButtonLike<Button> && StaticTextLike<StaticText> &&
-                  TrackBarLike<TrackBar> && TimerLike<Timer> && std::derived_from<Panel, TObject> && ImageLike<Image> &&
-                  Builder<Form, Button, StaticText, TrackBar, Timer, Panel, Image>;
+    TrackBarLike<TrackBar> && TimerLike<Timer> && std::derived_from<Panel, TObject> && ImageLike<Image> &&
+    Builder<Form, Button, StaticText, TrackBar, Timer, Panel, Image>;
 
 // What each backend's Contract.cpp says.
-#define GEOMOVIES_FORMS_BACKEND_KEEPS_THE_CONTRACT                                                                  \
-    static_assert(::forms::contract::Backend<::forms::TApplication, ::forms::TForm, ::forms::TButton,               \
-                                             ::forms::TStaticText, ::forms::TTrackBar, ::forms::TTimer,             \
-                                             ::forms::TPanel, ::forms::TImage>,                                     \
-                  "this forms backend does not provide what forms/Contract.h asks")
+#define GEOMOVIES_FORMS_BACKEND_KEEPS_THE_CONTRACT                                                                \
+    static_assert(                                                                                                \
+        ::forms::contract::Backend<::forms::TApplication, ::forms::TForm, ::forms::TButton, ::forms::TStaticText, \
+                                   ::forms::TTrackBar, ::forms::TTimer, ::forms::TPanel, ::forms::TImage>,        \
+        "this forms backend does not provide what forms/Contract.h asks")
 
 }  // namespace forms::contract

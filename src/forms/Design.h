@@ -23,7 +23,7 @@ struct Bounds {
 
 struct FontDesign {
     const char* name;
-    int height;                 // positive: cell height in pixels; negative: character height
+    int height;  // positive: cell height in pixels; negative: character height
     TColor color = clWindowText;
 };
 
@@ -81,15 +81,15 @@ struct ImageDesign {
 
 // Controls are created in the order listed, which is also their tab order.
 template <class F>
-using ControlDesign = std::variant<ButtonDesign<F>, StaticTextDesign<F>, TrackBarDesign<F>,
-                                   TimerDesign<F>, PanelDesign<F>, ImageDesign<F>>;
+using ControlDesign = std::variant<ButtonDesign<F>, StaticTextDesign<F>, TrackBarDesign<F>, TimerDesign<F>,
+                                   PanelDesign<F>, ImageDesign<F>>;
 
 template <class F>
 struct FormDesign {
     const char* caption;
-    Bounds bounds;              // outer size, frame included
+    Bounds bounds;  // outer size, frame included
     TColor color;
-    bool useColor;              // false: the system's button-face colour
+    bool useColor;  // false: the system's button-face colour
     FontDesign font;
     bool visible;
     Handler<F> onCreate;

@@ -6,8 +6,12 @@
 // format, MPFR elsewhere, so that every platform draws the same picture.
 #if GEOMOVIES_EXTENDED_MPFR
 #include "MpfrExtended.h"
-namespace numeric { using Extended = MpfrExtended; }
+namespace numeric {
+using Extended = MpfrExtended;
+}
 #else
 #include "HardwareExtended.h"
-namespace numeric { using Extended = HardwareExtended; }
+namespace numeric {
+using Extended = HardwareExtended;
+}
 #endif

@@ -10,8 +10,8 @@ namespace numeric {
 
 struct ExtendedBits {
     bool negative = false;
-    std::uint16_t exponent = 0;      // 0: zero or subnormal; 0x7FFF: infinity
-    std::uint64_t significand = 0;   // bit 63 is the integer bit
+    std::uint16_t exponent = 0;     // 0: zero or subnormal; 0x7FFF: infinity
+    std::uint64_t significand = 0;  // bit 63 is the integer bit
 
     static constexpr int kBias = 16383;
     static constexpr std::uint16_t kInfinityExponent = 0x7FFF;

@@ -29,8 +29,9 @@ inline long double Checked(long double result, long double a, long double b) {
 class HardwareExtended {
 public:
     constexpr HardwareExtended() = default;
-    HardwareExtended(double value) : value_(value) {   // exact; a not-a-number is an invalid operation
-        if (std::isnan(value)) [[unlikely]] hardware::ThrowInvalid();
+    HardwareExtended(double value) : value_(value) {  // exact; a not-a-number is an invalid operation
+        if (std::isnan(value)) [[unlikely]]
+            hardware::ThrowInvalid();
     }
     HardwareExtended(std::int32_t value) : value_(value) {}
     HardwareExtended(std::int64_t value) : value_(static_cast<long double>(value)) {}
@@ -59,12 +60,13 @@ public:
     friend bool operator>(HardwareExtended a, HardwareExtended b) { return a.value_ > b.value_; }
     friend bool operator>=(HardwareExtended a, HardwareExtended b) { return a.value_ >= b.value_; }
 
-    double ToDouble() const {             // nearest double; beyond its range an overflow
+    double ToDouble() const {  // nearest double; beyond its range an overflow
         const double result = static_cast<double>(value_);
-        if (std::isinf(result) && std::isfinite(value_)) [[unlikely]] hardware::ThrowOverflow();
+        if (std::isinf(result) && std::isfinite(value_)) [[unlikely]]
+            hardware::ThrowOverflow();
         return result;
     }
-    std::int32_t RoundToInt32() const;    // ties to even; not fitting is an invalid operation
+    std::int32_t RoundToInt32() const;  // ties to even; not fitting is an invalid operation
     ExtendedBits Bits() const;
     bool IsFinite() const { return std::isfinite(value_); }
 

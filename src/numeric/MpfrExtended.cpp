@@ -37,8 +37,7 @@ void UseExtendedRange() {
 class MpfrView {
 public:
     explicit MpfrView(const MpfrExtended& v) {
-        mpfr_custom_init_set(x_, v.kind_, v.exponent_, kPrecision,
-                             Limbs(const_cast<std::uint64_t*>(&v.limb_)));
+        mpfr_custom_init_set(x_, v.kind_, v.exponent_, kPrecision, Limbs(const_cast<std::uint64_t*>(&v.limb_)));
     }
     explicit MpfrView(MpfrExtended& result) : result_(&result) {
         mpfr_custom_init_set(x_, MPFR_ZERO_KIND, 0, kPrecision, Limbs(&result.limb_));
@@ -87,7 +86,7 @@ MpfrExtended::MpfrExtended(double value) {
         return;
     }
     int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent);   // in [1/2, 1), exact
+    const double fraction = std::frexp(std::fabs(value), &exponent);  // in [1/2, 1), exact
     limb_ = static_cast<std::uint64_t>(std::ldexp(fraction, 64));     // at most 53 bits: exact
     exponent_ = exponent;
     kind_ = sign * MPFR_REGULAR_KIND;
@@ -187,8 +186,7 @@ ExtendedBits MpfrExtended::Bits() const {
         }
         return bits;
     }
-    default:
-        return bits;
+    default: return bits;
     }
 }
 

@@ -11,8 +11,8 @@ namespace numeric {
 
 class MpfrExtended {
 public:
-    MpfrExtended() = default;         // +0
-    MpfrExtended(double value);       // exact; a not-a-number is an invalid operation
+    MpfrExtended() = default;    // +0
+    MpfrExtended(double value);  // exact; a not-a-number is an invalid operation
     MpfrExtended(std::int32_t value);
     MpfrExtended(std::int64_t value);
 
@@ -42,7 +42,7 @@ private:
 
     std::uint64_t limb_ = 0;
     long exponent_ = 0;
-    int kind_ = 2;   // positive zero (MPFR_ZERO_KIND)
+    int kind_ = 2;  // positive zero (MPFR_ZERO_KIND)
 };
 
 }  // namespace numeric

@@ -26,7 +26,7 @@ TReal6::Bytes TReal6::Store(const Extended& value) {
         --exponent;
     }
     const std::uint64_t rounded = significand + kHalfOfLastKept;
-    if (rounded < significand) {          // carried out of the top: 1.111… became 10.000…
+    if (rounded < significand) {  // carried out of the top: 1.111… became 10.000…
         significand = std::uint64_t{1} << 63;
         ++exponent;
     } else {

@@ -13,12 +13,12 @@ class TReal6 {
 public:
     using Bytes = std::array<std::uint8_t, 6>;
 
-    constexpr TReal6() = default;                         // 0
+    constexpr TReal6() = default;  // 0
     explicit TReal6(const Extended& value) : bytes_(Store(value)) {}
     static constexpr TReal6 FromBytes(const Bytes& bytes) { return TReal6(bytes); }
 
     const Bytes& bytes() const { return bytes_; }
-    double ToDouble() const;                              // exact
+    double ToDouble() const;  // exact
     Extended ToExtended() const { return Extended(ToDouble()); }
 
 private:

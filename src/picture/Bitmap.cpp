@@ -6,7 +6,9 @@
 namespace picture {
 
 TBitmap::TBitmap(int width, int height, TColor fill)
-    : width_(width), height_(height), rowBytes_((width * 3 + 3) & ~3),
+    : width_(width),
+      height_(height),
+      rowBytes_((width * 3 + 3) & ~3),
       bytes_(static_cast<std::size_t>(rowBytes_) * height) {
     for (int y = 0; y < height_; ++y) {
         std::uint8_t* row = Row(y);

@@ -47,7 +47,7 @@ public:
     void RowAsWords(int y, int left, int count, std::uint32_t top, std::uint32_t* to) const;
 
 private:
-    friend class TCanvas;   // it reports what it draws itself
+    friend class TCanvas;  // it reports what it draws itself
     // A pixel known to lie inside, as the canvas's clipped lines and boxes are.
     std::uint8_t* PixelAt(int x, int y) { return bytes_.data() + static_cast<std::size_t>(rowBytes_) * y + 3 * x; }
     std::uint8_t* Row(int y) { return const_cast<std::uint8_t*>(std::as_const(*this).ScanLine(y)); }
@@ -56,8 +56,8 @@ private:
     int height_;
     int rowBytes_;
     std::vector<std::uint8_t> bytes_;
-    TRect written_;   // rows written through ScanLine, not yet repainted
-    TRect writing_;   // what the current TWriting allows; empty: none
+    TRect written_;  // rows written through ScanLine, not yet repainted
+    TRect writing_;  // what the current TWriting allows; empty: none
 };
 
 }  // namespace picture

@@ -93,8 +93,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 // may lie anywhere in the 32-bit range, where int arithmetic on them would overflow.
 TRect TCanvas::Box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const {
     const auto inX = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, bitmap_.Width())); };
-    const auto inY = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, bitmap_.Height())); };
-    return TRect::Spanning({inX(std::min(x0, x1)), inY(std::min(y0, y1))}, {inX(std::max(x0, x1)), inY(std::max(y0, y1))});
+    const auto inY = [&](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, -1, bitmap_.Height()));
+    };
+    return TRect::Spanning({inX(std::min(x0, x1)), inY(std::min(y0, y1))},
+                           {inX(std::max(x0, x1)), inY(std::max(y0, y1))});
 }
 
 void TCanvas::Changed(const TRect& touched) {

@@ -11,7 +11,10 @@ int TilesFor(int pixels) { return (pixels + TDirtyTiles::kTileSize - 1) / TDirty
 }  // namespace
 
 TDirtyTiles::TDirtyTiles(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), columns_(TilesFor(width_)), rows_(TilesFor(height_)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      columns_(TilesFor(width_)),
+      rows_(TilesFor(height_)),
       wordsPerRow_((columns_ + kTilesPerWord - 1) / kTilesPerWord),
       bits_(static_cast<std::size_t>(wordsPerRow_) * rows_) {}
 
@@ -46,10 +49,10 @@ void TDirtyTiles::Visit(const std::function<void(const TRect&)>& part) const {
     };
     for (int row = firstRow_; row <= lastRow_; ++row) {
         const TWord* words = bits_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
-        int open = -1;   // first tile of a run still going on at the end of the last word
+        int open = -1;  // first tile of a run still going on at the end of the last word
         for (int w = 0; w < wordsPerRow_; ++w) {
             const TWord bits = words[w];
-            int at = 0;   // bits below this position of the word are done
+            int at = 0;  // bits below this position of the word are done
             while (at < kTilesPerWord) {
                 const TWord rest = bits >> at;
                 if (open < 0) {

@@ -29,9 +29,9 @@ private:
     static constexpr int kTilesPerWord = 64;
     int width_, height_;
     int columns_, rows_, wordsPerRow_;
-    std::vector<TWord> bits_;   // tile rows one after another, a bit for each tile
+    std::vector<TWord> bits_;  // tile rows one after another, a bit for each tile
     bool empty_ = true;
-    int firstRow_ = 0, lastRow_ = -1;   // the tile rows that may hold a bit
+    int firstRow_ = 0, lastRow_ = -1;  // the tile rows that may hold a bit
 };
 
 }  // namespace picture

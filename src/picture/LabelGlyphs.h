@@ -14,19 +14,19 @@ namespace picture {
 struct TGlyph {
     std::int16_t left, top;
     std::uint8_t width, height, advance;
-    std::uint32_t bitsAt;   // offset into the face's bits
+    std::uint32_t bitsAt;  // offset into the face's bits
 };
 
 // One face at one pixel size: the printable ASCII characters, ' ' to '~', then the few
 // signs that the views over the picture write (kSigns).
 struct TGlyphFace {
     int pixelSize;
-    int cellHeight;         // ascent plus descent
-    const TGlyph* glyphs;   // kFirstChar .. kLastChar, then kSigns
+    int cellHeight;        // ascent plus descent
+    const TGlyph* glyphs;  // kFirstChar .. kLastChar, then kSigns
     const std::uint8_t* bits;
 
     static constexpr char kFirstChar = ' ', kLastChar = '~';
-    static constexpr char32_t kSigns[] = {U'\u00D7', U'\u2212'};   // times, minus
+    static constexpr char32_t kSigns[] = {U'\u00D7', U'\u2212'};  // times, minus
     // The glyph of c; characters the face lacks are drawn as blanks.
     const TGlyph& Glyph(char c) const {
         return glyphs[(c >= kFirstChar && c <= kLastChar ? c : kFirstChar) - kFirstChar];

@@ -54,7 +54,7 @@ public:
 
 private:
     int width_, height_;
-    std::vector<std::uint32_t> words_;   // cover in the top byte, then blue, green, red
+    std::vector<std::uint32_t> words_;  // cover in the top byte, then blue, green, red
     const TLayer* below_ = nullptr;
 
 public:

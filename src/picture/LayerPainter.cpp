@@ -56,7 +56,7 @@ void TLayerPainter::FillConvex(std::span<const TPoint> corners, TColor colour, s
         double left = std::numeric_limits<double>::infinity(), right = -left;
         for (std::size_t i = 0; i < count; ++i) {
             const TEdge& e = edges[i];
-            if (centre < e.top || centre > e.bottom) continue;   // the edge does not reach the row
+            if (centre < e.top || centre > e.bottom) continue;  // the edge does not reach the row
             const double x = e.x0 + centre * e.slope;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -75,7 +75,8 @@ TSize TLayerPainter::TagSize(std::string_view text, const TGlyphFace& face) {
     return {width + 2, face.cellHeight + 2};
 }
 
-TLayerPainter::TTagPicture TLayerPainter::MakeTag(std::string_view text, TColor ink, TColor box, const TGlyphFace& face) {
+TLayerPainter::TTagPicture TLayerPainter::MakeTag(std::string_view text, TColor ink, TColor box,
+                                                  const TGlyphFace& face) {
     TTagPicture tag{TagSize(text, face), {}};
     TLayer picture(tag.size.Width, tag.size.Height);
     TLayerPainter painter(picture);
@@ -99,7 +100,8 @@ TLayerPainter::TTagPicture TLayerPainter::MakeTag(std::string_view text, TColor 
 }
 
 void TLayerPainter::Put(TPoint topLeft, const TTagPicture& tag) {
-    const TRect inside = TRect(topLeft.X, topLeft.Y, tag.size.Width, tag.size.Height) & TRect(0, 0, layer_.Width(), layer_.Height());
+    const TRect inside =
+        TRect(topLeft.X, topLeft.Y, tag.size.Width, tag.size.Height) & TRect(0, 0, layer_.Width(), layer_.Height());
     if (inside.IsEmpty()) return;
     for (int y = inside.Top(); y <= inside.Bottom(); ++y) {
         const std::uint32_t* from = tag.words.data() + static_cast<std::size_t>(y - topLeft.Y) * tag.size.Width;
@@ -112,7 +114,8 @@ void TLayerPainter::Tag(TPoint topLeft, std::string_view text, TColor ink, TColo
 }
 
 TRect TLayerPainter::LineBox(TPoint from, TPoint to) {
-    return TRect::Spanning({std::min(from.X, to.X), std::min(from.Y, to.Y)}, {std::max(from.X, to.X), std::max(from.Y, to.Y)});
+    return TRect::Spanning({std::min(from.X, to.X), std::min(from.Y, to.Y)},
+                           {std::max(from.X, to.X), std::max(from.Y, to.Y)});
 }
 
 TRect TLayerPainter::PolygonBox(std::span<const TPoint> corners) {

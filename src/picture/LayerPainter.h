@@ -31,7 +31,7 @@ public:
     // The same made once, to be put down as often as it is needed.
     struct TTagPicture {
         TSize size;
-        std::vector<std::uint32_t> words;   // row by row, as the layer holds them
+        std::vector<std::uint32_t> words;  // row by row, as the layer holds them
     };
     static TTagPicture MakeTag(std::string_view text, TColor ink, TColor box, const TGlyphFace& face);
     void Put(TPoint topLeft, const TTagPicture& tag);

@@ -8,9 +8,9 @@ namespace {
 
 struct Axis {
     std::int64_t start;
-    std::int64_t step;     // +1 or -1 (or 0 on the minor axis of a straight line)
-    std::int64_t length;   // absolute difference
-    std::int64_t size;     // visible extent
+    std::int64_t step;    // +1 or -1 (or 0 on the minor axis of a straight line)
+    std::int64_t length;  // absolute difference
+    std::int64_t size;    // visible extent
 };
 
 // i * dminor / n as quotient and remainder. With i < n <= 2^32 - 1 and dminor <= n the
@@ -43,12 +43,13 @@ void ClipMajor(const Axis& a, std::int64_t& lo, std::int64_t& hi) {
 
 // First index in [lo, hi] whose offset is at least target (hi + 1 if none); offsets
 // never decrease along the line.
-std::int64_t FirstWithOffsetAtLeast(std::int64_t target, std::int64_t lo, std::int64_t hi,
-                                    std::int64_t dminor, std::int64_t n) {
+std::int64_t FirstWithOffsetAtLeast(std::int64_t target, std::int64_t lo, std::int64_t hi, std::int64_t dminor,
+                                    std::int64_t n) {
     std::int64_t a = lo, b = hi + 1;
     while (a < b) {
         const std::int64_t mid = a + (b - a) / 2;
-        if (MinorOffset(mid, dminor, n) >= target) b = mid; else a = mid + 1;
+        if (MinorOffset(mid, dminor, n) >= target) b = mid;
+        else a = mid + 1;
     }
     return a;
 }
@@ -81,7 +82,7 @@ TLineWalk PlanLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32
     const Axis& minor = xMajor ? ay : ax;
     const std::int64_t n = major.length;
     TLineWalk walk;
-    if (n == 0) return walk;   // the start is the excluded end
+    if (n == 0) return walk;  // the start is the excluded end
 
     std::int64_t lo = 0, hi = n - 1;
     ClipMajor(major, lo, hi);

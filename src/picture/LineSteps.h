@@ -39,7 +39,7 @@ void ForEachLinePixel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::in
         const std::int64_t b = w.minorStart + w.minorStep * RoundedOffset(w.quotient, w.remainder, w.length);
         if (w.xMajor) plot(static_cast<int>(a), static_cast<int>(b));
         else plot(static_cast<int>(b), static_cast<int>(a));
-        w.remainder += w.minorLength;   // minorLength <= length: at most one carry
+        w.remainder += w.minorLength;  // minorLength <= length: at most one carry
         if (w.remainder >= w.length) {
             w.remainder -= w.length;
             ++w.quotient;

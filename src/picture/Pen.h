@@ -9,7 +9,7 @@ enum class TPenMode { pmCopy, pmNotXor };
 
 struct TPen {
     TColor Color = clBlack;
-    int Width = 1;          // lines are always one pixel wide; the program never asks more
+    int Width = 1;  // lines are always one pixel wide; the program never asks more
     TPenMode Mode = TPenMode::pmCopy;
 };
 

@@ -17,7 +17,8 @@ struct TSize {
 class TRect {
 public:
     constexpr TRect() = default;
-    constexpr TRect(int left, int top, int width, int height) : left_(left), top_(top), width_(width), height_(height) {}
+    constexpr TRect(int left, int top, int width, int height)
+        : left_(left), top_(top), width_(width), height_(height) {}
     // The rectangle from one corner pixel to the other, both inside it.
     static constexpr TRect Spanning(TPoint topLeft, TPoint bottomRight) {
         return TRect(topLeft.X, topLeft.Y, bottomRight.X - topLeft.X + 1, bottomRight.Y - topLeft.Y + 1);

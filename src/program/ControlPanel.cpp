@@ -47,19 +47,21 @@ const forms::FormDesign<TControl_Panel>& TControl_Panel::Design() {
         .font = {"MS Sans Serif", -10},
         .visible = true,
         .onCreate = &F::SetDrawCaption,
-        .controls = {
-            ButtonDesign<F>{&F::Button1, {7, 7, 72, 26}, "Triangle", &F::Construct_Of_Triangle},
-            ButtonDesign<F>{&F::Button2, {7, 39, 72, 27}, "Movies", &F::Movies},
-            ButtonDesign<F>{&F::Button3, {7, 72, 72, 26}, "Exit", &F::Finish},
-            StaticTextDesign<F>{&F::StaticText9, {9, 137, 11, 15}, "\u00A9", {"Symbol", -9}},
-            StaticTextDesign<F>{&F::StaticText10, {22, 137, 74, 15}, "2005 Geometry", {"Small Fonts", -9}},
-            TrackBarDesign<F>{&F::TrackBar1, {112, 20, 45, 111},
-                              {.min = 1, .max = 10, .position = 1, .frequency = 1, .lineSize = 1, .pageSize = 2}},
-            StaticTextDesign<F>{&F::StaticText1, {113, 2, 48, 20}, "Speed ", {"MS Sans Serif", -15}},
-            StaticTextDesign<F>{&F::StaticText2, {146, 28, 29, 20}, "max", {"MS Sans Serif", -15}},
-            StaticTextDesign<F>{&F::StaticText3, {146, 106, 25, 20}, "min", {"MS Sans Serif", -15}},
-            TimerDesign<F>{&F::Timer1, 1000, true, &F::Timer1Timer},
-        },
+        .controls =
+            {
+                ButtonDesign<F>{&F::Button1, {7, 7, 72, 26}, "Triangle", &F::Construct_Of_Triangle},
+                ButtonDesign<F>{&F::Button2, {7, 39, 72, 27}, "Movies", &F::Movies},
+                ButtonDesign<F>{&F::Button3, {7, 72, 72, 26}, "Exit", &F::Finish},
+                StaticTextDesign<F>{&F::StaticText9, {9, 137, 11, 15}, "\u00A9", {"Symbol", -9}},
+                StaticTextDesign<F>{&F::StaticText10, {22, 137, 74, 15}, "2005 Geometry", {"Small Fonts", -9}},
+                TrackBarDesign<F>{&F::TrackBar1,
+                                  {112, 20, 45, 111},
+                                  {.min = 1, .max = 10, .position = 1, .frequency = 1, .lineSize = 1, .pageSize = 2}},
+                StaticTextDesign<F>{&F::StaticText1, {113, 2, 48, 20}, "Speed ", {"MS Sans Serif", -15}},
+                StaticTextDesign<F>{&F::StaticText2, {146, 28, 29, 20}, "max", {"MS Sans Serif", -15}},
+                StaticTextDesign<F>{&F::StaticText3, {146, 106, 25, 20}, "min", {"MS Sans Serif", -15}},
+                TimerDesign<F>{&F::Timer1, 1000, true, &F::Timer1Timer},
+            },
     };
     return design;
 }

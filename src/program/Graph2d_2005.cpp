@@ -47,7 +47,7 @@ struct TAxisOffset {
 struct TDraw2D::TAxisLayout {
     bool vertical;
     TAxisOffset label, note, exponent;
-    bool blankBox;   // a box of four blanks under the note
+    bool blankBox;  // a box of four blanks under the note
 };
 
 namespace {
@@ -68,10 +68,11 @@ const forms::FormDesign<TDraw2D>& TDraw2D::Design() {
         .font = {"MS Sans Serif", -10},
         .visible = true,
         .onCreate = nullptr,
-        .controls = {
-            PanelDesign<TDraw2D>{&TDraw2D::Panel1, {0, 0, 500, 500}},
-            ImageDesign<TDraw2D>{&TDraw2D::Image1, &TDraw2D::Panel1, {0, 0, 500, 500}, true},
-        },
+        .controls =
+            {
+                PanelDesign<TDraw2D>{&TDraw2D::Panel1, {0, 0, 500, 500}},
+                ImageDesign<TDraw2D>{&TDraw2D::Image1, &TDraw2D::Panel1, {0, 0, 500, 500}, true},
+            },
     };
     return design;
 }
@@ -108,30 +109,25 @@ void TDraw2D::CanvasLine(THomPoint P, THomPoint Q, std::uint8_t R, std::uint8_t 
     canvas.LineTo(qx, qy);
 }
 
-void TDraw2D::CanvasTriangle(THomPoint P1, THomPoint P2, THomPoint P3, std::uint8_t R, std::uint8_t G,
-                             std::uint8_t B) {
+void TDraw2D::CanvasTriangle(THomPoint P1, THomPoint P2, THomPoint P3, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     CanvasLine(P1, P2, R, G, B);
     CanvasLine(P2, P3, R, G, B);
     CanvasLine(P3, P1, R, G, B);
 }
 
-void TDraw2D::HorizontalSegment(double XFrom, double XTo, double Y, std::uint8_t R, std::uint8_t G,
-                                std::uint8_t B) {
+void TDraw2D::HorizontalSegment(double XFrom, double XTo, double Y, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     CanvasLine({XFrom, Y, 0}, {XTo, Y, 0}, R, G, B);
 }
 
-void TDraw2D::VerticalSegment(double YFrom, double YTo, double X, std::uint8_t R, std::uint8_t G,
-                              std::uint8_t B) {
+void TDraw2D::VerticalSegment(double YFrom, double YTo, double X, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     CanvasLine({X, YFrom, 0}, {X, YTo, 0}, R, G, B);
 }
 
 // ---- Axes -----------------------------------------------------------------------------
 
 TAxisTicks TDraw2D::AxisTicks(double Lower, double Upper) const {
-    if (!std::isfinite(Lower) || !std::isfinite(Upper))
-        throw AxisRangeError("An axis needs finite bounds");
-    if (!(Upper > Lower))
-        throw AxisRangeError("An axis needs an upper bound greater than its lower bound");
+    if (!std::isfinite(Lower) || !std::isfinite(Upper)) throw AxisRangeError("An axis needs finite bounds");
+    if (!(Upper > Lower)) throw AxisRangeError("An axis needs an upper bound greater than its lower bound");
 
     const Extended tenth = Extended(1) / Extended(10);
     const Extended range = Extended(Upper) - Extended(Lower);
@@ -185,8 +181,8 @@ void TDraw2D::DrawAxisY(double Lower, double Upper, double At, std::uint8_t R, s
 
 // Both axes follow one plan. "Along" is the pixel coordinate that runs with the axis (the
 // column of a horizontal one), "across" the one that fixes its place (its row).
-void TDraw2D::DrawAxis(const TAxisLayout& layout, double Lower, double Upper, double At, std::uint8_t R,
-                       std::uint8_t G, std::uint8_t B) {
+void TDraw2D::DrawAxis(const TAxisLayout& layout, double Lower, double Upper, double At, std::uint8_t R, std::uint8_t G,
+                       std::uint8_t B) {
     const TAxisTicks ticks = AxisTicks(Lower, Upper);
     if (layout.vertical) VerticalSegment(Lower, Upper, At, R, G, B);
     else HorizontalSegment(Lower, Upper, At, R, G, B);
@@ -197,7 +193,8 @@ void TDraw2D::DrawAxis(const TAxisLayout& layout, double Lower, double Upper, do
     const auto along = [&](double v) { return layout.vertical ? ScreenY(v) : ScreenX(v); };
     const std::int32_t across = layout.vertical ? ScreenX(At) : ScreenY(At);
     const auto at = [&](std::int32_t a, TAxisOffset offset, std::int32_t c) {
-        return layout.vertical ? picture::TPoint{c + offset.across, a + offset.along} : picture::TPoint{a + offset.along, c + offset.across};
+        return layout.vertical ? picture::TPoint{c + offset.across, a + offset.along}
+                               : picture::TPoint{a + offset.along, c + offset.across};
     };
     const Extended step(ticks.Step);
     for (std::int64_t k = ticks.First; k <= ticks.Last; ++k) {
@@ -246,42 +243,62 @@ void TDraw2D::RasterLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t R, std::ui
     put(x, y);
     if (dx == 0 && dy == 0) return;
 
-    if (dx == 0 && dy > 0) {                 // vertical, downward
+    if (dx == 0 && dy > 0) {  // vertical, downward
         while (y < y2) put(x, ++y);
-    } else if (dx == 0) {                    // vertical, upward
+    } else if (dx == 0) {  // vertical, upward
         while (y > y2) put(x, --y);
-    } else if (dy == 0) {                    // horizontal
+    } else if (dy == 0) {  // horizontal
         while (x < x2) put(++x, y);
-    } else if (dy == dx) {                   // diagonal, downward
+    } else if (dy == dx) {  // diagonal, downward
         while (x < x2) put(++x, ++y);
-    } else if (dy == -dx) {                  // diagonal, upward
+    } else if (dy == -dx) {  // diagonal, upward
         while (x < x2) put(++x, --y);
-    } else if (dy > 0 && dx < dy) {          // steep, downward: one pixel per row
+    } else if (dy > 0 && dx < dy) {  // steep, downward: one pixel per row
         std::int32_t e = 2 * dx - dy;
         while (y < y2) {
             ++y;
-            if (e > 0) { ++x; e += 2 * (dx - dy); } else { e += 2 * dx; }
+            if (e > 0) {
+                ++x;
+                e += 2 * (dx - dy);
+            } else {
+                e += 2 * dx;
+            }
             put(x, y);
         }
-    } else if (dy > 0) {                     // shallow, downward: one pixel per column
+    } else if (dy > 0) {  // shallow, downward: one pixel per column
         std::int32_t e = 2 * dy - dx;
         while (x < x2) {
             ++x;
-            if (e > 0) { ++y; e += 2 * (dy - dx); } else { e += 2 * dy; }
+            if (e > 0) {
+                ++y;
+                e += 2 * (dy - dx);
+            } else {
+                e += 2 * dy;
+            }
             put(x, y);
         }
-    } else if (dx < ady) {                   // steep, upward: the mirror of steep downward
+    } else if (dx < ady) {  // steep, upward: the mirror of steep downward
         std::int32_t e = ady - 2 * dx;
         while (y > y2) {
             --y;
-            if (e < 0) { ++x; e += 2 * (ady - dx); } else { e -= 2 * dx; }
+            if (e < 0) {
+                ++x;
+                e += 2 * (ady - dx);
+            } else {
+                e -= 2 * dx;
+            }
             put(x, y);
         }
-    } else {                                 // shallow, upward
+    } else {  // shallow, upward
         std::int32_t e = 2 * ady - dx;
         while (x < x2) {
             ++x;
-            if (e > 0) { --y; e += 2 * (ady - dx); } else { e += 2 * ady; }
+            if (e > 0) {
+                --y;
+                e += 2 * (ady - dx);
+            } else {
+                e += 2 * ady;
+            }
             put(x, y);
         }
     }
@@ -293,8 +310,7 @@ void TDraw2D::DirectLine(THomPoint P, THomPoint Q, std::uint8_t R, std::uint8_t 
     RasterLine(from, to, R, G, B);
 }
 
-void TDraw2D::DirectTriangle(THomPoint P1, THomPoint P2, THomPoint P3, std::uint8_t R, std::uint8_t G,
-                             std::uint8_t B) {
+void TDraw2D::DirectTriangle(THomPoint P1, THomPoint P2, THomPoint P3, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     DirectLine(P1, P2, R, G, B);
     DirectLine(P2, P3, R, G, B);
     DirectLine(P3, P1, R, G, B);
@@ -302,12 +318,10 @@ void TDraw2D::DirectTriangle(THomPoint P1, THomPoint P2, THomPoint P3, std::uint
 
 // ---- Points and matrices ------------------------------------------------------------
 
-void TDraw2D::TransformPoint(THomPoint P, TMatrix3 M, THomPoint& Q) const {
-    Q = PointTimesMatrix<Extended>(P, M);
-}
+void TDraw2D::TransformPoint(THomPoint P, TMatrix3 M, THomPoint& Q) const { Q = PointTimesMatrix<Extended>(P, M); }
 
-void TDraw2D::TransformTriangle(THomPoint A, THomPoint B, THomPoint C, TMatrix3 M, THomPoint& A2,
-                                THomPoint& B2, THomPoint& C2) const {
+void TDraw2D::TransformTriangle(THomPoint A, THomPoint B, THomPoint C, TMatrix3 M, THomPoint& A2, THomPoint& B2,
+                                THomPoint& C2) const {
     TransformPoint(A, M, A2);
     TransformPoint(B, M, B2);
     TransformPoint(C, M, C2);
@@ -325,10 +339,6 @@ void TDraw2D::RotationMatrix(double Angle, TMatrix3& M) const {
     M.m = {c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0};
 }
 
-void TDraw2D::StretchMatrix(THomPoint V, TMatrix3& M) const {
-    M.m = {V.X, V.Y, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
-}
+void TDraw2D::StretchMatrix(THomPoint V, TMatrix3& M) const { M.m = {V.X, V.Y, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0}; }
 
-void TDraw2D::ScaleMatrix(double S, TMatrix3& M) const {
-    M.m = {S, 0.0, 0.0, 0.0, S, 0.0, 0.0, 0.0, 1.0};
-}
+void TDraw2D::ScaleMatrix(double S, TMatrix3& M) const { M.m = {S, 0.0, 0.0, 0.0, S, 0.0, 0.0, 0.0, 1.0}; }

@@ -79,8 +79,8 @@ public:
 
     // Points and matrices; they read and write no field, and outputs may alias inputs.
     void TransformPoint(THomPoint P, TMatrix3 M, THomPoint& Q) const;
-    void TransformTriangle(THomPoint A, THomPoint B, THomPoint C, TMatrix3 M,
-                           THomPoint& A2, THomPoint& B2, THomPoint& C2) const;
+    void TransformTriangle(THomPoint A, THomPoint B, THomPoint C, TMatrix3 M, THomPoint& A2, THomPoint& B2,
+                           THomPoint& C2) const;
     void RotationMatrix(double Angle, TMatrix3& M) const;
     void StretchMatrix(THomPoint V, TMatrix3& M) const;
     void ScaleMatrix(double S, TMatrix3& M) const;

@@ -14,8 +14,8 @@ constexpr int kFramesInARun = kFramesOfMovie[0] + kFramesOfMovie[1] + kFramesOfM
 
 struct TMovieFrame {
     TMovie movie;
-    int frame;          // counted from 1 within its movie
-    double parameter;   // the angle in radians, the flip's x stretch or the scale factor
+    int frame;         // counted from 1 within its movie
+    double parameter;  // the angle in radians, the flip's x stretch or the scale factor
     TMatrix3 matrix;
     std::array<THomPoint, 3> shown;
     int Frames() const { return kFramesOfMovie[static_cast<int>(movie)]; }

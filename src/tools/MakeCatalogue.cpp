@@ -24,7 +24,7 @@
 
 namespace {
 
-using TKey = std::pair<QByteArray, QByteArray>;   // context, source
+using TKey = std::pair<QByteArray, QByteArray>;  // context, source
 
 struct TMessage {
     QByteArray translation;
@@ -81,7 +81,8 @@ QByteArray Literal(const QByteArray& text) {
 
 bool WriteJson(const QString& path, const QJsonDocument& json) {
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(json.toJson(QJsonDocument::Compact)) >= 0 && out.commit()) return true;
+    if (out.open(QIODevice::WriteOnly) && out.write(json.toJson(QJsonDocument::Compact)) >= 0 && out.commit())
+        return true;
     std::fprintf(stderr, "make_catalogue: cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -92,8 +93,10 @@ QJsonDocument LanguagesIndex() {
     QJsonArray languages;
     for (const additions::i18n::TLanguage& l : additions::i18n::Languages()) {
         const QString code = QString::fromLatin1(l.code);
-        languages.append(QJsonObject{{"code", code}, {"tag", QString(code).replace('_', '-')},
-                                     {"name", QString::fromUtf8(l.name)}, {"rtl", l.rightToLeft}});
+        languages.append(QJsonObject{{"code", code},
+                                     {"tag", QString(code).replace('_', '-')},
+                                     {"name", QString::fromUtf8(l.name)},
+                                     {"rtl", l.rightToLeft}});
     }
     return QJsonDocument(languages);
 }
@@ -113,8 +116,9 @@ int main(int argc, char** argv) {
     TCatalogue extracted;
     if (!Read(args[1], extracted, error)) return std::fprintf(stderr, "make_catalogue: %s\n", qPrintable(error)), 1;
 
-    QByteArray table = "// Made by make_catalogue from src/translations/; do not edit.\n"
-                       "#include \"i18n/Catalogue.h\"\n\n#include <cstring>\n\nnamespace additions::i18n {\nnamespace {\n\n";
+    QByteArray table =
+        "// Made by make_catalogue from src/translations/; do not edit.\n"
+        "#include \"i18n/Catalogue.h\"\n\n#include <cstring>\n\nnamespace additions::i18n {\nnamespace {\n\n";
     QByteArray lookup = "}  // namespace\n\nstd::span<const TEntry> EntriesOf(const TLanguage& language) {\n";
     QStringList problems;
     for (int i = 4; i < args.size(); ++i) {
@@ -132,7 +136,8 @@ int main(int argc, char** argv) {
         table += "constexpr TEntry " + Identifier(catalogue.language) + "[] = {\n";
         for (const auto& [key, message] : catalogue.messages) {
             if (!extracted.messages.contains(key) || !message.finished) continue;
-            table += "    {" + Literal(key.first) + ", " + Literal(key.second) + ", " + Literal(message.translation) + "},\n";
+            table += "    {" + Literal(key.first) + ", " + Literal(key.second) + ", " + Literal(message.translation) +
+                     "},\n";
             QJsonObject context = json.value(QString::fromUtf8(key.first)).toObject();
             context.insert(QString::fromUtf8(key.second), QString::fromUtf8(message.translation));
             json.insert(QString::fromUtf8(key.first), context);
@@ -140,7 +145,8 @@ int main(int argc, char** argv) {
         table += "};\n\n";
         lookup += "    if (std::strcmp(language.code, \"" + catalogue.language.toLatin1() + "\") == 0) return " +
                   Identifier(catalogue.language) + ";\n";
-        if (!WriteJson(QDir(args[3]).filePath(catalogue.language + QStringLiteral(".json")), QJsonDocument(json))) return 1;
+        if (!WriteJson(QDir(args[3]).filePath(catalogue.language + QStringLiteral(".json")), QJsonDocument(json)))
+            return 1;
     }
     if (!WriteJson(QDir(args[3]).filePath(QStringLiteral("languages.json")), LanguagesIndex())) return 1;
     if (!problems.isEmpty()) {

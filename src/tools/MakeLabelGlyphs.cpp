@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
     if (FT_Init_FreeType(&library) != 0) return Fail("FreeType does not start", "");
     if (FT_New_Face(library, argv[1], 0, &face) != 0) return Fail("cannot read the font ", argv[1]);
 
-    std::string out = "// Made by make_label_glyphs from the label font; do not edit.\n"
-                      "#include \"picture/LabelGlyphs.h\"\n\nnamespace picture {\nnamespace {\n\n";
+    std::string out =
+        "// Made by make_label_glyphs from the label font; do not edit.\n"
+        "#include \"picture/LabelGlyphs.h\"\n\nnamespace picture {\nnamespace {\n\n";
     std::vector<int> sizes;
     for (int i = 3; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     std::vector<int> cells;
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
         const std::string s = std::to_string(sizes[i]);
         out += "    {" + s + ", " + std::to_string(cells[i]) + ", kGlyphs" + s + ", kBits" + s + "},\n";
     }
-    out += "};\n\n}  // namespace\n\nstd::span<const TGlyphFace> LabelFaces() { return kFaces; }\n\n}  // namespace picture\n";
+    out +=
+        "};\n\n}  // namespace\n\nstd::span<const TGlyphFace> LabelFaces() { return kFaces; }\n\n}  // namespace "
+        "picture\n";
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 

@@ -27,7 +27,13 @@ public:
     static const forms::FormDesign<TButtons>& Design() {
         using namespace forms;
         static const FormDesign<TButtons> d{
-            "Buttons", {20, 20, 208, 127}, clWhite, false, {"MS Sans Serif", -10}, true, nullptr,
+            "Buttons",
+            {20, 20, 208, 127},
+            clWhite,
+            false,
+            {"MS Sans Serif", -10},
+            true,
+            nullptr,
             {ButtonDesign<TButtons>{&TButtons::Boom, {5, 5, 60, 25}, "Boom", &TButtons::Throw},
              ButtonDesign<TButtons>{&TButtons::Count, {5, 40, 60, 25}, "Count", &TButtons::Add}}};
         return d;

@@ -37,9 +37,10 @@ std::optional<Pair> Agree(Op op, const Pair& a, const Pair& b, int* failures = n
     const Outcome x = Observe(op, a.hw, b.hw, hw);
     const Outcome y = Observe(op, a.mp, b.mp, mp);
     if (!(x == y)) {
-        ADD_FAILURE() << "op " << static_cast<int>(op) << " on " << Describe(Observe(Op::Add, a.hw, HardwareExtended(0.0), hw))
-                      << " and " << Describe(Observe(Op::Add, b.hw, HardwareExtended(0.0), hw)) << ":\n hardware "
-                      << Describe(x) << "\n mpfr     " << Describe(y);
+        ADD_FAILURE() << "op " << static_cast<int>(op) << " on "
+                      << Describe(Observe(Op::Add, a.hw, HardwareExtended(0.0), hw)) << " and "
+                      << Describe(Observe(Op::Add, b.hw, HardwareExtended(0.0), hw)) << ":\n hardware " << Describe(x)
+                      << "\n mpfr     " << Describe(y);
         if (failures) ++*failures;
         return std::nullopt;
     }
@@ -49,8 +50,7 @@ std::optional<Pair> Agree(Op op, const Pair& a, const Pair& b, int* failures = n
 
 std::vector<Pair> EdgePool() {
     std::vector<Pair> pool;
-    for (double d : walk::kEdgeDoubles)
-        pool.push_back(FromDouble(d));
+    for (double d : walk::kEdgeDoubles) pool.push_back(FromDouble(d));
     // Values only the extended range holds: subnormal, near its bottom and near its top.
     const auto derive = [&pool](Op op, const Pair& a, const Pair& b) {
         if (auto r = Agree(op, a, b)) pool.push_back(*r);
@@ -62,16 +62,17 @@ std::vector<Pair> EdgePool() {
     }
     pool.push_back(tiny);
     pool.push_back(huge);
-    derive(Op::Mul, tiny, FromDouble(0x1p-445));       // the smallest subnormal, 2^-16445
-    derive(Op::Mul, tiny, FromDouble(0x1p-444 * 1.5)); // 1.5 * 2^-16444
-    derive(Op::Mul, tiny, FromDouble(0x1p-381));       // the smallest normal, 2^-16381... near it
+    derive(Op::Mul, tiny, FromDouble(0x1p-445));        // the smallest subnormal, 2^-16445
+    derive(Op::Mul, tiny, FromDouble(0x1p-444 * 1.5));  // 1.5 * 2^-16444
+    derive(Op::Mul, tiny, FromDouble(0x1p-381));        // the smallest normal, 2^-16381... near it
     derive(Op::Mul, huge, FromDouble(0x1.fffffffffffffp383));
     // Exact halves at the 64-bit boundary.
     derive(Op::Add, FromDouble(0x1p64), FromDouble(1.0));
     derive(Op::Add, FromDouble(0x1p64), FromDouble(3.0));
     derive(Op::Add, FromDouble(1.0), FromDouble(0x1p-64));
     derive(Op::Div, FromDouble(1.0), FromDouble(3.0));
-    pool.push_back({HardwareExtended(std::int64_t{0x7FFFFFFFFFFFFFFF}), MpfrExtended(std::int64_t{0x7FFFFFFFFFFFFFFF})});
+    pool.push_back(
+        {HardwareExtended(std::int64_t{0x7FFFFFFFFFFFFFFF}), MpfrExtended(std::int64_t{0x7FFFFFFFFFFFFFFF})});
     return pool;
 }
 

@@ -16,7 +16,7 @@ struct TCase {
 };
 
 TEST(Determinant, IsTheExactDifferenceRoundedOnce) {
-    const double e = std::ldexp(1.0, -52);   // a double's epsilon
+    const double e = std::ldexp(1.0, -52);  // a double's epsilon
     const double tiny = std::numeric_limits<double>::denorm_min();
     const TCase kCases[] = {
         {"plain", 2.0, 3.0, 5.0, 7.0, -1.0},
@@ -28,8 +28,8 @@ TEST(Determinant, IsTheExactDifferenceRoundedOnce) {
         // Among the subnormals, rounded once as a double is: 3/4 - 1/4 of the least one is
         // a half, a tie, which goes to the even 0; rounding each product first gives 1.
         {"the least subnormal", std::ldexp(1.0, -537), 0.0, 0.0, std::ldexp(1.0, -537), tiny},
-        {"a subnormal tie", std::ldexp(3.0, -539), std::ldexp(1.0, -539), std::ldexp(1.0, -537),
-         std::ldexp(1.0, -537), 0.0},
+        {"a subnormal tie", std::ldexp(3.0, -539), std::ldexp(1.0, -539), std::ldexp(1.0, -537), std::ldexp(1.0, -537),
+         0.0},
     };
     for (const TCase& c : kCases) {
         const double got = numeric::Determinant(c.a, c.b, c.c, c.d);

@@ -32,8 +32,14 @@ TEST(Extended, RoundsToInt32WithTiesToEven) {
     const struct {
         double value;
         std::int32_t expected;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {-2.5, -2}, {2.5000001, 3}, {-3.5, -4},
-                 {2147483647.4, 2147483647}, {-2147483648.5, -2147483647 - 1}};
+    } cases[] = {{2.5, 2},
+                 {3.5, 4},
+                 {-0.5, 0},
+                 {-2.5, -2},
+                 {2.5000001, 3},
+                 {-3.5, -4},
+                 {2147483647.4, 2147483647},
+                 {-2147483648.5, -2147483647 - 1}};
     for (const auto& c : cases) EXPECT_EQ(Extended(c.value).RoundToInt32(), c.expected) << c.value;
 }
 
@@ -60,9 +66,11 @@ TEST(Extended, ErrorsAreTypedWithClearTexts) {
 
 TEST(Extended, SquaringPastTheRangeOverflows) {
     Extended x(DBL_MAX);
-    EXPECT_THROW({
-        for (int i = 0; i < 5; ++i) x = x * x;
-    }, numeric::FloatOverflow);
+    EXPECT_THROW(
+        {
+            for (int i = 0; i < 5; ++i) x = x * x;
+        },
+        numeric::FloatOverflow);
 }
 
 TEST(Extended, InfinitiesFromInfiniteOperandsAreNoOverflow) {

@@ -48,8 +48,8 @@ struct Outcome {
 
     bool operator==(const Outcome& o) const {
         return Same(error, o.error) && bits == o.bits && Same(doubleError, o.doubleError) &&
-               std::memcmp(&asDouble, &o.asDouble, sizeof asDouble) == 0 &&
-               Same(intError, o.intError) && asInt == o.asInt && less == o.less && equal == o.equal;
+               std::memcmp(&asDouble, &o.asDouble, sizeof asDouble) == 0 && Same(intError, o.intError) &&
+               asInt == o.asInt && less == o.less && equal == o.equal;
     }
     static bool Same(const std::type_info* a, const std::type_info* b) { return a == b || (a && b && *a == *b); }
 };
@@ -72,10 +72,18 @@ Outcome Observe(Op op, const E& a, const E& b, std::optional<E>& result) {
     const bool fitsDouble = o.bits.exponent <= ExtendedBits::kBias + 1023;
     const bool fitsInt = o.bits.exponent <= ExtendedBits::kBias + 30;
     if (fitsDouble || sample) {
-        try { o.asDouble = result->ToDouble(); } catch (const numeric::FloatError& e) { o.doubleError = &typeid(e); }
+        try {
+            o.asDouble = result->ToDouble();
+        } catch (const numeric::FloatError& e) {
+            o.doubleError = &typeid(e);
+        }
     }
     if (fitsInt || sample) {
-        try { o.asInt = result->RoundToInt32(); } catch (const numeric::FloatError& e) { o.intError = &typeid(e); }
+        try {
+            o.asInt = result->RoundToInt32();
+        } catch (const numeric::FloatError& e) {
+            o.intError = &typeid(e);
+        }
     }
     return o;
 }
@@ -87,16 +95,16 @@ inline std::string Describe(const Outcome& o) {
     char text[200];
     std::uint64_t asDouble;
     std::memcpy(&asDouble, &o.asDouble, sizeof asDouble);
-    std::snprintf(text, sizeof text, "error '%s' bits %d %04x %016llx double '%s' %016llx int '%s' %d",
-                  Name(o.error), o.bits.negative, o.bits.exponent,
-                  static_cast<unsigned long long>(o.bits.significand), Name(o.doubleError),
-                  static_cast<unsigned long long>(asDouble), Name(o.intError), static_cast<int>(o.asInt));
+    std::snprintf(text, sizeof text, "error '%s' bits %d %04x %016llx double '%s' %016llx int '%s' %d", Name(o.error),
+                  o.bits.negative, o.bits.exponent, static_cast<unsigned long long>(o.bits.significand),
+                  Name(o.doubleError), static_cast<unsigned long long>(asDouble), Name(o.intError),
+                  static_cast<int>(o.asInt));
     return text;
 }
 
 inline double RandomDouble(std::mt19937_64& rng) {
     switch (rng() % 4) {
-    case 0: {   // any bit pattern but a not-a-number
+    case 0: {  // any bit pattern but a not-a-number
         double d;
         do {
             const std::uint64_t bits = rng();
@@ -104,7 +112,7 @@ inline double RandomDouble(std::mt19937_64& rng) {
         } while (std::isnan(d));
         return d;
     }
-    case 1: {   // the draws one after the other: compilers order a call's arguments differently
+    case 1: {  // the draws one after the other: compilers order a call's arguments differently
         const double significand = static_cast<double>(rng() >> 11);
         return std::ldexp(significand, static_cast<int>(rng() % 200) - 150);
     }
@@ -114,17 +122,47 @@ inline double RandomDouble(std::mt19937_64& rng) {
 }
 
 // Operands where rounding and the range's ends are hardest.
-inline constexpr double kEdgeDoubles[] = {
-    0.0, -0.0, 1.0, -1.0, 0.1, 3.0, 10.0, 0.5, 1.5, 2.5, -2.5, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN,
-    -DBL_TRUE_MIN, DBL_MAX, -DBL_MAX, DBL_EPSILON, 1.0 + DBL_EPSILON, 0x1p-64, 0x1p-63, 0x1p63,
-    0x1p64, 0x1p-1022 * 0x1p-30, 2147483647.5, -2147483648.5, 2147483648.0, 1e16, -1e16,
-    12.566370614359172, 0x1p-1000, 0x1p1000, INFINITY, -INFINITY};
+inline constexpr double kEdgeDoubles[] = {0.0,
+                                          -0.0,
+                                          1.0,
+                                          -1.0,
+                                          0.1,
+                                          3.0,
+                                          10.0,
+                                          0.5,
+                                          1.5,
+                                          2.5,
+                                          -2.5,
+                                          DBL_MIN,
+                                          -DBL_MIN,
+                                          DBL_TRUE_MIN,
+                                          -DBL_TRUE_MIN,
+                                          DBL_MAX,
+                                          -DBL_MAX,
+                                          DBL_EPSILON,
+                                          1.0 + DBL_EPSILON,
+                                          0x1p-64,
+                                          0x1p-63,
+                                          0x1p63,
+                                          0x1p64,
+                                          0x1p-1022 * 0x1p-30,
+                                          2147483647.5,
+                                          -2147483648.5,
+                                          2147483648.0,
+                                          1e16,
+                                          -1e16,
+                                          12.566370614359172,
+                                          0x1p-1000,
+                                          0x1p1000,
+                                          INFINITY,
+                                          -INFINITY};
 
 // Every operation on every pair of the pool's operands, then a seeded random walk whose
 // results flow back into the pool; each step is told as Describe's line. A backend alone
 // takes the same steps as long as it observes what another does.
 template <class E>
-void Walk(const std::vector<E>& edgePool, std::uint64_t seed, int steps, const std::function<void(const std::string&)>& told) {
+void Walk(const std::vector<E>& edgePool, std::uint64_t seed, int steps,
+          const std::function<void(const std::string&)>& told) {
     for (const E& a : edgePool)
         for (const E& b : edgePool)
             for (Op op : kOps) {

@@ -29,5 +29,6 @@ TEST(ExtendedAgainstHardware, EveryBlockOfTheWalkMatchesTheHardwareRecording) {
     const std::vector<std::uint64_t> here = blocks.Finish();
     ASSERT_EQ(here.size(), hardware.size());
     for (std::size_t i = 0; i < here.size(); ++i)
-        EXPECT_EQ(here[i], hardware[i]) << "block " << i << " (steps " << i * walk::TBlockHashes::kStepsPerBlock << " on)";
+        EXPECT_EQ(here[i], hardware[i]) << "block " << i << " (steps " << i * walk::TBlockHashes::kStepsPerBlock
+                                        << " on)";
 }

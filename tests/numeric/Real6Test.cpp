@@ -85,13 +85,13 @@ TEST(Real6, RoundsToFortyBitsHalfwayAwayFromZero) {
         Extended value;
         double expected;
     } cases[] = {
-        {Extended(1.0) + Extended(0x1p-40), 1.0 + 0x1p-39},                              // halfway: up
-        {-(Extended(1.0) + Extended(0x1p-40)), -(1.0 + 0x1p-39)},                        // and away from zero
-        {Extended(1.0) + Extended(0x1p-40) - Extended(0x1p-63), 1.0},                     // just below halfway
-        {Extended(1.0) + Extended(0x1p-39) + Extended(0x1p-40), 1.0 + 0x1p-38},           // halfway, odd: up
-        {Extended(0x1p-128), 0x1p-128},                                                   // the smallest
-        {Extended(0x1p-129), 0.0},                                                        // underflows to 0
-        {Extended(0x1p-129) * Extended(0x1p-1000) * Extended(0x1p-1000), 0.0},            // extended-only tiny
+        {Extended(1.0) + Extended(0x1p-40), 1.0 + 0x1p-39},                      // halfway: up
+        {-(Extended(1.0) + Extended(0x1p-40)), -(1.0 + 0x1p-39)},                // and away from zero
+        {Extended(1.0) + Extended(0x1p-40) - Extended(0x1p-63), 1.0},            // just below halfway
+        {Extended(1.0) + Extended(0x1p-39) + Extended(0x1p-40), 1.0 + 0x1p-38},  // halfway, odd: up
+        {Extended(0x1p-128), 0x1p-128},                                          // the smallest
+        {Extended(0x1p-129), 0.0},                                               // underflows to 0
+        {Extended(0x1p-129) * Extended(0x1p-1000) * Extended(0x1p-1000), 0.0},   // extended-only tiny
     };
     for (const auto& c : cases) EXPECT_EQ(TReal6(c.value).ToDouble(), c.expected);
 }

@@ -9,7 +9,7 @@ class CanvasLinesTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        Draw2D->SetWindow(0, 500, -500, 0);   // world (x, -y) is pixel (x, y)
+        Draw2D->SetWindow(0, 500, -500, 0);  // world (x, -y) is pixel (x, y)
         Canvas();
     }
     static THomPoint At(double column, double row) { return {column, -row, 1}; }

@@ -28,7 +28,7 @@ TEST_F(MappingTest, TheSquareWindowFromMinusSevenToEight) {
 }
 
 TEST_F(MappingTest, MappedValuesRoundToTheNearestWithHalvesToEven) {
-    Draw2D->SetWindow(0, 500, -500, 0);   // one pixel per unit: X maps to X, Y to -Y
+    Draw2D->SetWindow(0, 500, -500, 0);  // one pixel per unit: X maps to X, Y to -Y
     const struct {
         double value;
         int expected;
@@ -44,7 +44,7 @@ TEST_F(MappingTest, AnEmptyWindowIsADivisionByZeroThatKeepsTheLaterCoefficients)
     EXPECT_THROW(Draw2D->SetWindow(1, 1, 0, 5), numeric::FloatDivideByZero);
     EXPECT_DOUBLE_EQ(Draw2D->ScaleX, 100.0 / 3);
     EXPECT_THROW(Draw2D->SetWindow(0, 5, 2, 2), numeric::FloatDivideByZero);
-    EXPECT_EQ(Draw2D->ScaleX, 100.0);           // the step before the failing one is stored
+    EXPECT_EQ(Draw2D->ScaleX, 100.0);  // the step before the failing one is stored
     EXPECT_DOUBLE_EQ(Draw2D->ScaleY, 100.0 / 3);
 }
 

@@ -21,10 +21,34 @@ TEST_F(MatricesTest, BuildersGiveTheirMatrices) {
         TMatrix3 (*build)();
         THomPoint in, out;
     } cases[] = {
-        {[] { TMatrix3 r; Draw2D->StretchMatrix({2, 0.5, 7}, r); return r; }, {1, 1, 1}, {2, 1.5, 1}},
-        {[] { TMatrix3 r; Draw2D->ScaleMatrix(0, r); return r; }, {6, 2, 1}, {0, 0, 1}},
-        {[] { TMatrix3 r; Draw2D->ScaleMatrix(-1, r); return r; }, {6, 2, 1}, {-6, -2, 1}},
-        {[] { TMatrix3 r; Draw2D->RotationMatrix(0, r); return r; }, {6, 2, 1}, {6, 2, 1}},
+        {[] {
+             TMatrix3 r;
+             Draw2D->StretchMatrix({2, 0.5, 7}, r);
+             return r;
+         },
+         {1, 1, 1},
+         {2, 1.5, 1}},
+        {[] {
+             TMatrix3 r;
+             Draw2D->ScaleMatrix(0, r);
+             return r;
+         },
+         {6, 2, 1},
+         {0, 0, 1}},
+        {[] {
+             TMatrix3 r;
+             Draw2D->ScaleMatrix(-1, r);
+             return r;
+         },
+         {6, 2, 1},
+         {-6, -2, 1}},
+        {[] {
+             TMatrix3 r;
+             Draw2D->RotationMatrix(0, r);
+             return r;
+         },
+         {6, 2, 1},
+         {6, 2, 1}},
     };
     for (const auto& c : cases) {
         THomPoint q;
@@ -66,7 +90,7 @@ TEST_F(MatricesTest, TheRunningSumIsStoredAsADoubleAfterEveryTerm) {
     const TMatrix3 ones = Rows({1, 0, 0, 1, 0, 0, 1, 0, 0});
     THomPoint q;
     Draw2D->TransformPoint({1, 1e16, -1e16}, ones, q);
-    EXPECT_EQ(q.X, 0.0);   // 1 + 10^16 is stored as 10^16 before -10^16 comes
+    EXPECT_EQ(q.X, 0.0);  // 1 + 10^16 is stored as 10^16 before -10^16 comes
     Draw2D->TransformPoint({-1e16, 1e16, 1}, ones, q);
     EXPECT_EQ(q.X, 1.0);
 }

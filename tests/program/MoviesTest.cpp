@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kWaitsInARun = 100 + 1 + 41 + 1 + 40;
 
-std::vector<std::uint8_t> Bytes(picture::TBitmap& b) { return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()}; }
+std::vector<std::uint8_t> Bytes(picture::TBitmap& b) {
+    return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()};
+}
 
 Pixel Corner(const THomPoint& p) { return {Draw2D->ScreenX(p.X), Draw2D->ScreenY(p.Y)}; }
 
@@ -52,10 +54,13 @@ TEST_F(MoviesTest, APendingTickEndsTheWaitAtOnceExceptInTheScaling) {
         Draw2D->Image1->update();
         if (pending) return;
         pending = true;
-        QMetaObject::invokeMethod(qApp, [&] {
-            pending = false;
-            Control_Panel->Timer1Timer(nullptr);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                pending = false;
+                Control_Panel->Timer1Timer(nullptr);
+            },
+            Qt::QueuedConnection);
     });
     ticks.Hold = [&] { return pending; };
     ClickMovies();
@@ -86,8 +91,7 @@ TEST_F(MoviesTest, ARunAfterTheTriangleLeavesTheTwoFinalTriangles) {
     const THomPoint finals[] = {{-6, 2, 1}, {-2, 1, 1}, {-3, 4, 1}, {6, -2, 1}, {2, -1, 1}, {3, -4, 1}};
     for (const THomPoint& p : finals) {
         const Pixel c = Corner(p);
-        EXPECT_EQ(Picture().Pixel(c.first, c.second), Inverted(before.Pixel(c.first, c.second)))
-            << p.X << ',' << p.Y;
+        EXPECT_EQ(Picture().Pixel(c.first, c.second), Inverted(before.Pixel(c.first, c.second))) << p.X << ',' << p.Y;
     }
     EXPECT_EQ(Corner(Draw2D->ShownA), Corner({6, -2, 1}));
 
@@ -99,8 +103,7 @@ TEST_F(MoviesTest, ARunAfterTheTriangleLeavesTheTwoFinalTriangles) {
         EXPECT_EQ(Picture().Pixel(c.first, c.second), clWhite) << p.X << ',' << p.Y;
     }
     for (int y = 0; y < 500; ++y)
-        for (int x = 250; x < 500; ++x)
-            left += before.Pixel(x, y) == clBlack && Picture().Pixel(x, y) == clBlack;
+        for (int x = 250; x < 500; ++x) left += before.Pixel(x, y) == clBlack && Picture().Pixel(x, y) == clBlack;
     EXPECT_LT(left, 20);
 }
 
@@ -135,14 +138,15 @@ TEST_F(MoviesTest, MoviesDuringAMoviePlaysAWholeRunInsideThenTheFirstGoesOn) {
     bool nestedDone = false;
     ticks.OnTick = [&](int n) {
         if (nestedDone) ++waitsAfterNested;
-        if (n == 50) Soon([&] {
-            ++nestedDepth;
-            deepest = std::max(deepest, nestedDepth);
-            ClickMovies();
-            --nestedDepth;
-            nestedDone = true;
-            EXPECT_EQ(Canvas().Pen.Mode, TPenMode::pmCopy);
-        });
+        if (n == 50)
+            Soon([&] {
+                ++nestedDepth;
+                deepest = std::max(deepest, nestedDepth);
+                ClickMovies();
+                --nestedDepth;
+                nestedDone = true;
+                EXPECT_EQ(Canvas().Pen.Mode, TPenMode::pmCopy);
+            });
     };
     ClickMovies();
     EXPECT_EQ(deepest, 1);
@@ -160,10 +164,11 @@ TEST_F(MoviesTest, TriangleDuringAMovieRedrawsUnderTheNotXorPen) {
     FastTicks ticks;
     picture::TColor axisPixel = 0;
     ticks.OnTick = [&](int n) {
-        if (n == 30) Soon([&] {
-            ClickTriangle();
-            axisPixel = Picture().Pixel(90, 257);   // red over red: white
-        });
+        if (n == 30)
+            Soon([&] {
+                ClickTriangle();
+                axisPixel = Picture().Pixel(90, 257);  // red over red: white
+            });
     };
     ClickMovies();
     EXPECT_EQ(axisPixel, clWhite);
@@ -192,7 +197,7 @@ TEST_F(MoviesTest, TheSliderSetsThePaceFromTheNextTickOnWithoutSkippingFrames) {
     };
     ClickMovies();
     ASSERT_EQ(ticks.waits, kWaitsInARun);
-    EXPECT_EQ(intervals[49], 50);     // the tick at which the slider moved still had the old pace
+    EXPECT_EQ(intervals[49], 50);  // the tick at which the slider moved still had the old pace
     EXPECT_EQ(intervals[50], 100);
     EXPECT_EQ(intervals.back(), 100);
 }
@@ -213,7 +218,7 @@ TEST_F(MoviesTest, ATimerThatCannotRestartIsReportedOnceAndTheRunStillEnds) {
     EXPECT_EQ(errors, (std::vector<std::string>{"Not enough timers available"}));
     EXPECT_EQ(Canvas().Pen.Mode, TPenMode::pmCopy);
     EXPECT_EQ(Draw2D->VertexA.X, -6);
-    EXPECT_LT(clock.elapsed(), 30000) << "the waits went on without a timer";   // they would never end
+    EXPECT_LT(clock.elapsed(), 30000) << "the waits went on without a timer";  // they would never end
     // Once timers are available again, the next wait starts it anew.
     fail = false;
     EXPECT_FALSE(timer.Running());

@@ -74,10 +74,10 @@ public:
     }
     FastTicks(const FastTicks&) = delete;
     FastTicks& operator=(const FastTicks&) = delete;
-    int waits = 0;   // waits ended, by any tick
-    int given = 0;   // ticks given from here: one a wait, unless a pause holds it
+    int waits = 0;  // waits ended, by any tick
+    int given = 0;  // ticks given from here: one a wait, unless a pause holds it
     std::function<void(int)> OnTick;
-    std::function<bool()> Hold;   // while it returns true, no tick comes from here
+    std::function<bool()> Hold;  // while it returns true, no tick comes from here
 
 private:
     QTimer timer_;

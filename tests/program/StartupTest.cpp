@@ -27,8 +27,6 @@ double RowsChangedByStep(forms::TTrackBar* bar, int from, int to) {
 
 }  // namespace
 
-
-
 TEST_F(StartupTest, BothWindowsOpenSideBySideWithTheirCaptions) {
     ASSERT_NE(Draw2D, nullptr);
     ASSERT_NE(Control_Panel, nullptr);
@@ -69,12 +67,9 @@ TEST_F(StartupTest, ControlsStandWhereTheDesignPutsThem) {
         int left, top, width, height;
         const char* text;
     } controls[] = {
-        {Control_Panel->Button1, 7, 7, 72, 26, "Triangle"},
-        {Control_Panel->Button2, 7, 39, 72, 27, "Movies"},
-        {Control_Panel->Button3, 7, 72, 72, 26, "Exit"},
-        {Control_Panel->TrackBar1, 112, 20, 45, 111, nullptr},
-        {Draw2D->Panel1, 0, 0, 500, 500, nullptr},
-        {Draw2D->Image1, 0, 0, 500, 500, nullptr},
+        {Control_Panel->Button1, 7, 7, 72, 26, "Triangle"}, {Control_Panel->Button2, 7, 39, 72, 27, "Movies"},
+        {Control_Panel->Button3, 7, 72, 72, 26, "Exit"},    {Control_Panel->TrackBar1, 112, 20, 45, 111, nullptr},
+        {Draw2D->Panel1, 0, 0, 500, 500, nullptr},          {Draw2D->Image1, 0, 0, 500, 500, nullptr},
     };
     for (const auto& c : controls) {
         EXPECT_EQ(c.widget->geometry(), QRect(c.left, c.top, c.width, c.height)) << c.widget->metaObject()->className();
@@ -88,10 +83,8 @@ TEST_F(StartupTest, ControlsStandWhereTheDesignPutsThem) {
         int left, top;
         const char* caption;
     } texts[] = {
-        {Control_Panel->StaticText1, 113, 2, "Speed "},
-        {Control_Panel->StaticText2, 146, 28, "max"},
-        {Control_Panel->StaticText3, 146, 106, "min"},
-        {Control_Panel->StaticText9, 9, 137, nullptr},
+        {Control_Panel->StaticText1, 113, 2, "Speed "},  {Control_Panel->StaticText2, 146, 28, "max"},
+        {Control_Panel->StaticText3, 146, 106, "min"},   {Control_Panel->StaticText9, 9, 137, nullptr},
         {Control_Panel->StaticText10, 22, 137, nullptr},
     };
     for (const auto& t : texts) {

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kEvents = 10000;
-constexpr int kMostMoviesClicks = 40;   // keeps the whole storm within a minute
+constexpr int kMostMoviesClicks = 40;  // keeps the whole storm within a minute
 // Only against a hang: a busy machine, or a sanitized build, takes its time.
 constexpr int kTimeLimitMs = 600000;
 
@@ -65,8 +65,8 @@ public:
         } else if (pick < 17) {
             QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
         } else if (pick < 42) {
-            static constexpr Qt::Key kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
-                                                Qt::Key_Home, Qt::Key_End};
+            static constexpr Qt::Key kKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                                Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
             QTest::keyClick(Control_Panel->TrackBar1, kKeys[Uniform(0, 5)]);
         } else if (pick < 62) {
             SliderByMouse();
@@ -82,7 +82,8 @@ public:
 private:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     int LogUniform(int lo, int hi) {
-        return static_cast<int>(std::lround(std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(rng_))));
+        return static_cast<int>(
+            std::lround(std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(rng_))));
     }
     void SliderByMouse() {
         forms::TTrackBar* bar = Control_Panel->TrackBar1;

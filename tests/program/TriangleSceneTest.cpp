@@ -19,7 +19,7 @@ namespace {
 struct Box {
     int left, top;
     std::string text;
-    int width = 0;   // as the canvas measures the text
+    int width = 0;  // as the canvas measures the text
     bool Holds(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + 10; }
 };
 

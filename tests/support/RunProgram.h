@@ -9,7 +9,7 @@
 namespace testprogram {
 
 struct TRun {
-    int status = -1;   // -1: it crashed or did not end in time
+    int status = -1;  // -1: it crashed or did not end in time
     QString out;
     QString err;
 };
@@ -22,7 +22,7 @@ inline QProcessEnvironment WithoutDisplay() {
 }
 
 inline TRun RunGeomovies(const QStringList& arguments, const QProcessEnvironment& env = WithoutDisplay(),
-                std::function<void()> inChild = nullptr) {
+                         std::function<void()> inChild = nullptr) {
     QProcess p;
     p.setProcessEnvironment(env);
     if (inChild) p.setChildProcessModifier(inChild);

@@ -45,7 +45,8 @@ public:
     QString Report() {
         const bool ended = server_.state() == QProcess::NotRunning || server_.waitForFinished(0);
         const QString state = ended ? "ended" : "running";
-        return QString("Xvfb %1 %2: %3").arg(display_, state)
+        return QString("Xvfb %1 %2: %3")
+            .arg(display_, state)
             .arg(QString::fromLocal8Bit(server_.readAllStandardError()));
     }
 

@@ -72,8 +72,8 @@ int Shot(Display* display, const char* path) {
     for (int y = 0; y < attributes.height; ++y)
         for (int x = 0; x < attributes.width; ++x) {
             const unsigned long p = XGetPixel(shot, x, y);
-            image.setPixel(x, y, qRgb(channel(p, shot->red_mask), channel(p, shot->green_mask),
-                                      channel(p, shot->blue_mask)));
+            image.setPixel(x, y,
+                           qRgb(channel(p, shot->red_mask), channel(p, shot->green_mask), channel(p, shot->blue_mask)));
         }
     XDestroyImage(shot);
     return image.save(path) ? 0 : 1;
@@ -92,13 +92,13 @@ int Frame(Display* display, const std::string& name) {
     int x = 0, y = 0;
     Window child;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    long extents[4] = {0, 0, 0, 0};   // left, right, top, bottom
+    long extents[4] = {0, 0, 0, 0};  // left, right, top, bottom
     Atom type;
     int format;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
-                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
         data && count == 4)
         for (int i = 0; i < 4; ++i) extents[i] = reinterpret_cast<long*>(data)[i];
     if (data) XFree(data);
@@ -132,7 +132,8 @@ Pixels PixelsOf(const XImage& grab) {
     Pixels p;
     p.reserve(static_cast<std::size_t>(grab.width) * grab.height);
     for (int y = 0; y < grab.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(grab.data + static_cast<std::size_t>(y) * grab.bytes_per_line);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(grab.data + static_cast<std::size_t>(y) * grab.bytes_per_line);
         for (int x = 0; x < grab.width; ++x) p.push_back(row[x] & 0xFFFFFF);
     }
     return p;
@@ -205,27 +206,25 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    const bool known = (argc == 3 && (command == "close" || command == "frame" || command == "shot")) || (argc == 9 && command == "watch");
+    const bool known = (argc == 3 && (command == "close" || command == "frame" || command == "shot")) ||
+                       (argc == 9 && command == "watch");
     if (!known) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    QCoreApplication app(argc, argv);   // for the image reader's plugins
+    QCoreApplication app(argc, argv);  // for the image reader's plugins
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "xtool: cannot open the display\n");
         return 1;
     }
     int status = 0;
-    if (command == "close")
-        status = Close(display, argv[2]);
-    else if (command == "frame")
-        status = Frame(display, argv[2]);
-    else if (command == "shot")
-        status = Shot(display, argv[2]);
+    if (command == "close") status = Close(display, argv[2]);
+    else if (command == "frame") status = Frame(display, argv[2]);
+    else if (command == "shot") status = Shot(display, argv[2]);
     else
-        status = Watch(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
-                       std::atoi(argv[6]), std::atof(argv[7]), argv[8]);
+        status = Watch(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                       std::atof(argv[7]), argv[8]);
     XCloseDisplay(display);
     return status;
 }

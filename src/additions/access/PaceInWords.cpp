@@ -6,9 +6,9 @@
 namespace additions::access {
 
 namespace {
-constexpr int kFastest = 1;    // "max", at the top
-constexpr int kSlowest = 10;   // "min", at the bottom
-}
+constexpr int kFastest = 1;   // "max", at the top
+constexpr int kSlowest = 10;  // "min", at the bottom
+}  // namespace
 
 using i18n::Filled;
 using i18n::Tr;

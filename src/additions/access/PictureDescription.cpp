@@ -28,12 +28,14 @@ std::string Axes(const TAxisTicks& across, const TAxisTicks& up) {
     //: The axes' labelled range across (%1 to %2) and up (%3 to %4); the labels count in
     //: units of 10 to the power %5.
     if (across.Exponent == up.Exponent)
-        return Filled(Tr("Description", "Axes from %1 to %2 across and from %3 to %4 up, in units of 10 to the power %5."),
-                      {a, b, c, d, Spoken(across.Exponent)});
+        return Filled(
+            Tr("Description", "Axes from %1 to %2 across and from %3 to %4 up, in units of 10 to the power %5."),
+            {a, b, c, d, Spoken(across.Exponent)});
     //: The same with a power of ten across (%5) and another up (%6).
-    return Filled(Tr("Description",
-                     "Axes from %1 to %2 across and from %3 to %4 up, in units of 10 to the power %5 across and %6 up."),
-                  {a, b, c, d, Spoken(across.Exponent), Spoken(up.Exponent)});
+    return Filled(
+        Tr("Description",
+           "Axes from %1 to %2 across and from %3 to %4 up, in units of 10 to the power %5 across and %6 up."),
+        {a, b, c, d, Spoken(across.Exponent), Spoken(up.Exponent)});
 }
 
 std::string Parameter(const TMovieFrame& f) {
@@ -55,8 +57,8 @@ std::string FrameSentence(const TMovieFrame& f) {
     //: %1 the movie (Rotation, Flip, Scaling), %2 the frame, %3 the movie's frames, %4 its angle,
     //: stretch or factor, %5 how it changes areas.
     return Filled(Tr("Description", "%1, frame %2 of %3, %4, %5."),
-                  {Tr("Description", numbers::MovieName(f.movie)), std::to_string(f.frame),
-                   std::to_string(f.Frames()), Parameter(f), AreaSpoken(numbers::Determinant(f))});
+                  {Tr("Description", numbers::MovieName(f.movie)), std::to_string(f.frame), std::to_string(f.Frames()),
+                   Parameter(f), AreaSpoken(numbers::Determinant(f))});
 }
 
 // The views' sentence, after a space, or nothing: "Shown: unit square and corner names."
@@ -90,10 +92,8 @@ std::string AreaSpoken(double determinant) {
 std::string DescribePicture(const TPictureState& s) {
     using TShows = TPictureState::TShows;
     switch (s.shows) {
-    case TShows::Nothing:
-        return Tr("Description", "Nothing is drawn yet.");
-    case TShows::Scene:
-        return Axes(s.across, s.up) + " " + Corners(s.corners) + Views(s.views);
+    case TShows::Nothing: return Tr("Description", "Nothing is drawn yet.");
+    case TShows::Scene: return Axes(s.across, s.up) + " " + Corners(s.corners) + Views(s.views);
     case TShows::Frame:
         return FrameSentence(*s.frame) + " " + Corners(s.frame->shown) + Views(s.views) +
                (s.paused ? std::string(" ") + Tr("Description", "Paused.") : "");

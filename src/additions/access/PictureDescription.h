@@ -15,11 +15,11 @@ namespace additions::access {
 struct TPictureState {
     enum class TShows { Nothing, Scene, Frame, AfterRun };
     TShows shows = TShows::Nothing;
-    TAxisTicks across{}, up{};              // the axes' ticks, with the scene
-    std::array<THomPoint, 3> corners{};     // the triangle the picture shows last
-    std::optional<TMovieFrame> frame;       // with a frame
+    TAxisTicks across{}, up{};           // the axes' ticks, with the scene
+    std::array<THomPoint, 3> corners{};  // the triangle the picture shows last
+    std::optional<TMovieFrame> frame;    // with a frame
     bool paused = false;
-    views::TViewSet views;                  // the views shown over the picture
+    views::TViewSet views;  // the views shown over the picture
 };
 
 std::string DescribePicture(const TPictureState& state);

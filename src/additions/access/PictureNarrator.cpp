@@ -8,7 +8,8 @@
 
 namespace additions::access {
 
-TPictureNarrator::TPictureNarrator(TDraw2D& drawing, TPauseSource pause) : drawing_(drawing), pause_(std::move(pause)) {}
+TPictureNarrator::TPictureNarrator(TDraw2D& drawing, TPauseSource pause)
+    : drawing_(drawing), pause_(std::move(pause)) {}
 
 void TPictureNarrator::SceneDrawn() {
     shows_ = TPictureState::TShows::Scene;
@@ -69,13 +70,11 @@ std::string TPictureNarrator::Description() const {
 
 std::string TPictureNarrator::Notice() const {
     switch (change_) {
-    case TChange::Paused:
-        return drawing_.Caption() + ". " + Description();
+    case TChange::Paused: return drawing_.Caption() + ". " + Description();
     case TChange::Resumed:
         //: Said when the movies go on after a pause; %1 is the picture's description.
         return i18n::Filled(i18n::Tr("Description", "Resumed. %1"), {Description()});
-    default:
-        return Description();
+    default: return Description();
     }
 }
 

@@ -11,7 +11,7 @@ namespace additions::exporting {
 namespace {
 
 constexpr int kLongestDelayCs = 0xFFFF;
-constexpr unsigned char kLoopForever[] = {1, 0, 0};   // sub-block 1, loop count 0
+constexpr unsigned char kLoopForever[] = {1, 0, 0};  // sub-block 1, loop count 0
 constexpr char kLoopApplication[] = "NETSCAPE2.0";
 
 // giflib takes a short count as a failed write.
@@ -85,8 +85,9 @@ bool WriteGif(const TMovieRecording& recording, const TByteSink& sink, std::stri
     EGifSetGifVersion(gif.get(), true);
     const auto palette = MakePalette(recording.Palette());
     if (!palette) return failed(E_GIF_ERR_NOT_ENOUGH_MEM);
-    if (EGifPutScreenDesc(gif.get(), recording.Width(), recording.Height(), palette->BitsPerPixel, 0,
-                          palette.get()) != GIF_OK || !PutLoop(gif.get()))
+    if (EGifPutScreenDesc(gif.get(), recording.Width(), recording.Height(), palette->BitsPerPixel, 0, palette.get()) !=
+            GIF_OK ||
+        !PutLoop(gif.get()))
         return failed(gif->Error);
     for (const TRecordedFrame& frame : recording.Frames())
         if (!PutFrame(gif.get(), frame)) return failed(gif->Error);

@@ -18,7 +18,9 @@ namespace {
 template <class Hook>
 class TTelling {
 public:
-    TTelling(Hook& hook, std::type_identity_t<Hook> instead) : hook_(hook), before_(std::move(hook)) { hook_ = std::move(instead); }
+    TTelling(Hook& hook, std::type_identity_t<Hook> instead) : hook_(hook), before_(std::move(hook)) {
+        hook_ = std::move(instead);
+    }
     ~TTelling() { hook_ = std::move(before_); }
     TTelling(const TTelling&) = delete;
     TTelling& operator=(const TTelling&) = delete;

@@ -13,8 +13,8 @@
 namespace additions::exporting {
 
 struct TRecordedFrame {
-    picture::TRect rect;                   // where the frame's pixels go on the picture
-    std::vector<std::uint8_t> indices;   // rect's pixels row by row, into the palette
+    picture::TRect rect;                // where the frame's pixels go on the picture
+    std::vector<std::uint8_t> indices;  // rect's pixels row by row, into the palette
     int durationMs = 0;
 };
 
@@ -48,8 +48,8 @@ private:
     int height_ = 0;
     std::vector<TRecordedFrame> frames_;
     std::vector<picture::TColor> palette_;
-    std::vector<std::uint8_t> last_;   // the last picture's bytes, as the bitmap holds them
-    int lastOwnMs_ = 0;                // what the last Add contributed to the last frame
+    std::vector<std::uint8_t> last_;  // the last picture's bytes, as the bitmap holds them
+    int lastOwnMs_ = 0;               // what the last Add contributed to the last frame
 };
 
 }  // namespace additions::exporting

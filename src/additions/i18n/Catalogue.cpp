@@ -25,7 +25,8 @@ const char* Tr(const char* context, const char* source) {
 std::string Filled(const char* text, std::initializer_list<std::string> values) {
     std::string out;
     for (const char* p = text; *p; ++p) {
-        const std::size_t index = p[0] == '%' && p[1] >= '1' && p[1] <= '9' ? static_cast<std::size_t>(p[1] - '1') : values.size();
+        const std::size_t index =
+            p[0] == '%' && p[1] >= '1' && p[1] <= '9' ? static_cast<std::size_t>(p[1] - '1') : values.size();
         if (index < values.size()) {
             out += values.begin()[index];
             ++p;

@@ -54,7 +54,10 @@ const TLanguage* FindLanguage(std::string_view code) {
 }
 
 const TLanguage& SystemLanguage(const char* (*environment)(const char* name)) {
-    const auto value = [&](const char* name) { const char* v = environment(name); return std::string_view(v ? v : ""); };
+    const auto value = [&](const char* name) {
+        const char* v = environment(name);
+        return std::string_view(v ? v : "");
+    };
     // LANGUAGE is the user's list of languages in order: it comes first, even under a C
     // locale, where a system gives no language of its own.
     for (std::string_view list = value("LANGUAGE"); !list.empty();) {

@@ -9,9 +9,9 @@
 namespace additions::i18n {
 
 struct TLanguage {
-    const char* code;          // as the catalogue's file names it: "en", "pt_BR"
-    const char* name;          // in itself: "Polski"
-    const char* decimalSign;   // "." or ","
+    const char* code;         // as the catalogue's file names it: "en", "pt_BR"
+    const char* name;         // in itself: "Polski"
+    const char* decimalSign;  // "." or ","
     bool rightToLeft;
 };
 

@@ -14,7 +14,9 @@ std::optional<int> ParseSpeed(std::string_view text, int lowest, int highest) {
     return speed;
 }
 
-std::string MomentText(const views::TMoment& at) { return std::string(numbers::MovieKey(at.movie)) + ":" + std::to_string(at.frame); }
+std::string MomentText(const views::TMoment& at) {
+    return std::string(numbers::MovieKey(at.movie)) + ":" + std::to_string(at.frame);
+}
 
 std::string LinkFragment(const TMomentLink& link) {
     std::string fragment;

@@ -13,9 +13,9 @@
 namespace additions::moment {
 
 struct TMomentLink {
-    std::optional<views::TMoment> at;     // none: no run is played
+    std::optional<views::TMoment> at;  // none: no run is played
     views::TViewSet show;
-    int speed = 1;                        // the slider's position
+    int speed = 1;  // the slider's position
     bool numbers = false;
 };
 

@@ -41,7 +41,7 @@ TDigits ShortestDigits(double value) {
 std::string Scientific(const TDigits& d) {
     std::string text = d.digits.substr(0, 1);
     if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-    char exponent[16];   // room for any int, though a double's exponent has three digits at most
+    char exponent[16];  // room for any int, though a double's exponent has three digits at most
     std::snprintf(exponent, sizeof exponent, "e%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
     return text + exponent;
 }
@@ -52,7 +52,7 @@ std::string Fixed(const TDigits& d, double value) {
     const int count = static_cast<int>(d.digits.size());
     if (d.exponent < 0) return "0." + std::string(-d.exponent - 1, '0') + d.digits;
     if (d.exponent >= count - 1) {
-        char whole[320];   // the largest double has 309 digits
+        char whole[320];  // the largest double has 309 digits
         std::snprintf(whole, sizeof whole, "%.0f", value);
         return whole;
     }

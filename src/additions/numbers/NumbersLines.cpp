@@ -17,26 +17,25 @@ namespace {
 
 using i18n::Tr;
 
-constexpr int kColumn = 25;        // characters per number column: the longest double, its sign and a blank
-constexpr int kShortestLabel = 10; // characters before the numbers, in English
+constexpr int kColumn = 25;         // characters per number column: the longest double, its sign and a blank
+constexpr int kShortestLabel = 10;  // characters before the numbers, in English
 constexpr std::array kCorners{"A", "B", "C"};
 constexpr char kPixelPlace[] = "%6d %4d";
-constexpr int kPixelWidth = 11;    // what kPixelPlace writes
+constexpr int kPixelWidth = 11;  // what kPixelPlace writes
 
 // The labels before the numbers: their column is as wide as the language's longest needs.
-constexpr std::array kLabels{
-    //: The rotation's angle, in the "Numbers" window
-    QT_TRANSLATE_NOOP("Numbers", "angle"),
-    //: The flip's parameter: how far the x axis is stretched
-    QT_TRANSLATE_NOOP("Numbers", "x stretch"),
-    //: The scaling's parameter
-    QT_TRANSLATE_NOOP("Numbers", "factor"),
-    //: The frame's 3 x 3 matrix, by rows
-    QT_TRANSLATE_NOOP("Numbers", "matrix"),
-    //: The matrix's determinant: keep it short
-    QT_TRANSLATE_NOOP("Numbers", "det"),
-    //: The heading of the corners' lines: A, B and C follow
-    QT_TRANSLATE_NOOP("Numbers", "corner")};
+constexpr std::array kLabels{//: The rotation's angle, in the "Numbers" window
+                             QT_TRANSLATE_NOOP("Numbers", "angle"),
+                             //: The flip's parameter: how far the x axis is stretched
+                             QT_TRANSLATE_NOOP("Numbers", "x stretch"),
+                             //: The scaling's parameter
+                             QT_TRANSLATE_NOOP("Numbers", "factor"),
+                             //: The frame's 3 x 3 matrix, by rows
+                             QT_TRANSLATE_NOOP("Numbers", "matrix"),
+                             //: The matrix's determinant: keep it short
+                             QT_TRANSLATE_NOOP("Numbers", "det"),
+                             //: The heading of the corners' lines: A, B and C follow
+                             QT_TRANSLATE_NOOP("Numbers", "corner")};
 
 // Characters, not bytes: a translated label takes two bytes for one letter.
 int Width(const std::string& text) {
@@ -100,11 +99,10 @@ std::vector<std::string> ParameterLines(const TMovieFrame& frame) {
     case TMovie::Rotation:
         return {NumbersLine(Label("angle"), {i18n::Filled(Tr("Numbers", "%1 rad"), {Signed(frame.parameter)})}),
                 NumbersLine(Field("", LabelWidth()),
-                            {i18n::Filled(Tr("Numbers", "%1 degrees"), {Signed(frame.parameter * (180.0 / std::numbers::pi))})})};
-    case TMovie::Flip:
-        return {NumbersLine(Label("x stretch"), {Signed(frame.parameter)})};
-    case TMovie::Scaling:
-        return {NumbersLine(Label("factor"), {Signed(frame.parameter)})};
+                            {i18n::Filled(Tr("Numbers", "%1 degrees"),
+                                          {Signed(frame.parameter * (180.0 / std::numbers::pi))})})};
+    case TMovie::Flip: return {NumbersLine(Label("x stretch"), {Signed(frame.parameter)})};
+    case TMovie::Scaling: return {NumbersLine(Label("factor"), {Signed(frame.parameter)})};
     }
     return {};
 }
@@ -134,7 +132,8 @@ std::vector<std::string> BaseTriangleLines(const TDraw2D& drawing) {
     //: "Triangle" is the button's name, which stays in English
     if (!drawing.Image1->Bitmap()) return {Tr("Numbers", "Nothing is drawn yet: press \"Triangle\".")};
     //: "Movies" is the button's name, which stays in English
-    std::vector<std::string> lines{Tr("Numbers", "The base triangle, as the next \"Movies\" starts from it"), CornerHeader()};
+    std::vector<std::string> lines{Tr("Numbers", "The base triangle, as the next \"Movies\" starts from it"),
+                                   CornerHeader()};
     const std::array<THomPoint, 3> base{drawing.VertexA, drawing.VertexB, drawing.VertexC};
     for (int i = 0; i < 3; ++i)
         lines.push_back(CornerLine(i, base[i], {drawing.ScreenX(base[i].X), drawing.ScreenY(base[i].Y)}));

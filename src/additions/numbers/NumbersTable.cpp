@@ -9,7 +9,7 @@ namespace additions::numbers {
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";   // RFC 4180
+constexpr const char* kLineEnd = "\r\n";  // RFC 4180
 constexpr std::array kNames{QT_TRANSLATE_NOOP("Description", "Rotation"), QT_TRANSLATE_NOOP("Description", "Flip"),
                             QT_TRANSLATE_NOOP("Description", "Scaling")};
 constexpr std::array kKeys{"rotation", "flip", "scaling"};

@@ -17,7 +17,7 @@ enum class TPauseWindow { Drawing, Panel };
 struct TPauseBinding {
     TPauseKey key;
     TPauseAct act;
-    bool inPanel;   // the drawing window takes every binding; the control panel these
+    bool inPanel;  // the drawing window takes every binding; the control panel these
 };
 
 inline constexpr std::array kPauseBindings{

@@ -26,7 +26,8 @@ std::string MomentForm() {
     std::string text = "MOVIE:FRAME with ";
     for (TMovie movie : {TMovie::Rotation, TMovie::Flip, TMovie::Scaling}) {
         if (movie != TMovie::Rotation) text += movie == TMovie::Scaling ? " or " : ", ";
-        text += std::string(numbers::MovieKey(movie)) + ":1 to " + std::to_string(kFramesOfMovie[static_cast<int>(movie)]);
+        text +=
+            std::string(numbers::MovieKey(movie)) + ":1 to " + std::to_string(kFramesOfMovie[static_cast<int>(movie)]);
     }
     return text;
 }

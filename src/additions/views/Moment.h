@@ -11,7 +11,7 @@ namespace additions::views {
 
 struct TMoment {
     TMovie movie = TMovie::Rotation;
-    int frame = 1;   // from 1 to the movie's frames
+    int frame = 1;  // from 1 to the movie's frames
     friend bool operator==(const TMoment&, const TMoment&) = default;
     bool Is(const TMovieFrame& f) const { return f.movie == movie && f.frame == frame; }
 };

@@ -9,14 +9,14 @@
 namespace additions::views {
 
 struct TViewColours {
-    picture::TColor firstVector = picture::RGB(0, 114, 178);    // blue: where (1, 0) goes
-    picture::TColor secondVector = picture::RGB(230, 159, 0);   // orange: where (0, 1) goes
-    picture::TColor kept = picture::RGB(0, 158, 115);           // bluish green: the orientation kept
-    picture::TColor reversed = picture::RGB(204, 121, 167);     // reddish purple: turned over
-    picture::TColor corners = picture::RGB(86, 180, 233);       // sky blue: the corners' names and paths
+    picture::TColor firstVector = picture::RGB(0, 114, 178);   // blue: where (1, 0) goes
+    picture::TColor secondVector = picture::RGB(230, 159, 0);  // orange: where (0, 1) goes
+    picture::TColor kept = picture::RGB(0, 158, 115);          // bluish green: the orientation kept
+    picture::TColor reversed = picture::RGB(204, 121, 167);    // reddish purple: turned over
+    picture::TColor corners = picture::RGB(86, 180, 233);      // sky blue: the corners' names and paths
     picture::TColor darkInk = picture::clBlack;
     picture::TColor lightInk = picture::clWhite;
-    std::uint8_t squareCover = 72;   // of 255: the picture shows through the square
+    std::uint8_t squareCover = 72;  // of 255: the picture shows through the square
 };
 inline constexpr TViewColours kViewColours;
 

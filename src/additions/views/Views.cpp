@@ -9,7 +9,8 @@ std::optional<TViewSet> ParseViews(std::string_view list) {
     std::size_t at = 0;
     while (true) {
         const std::size_t comma = list.find(',', at);
-        const std::string_view word = list.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+        const std::string_view word =
+            list.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
         const TViewName* named = nullptr;
         for (const TViewName& n : kViewNames)
             if (word == n.word) named = &n;

@@ -17,10 +17,10 @@ enum class TView { Vectors, Square, Names, Paths };
 
 struct TViewName {
     TView view;
-    const char* menu;     // the menu's entry: "Unit Vectors"
-    const char* word;     // the command line's: "vectors"
-    const char* spoken;   // in a sentence: "unit vectors"
-    char key;             // the key that shows or hides it, in either window
+    const char* menu;    // the menu's entry: "Unit Vectors"
+    const char* word;    // the command line's: "vectors"
+    const char* spoken;  // in a sentence: "unit vectors"
+    char key;            // the key that shows or hides it, in either window
 };
 
 // The menu's and the spoken names are translated in the context "Views"; the command line's

@@ -22,9 +22,9 @@ namespace {
 // How the views are drawn, beside their colours.
 struct TLook {
     int headLength = 9, headHalfWidth = 4;
-    int labelDistance = 12;   // from a tip or a corner to its tag's centre
-    int tagCell = 13;         // the tags' character cell, in pixels
-    int areaTagTries = 5, areaTagStep = 12;   // how far the area's tag moves out to stand clear
+    int labelDistance = 12;                  // from a tip or a corner to its tag's centre
+    int tagCell = 13;                        // the tags' character cell, in pixels
+    int areaTagTries = 5, areaTagStep = 12;  // how far the area's tag moves out to stand clear
 };
 constexpr TLook kLook;
 
@@ -135,7 +135,8 @@ void AddArrow(std::vector<TMark>& marks, TPoint from, TPoint tip, TDirection d, 
     marks.push_back(Line(from, tip, colour));
     marks.push_back(Line({from.X + beside.X, from.Y + beside.Y}, {tip.X + beside.X, tip.Y + beside.Y}, colour));
     const TPoint base = Along(tip, {-d.x, -d.y}, kLook.headLength);
-    const TPoint left = Along(base, {-d.y, d.x}, kLook.headHalfWidth), right = Along(base, {d.y, -d.x}, kLook.headHalfWidth);
+    const TPoint left = Along(base, {-d.y, d.x}, kLook.headHalfWidth),
+                 right = Along(base, {d.y, -d.x}, kLook.headHalfWidth);
     marks.push_back(Fill({tip, left, right}, colour, 255));
 }
 
@@ -236,14 +237,17 @@ void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
         const TPoint far{e1.X + e2.X - origin.X, e1.Y + e2.Y - origin.Y};
         const TColor colour = determinant_ < 0 ? kViewColours.reversed : kViewColours.kept;
         marks.push_back(Fill({origin, e1, far, e2}, colour, kViewColours.squareCover));
-        for (auto [a, b] : {std::pair{origin, e1}, {e1, far}, {far, e2}, {e2, origin}}) marks.push_back(Line(a, b, colour));
+        for (auto [a, b] : {std::pair{origin, e1}, {e1, far}, {far, e2}, {e2, origin}})
+            marks.push_back(Line(a, b, colour));
     }
     if (vectors) {
         const TDirection d1 = OnPicture(m(1, 1), m(1, 2)), d2 = OnPicture(m(2, 1), m(2, 2));
         AddArrow(marks, origin, e1, d1, kViewColours.firstVector);
         AddArrow(marks, origin, e2, d2, kViewColours.secondVector);
-        marks.push_back(Tag(Along(e1, d1, kLook.labelDistance), "e1", kViewColours.lightInk, kViewColours.firstVector, picture));
-        marks.push_back(Tag(Along(e2, d2, kLook.labelDistance), "e2", kViewColours.darkInk, kViewColours.secondVector, picture));
+        marks.push_back(
+            Tag(Along(e1, d1, kLook.labelDistance), "e1", kViewColours.lightInk, kViewColours.firstVector, picture));
+        marks.push_back(
+            Tag(Along(e2, d2, kLook.labelDistance), "e2", kViewColours.darkInk, kViewColours.secondVector, picture));
     }
     if (shown_.Has(TView::Names)) {
         const double cx = (corners_[0].X + corners_[1].X + corners_[2].X) / 3;
@@ -279,7 +283,8 @@ void TViewsLayer::AddAreaTag(std::vector<TMark>& marks, TPoint far, picture::TSi
     marks.push_back(std::move(tag));
 }
 
-const picture::TLayerPainter::TTagPicture& TViewsLayer::TagPicture(const std::string& text, TColor ink, TColor box) const {
+const picture::TLayerPainter::TTagPicture& TViewsLayer::TagPicture(const std::string& text, TColor ink,
+                                                                   TColor box) const {
     for (const TCachedTag& t : tags_)
         if (t.text == text && t.ink == ink && t.box == box) return t.picture;
     if (tags_.size() >= kTagsKept) tags_.erase(tags_.begin());

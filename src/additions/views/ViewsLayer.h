@@ -57,7 +57,7 @@ private:
     void PlanMarks(std::vector<TMark>& marks) const;
     void AddAreaTag(std::vector<TMark>& marks, picture::TPoint far, picture::TSize picture) const;
     const picture::TLayerPainter::TTagPicture& TagPicture(const std::string& text, picture::TColor ink,
-                                                        picture::TColor box) const;
+                                                          picture::TColor box) const;
     void CatchUp();
     void ClearPaths();
     void DrawPaths(std::size_t fromFrame);
@@ -66,23 +66,23 @@ private:
     const TDraw2D& drawing_;
     TViewSet shown_;
     std::unique_ptr<picture::TLayer> paths_layer_, marks_;
-    std::unique_ptr<picture::TDirtyTiles> tiles_;    // what a redraw clears, kept for the next
+    std::unique_ptr<picture::TDirtyTiles> tiles_;  // what a redraw clears, kept for the next
     TPixelPoint origin_{};                         // where (0, 0) lies on the picture
     std::array<TPixelPoint, 3> cornerPixels_{};
     TMatrix3 matrix_;
     double determinant_ = 1;
     std::array<THomPoint, 3> corners_{};
-    std::optional<TMovieFrame> frame_;             // the last frame; none since the scene
-    bool behind_ = false;                          // the frame not yet worked out: nothing shown
+    std::optional<TMovieFrame> frame_;  // the last frame; none since the scene
+    bool behind_ = false;               // the frame not yet worked out: nothing shown
     // Where the corners have been since the movie began, in the world and, once worked
     // out for a path shown, on the picture.
     std::vector<std::array<THomPoint, 3>> pathCorners_;
     std::vector<std::array<TPixelPoint, 3>> paths_;
-    picture::TRect pathsBox_;          // what the paths' pixels in their layer may cover
-    std::vector<TMark> drawn_;       // what the marks' layer holds now
-    std::vector<TMark> planned_;     // what is drawn next, reused from frame to frame
+    picture::TRect pathsBox_;     // what the paths' pixels in their layer may cover
+    std::vector<TMark> drawn_;    // what the marks' layer holds now
+    std::vector<TMark> planned_;  // what is drawn next, reused from frame to frame
     struct TCachedTag;
-    mutable std::vector<TCachedTag> tags_;   // the tags made so far, the latest last
+    mutable std::vector<TCachedTag> tags_;  // the tags made so far, the latest last
 };
 
 }  // namespace additions::views

@@ -14,8 +14,11 @@
 #include <utility>
 
 TDesktopAdditions::TDesktopAdditions(TDraw2D& window, TControl_Panel& panel, QString siteAddress)
-    : QObject(&window), numbers_(new additions::numbers::TNumbersWindow(window, panel)), access_(new additions::access::TProgramAccessibility(window, panel)),
-      recorder_(new additions::exporting::TMoviesRecorder(window)), views_(new additions::views::TShownViews(window, panel)),
+    : QObject(&window),
+      numbers_(new additions::numbers::TNumbersWindow(window, panel)),
+      access_(new additions::access::TProgramAccessibility(window, panel)),
+      recorder_(new additions::exporting::TMoviesRecorder(window)),
+      views_(new additions::views::TShownViews(window, panel)),
       menu_(new additions::menu::TDrawingMenu(window, panel, numbers_->ShowAction(), *recorder_, *views_)),
       moment_(std::make_unique<additions::moment::TDesktopMoment>(panel, *numbers_, *views_, std::move(siteAddress))) {
     additions::fanout::Follow(panel, {*views_, *numbers_, *access_, menu_->Pause()});

@@ -55,7 +55,8 @@ int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) 
         // The windows stand first, as the loop would show them; the run to the moment then
         // goes as a click's would, inside the loop's way of handling errors.
         Control_Panel->SetVisible(true);
-        additions::moment::TMomentLink link{command.at, command.views, command.speed.value_or(Control_Panel->TrackBar1->Position()), false};
+        additions::moment::TMomentLink link{command.at, command.views,
+                                            command.speed.value_or(Control_Panel->TrackBar1->Position()), false};
         forms::Application.Dispatch([&] { additions->OpenAt(link); });
     }
     forms::Application.Run();
@@ -65,8 +66,11 @@ int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) 
 // The language asked for, else the system's; an unknown one gives way to English, said in
 // one line.
 void UseLanguage(const QString& asked) {
-    if (asked.isEmpty()) return additions::i18n::Use(additions::i18n::SystemLanguage([](const char* name) -> const char* { return std::getenv(name); }));
-    if (const additions::i18n::TLanguage* l = additions::i18n::FindLanguage(asked.toStdString())) return additions::i18n::Use(*l);
+    if (asked.isEmpty())
+        return additions::i18n::Use(
+            additions::i18n::SystemLanguage([](const char* name) -> const char* { return std::getenv(name); }));
+    if (const additions::i18n::TLanguage* l = additions::i18n::FindLanguage(asked.toStdString()))
+        return additions::i18n::Use(*l);
     additions::i18n::Use(additions::i18n::English());
     std::fprintf(stderr, "geomovies: no language '%s'; English it is\n", qPrintable(asked));
 }
@@ -80,21 +84,15 @@ int main(int argc, char** argv) {
     UseLanguage(additions::cli::LanguageAsked(arguments));
     const additions::cli::TCommand command = additions::cli::ParseCommandLine(arguments);
     switch (command.action) {
-    case additions::cli::TAction::ShowHelp:
-        std::fputs(qPrintable(command.helpText), stdout);
-        return 0;
-    case additions::cli::TAction::ShowVersion:
-        std::printf("geomovies %s\n", GEOMOVIES_VERSION);
-        return 0;
+    case additions::cli::TAction::ShowHelp: std::fputs(qPrintable(command.helpText), stdout); return 0;
+    case additions::cli::TAction::ShowVersion: std::printf("geomovies %s\n", GEOMOVIES_VERSION); return 0;
     case additions::cli::TAction::UsageError:
         std::fprintf(stderr, "geomovies: %s\n", qPrintable(command.problem));
         return kUsageError;
     case additions::cli::TAction::ExportTriangle:
     case additions::cli::TAction::ExportMovies:
-    case additions::cli::TAction::ExportNumbers:
-        return additions::exporting::RunExport(command, argc, argv);
-    case additions::cli::TAction::RunWindows:
-        break;
+    case additions::cli::TAction::ExportNumbers: return additions::exporting::RunExport(command, argc, argv);
+    case additions::cli::TAction::RunWindows: break;
     }
     return RunWindows(command, argc, argv);
 }

@@ -66,5 +66,4 @@ EMSCRIPTEN_KEEPALIVE int geo_record_movies(int sliderPosition, int viewBits) {
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* geo_recording_bytes() { return Outcome().gif.data(); }
 
 EMSCRIPTEN_KEEPALIVE const char* geo_recording_error() { return Outcome().error.c_str(); }
-
 }

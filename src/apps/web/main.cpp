@@ -25,7 +25,8 @@ void ReadForTheTests(const picture::TBitmap&) {
 void UseLanguage(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string_view(argv[i]) == "--lang")
-            if (const additions::i18n::TLanguage* language = additions::i18n::FindLanguage(argv[i + 1])) additions::i18n::Use(*language);
+            if (const additions::i18n::TLanguage* language = additions::i18n::FindLanguage(argv[i + 1]))
+                additions::i18n::Use(*language);
 }
 
 }  // namespace

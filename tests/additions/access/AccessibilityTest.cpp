@@ -70,8 +70,9 @@ TEST_F(AccessibilityTest, WindowsSliderAndPictureHaveTheirRolesNamesAndValues) {
 
 TEST_F(AccessibilityTest, ThePictureTellsItsLiveValuesAndIsAnnouncedOnlyWhenItMatters) {
     ClickTriangle();
-    EXPECT_EQ(Description(), "Axes from \u22126 to 6 across and from \u22127 to 6 up, in units of 10 to the power 0. "
-                             "Triangle A (6, 2), B (2, 1), C (3, 4).");
+    EXPECT_EQ(Description(),
+              "Axes from \u22126 to 6 across and from \u22127 to 6 up, in units of 10 to the power 0. "
+              "Triangle A (6, 2), B (2, 1), C (3, 4).");
     EXPECT_EQ(Announced(), 1) << "after Triangle";
     EXPECT_EQ(Notice(), Description());
 
@@ -89,7 +90,7 @@ TEST_F(AccessibilityTest, ThePictureTellsItsLiveValuesAndIsAnnouncedOnlyWhenItMa
     ticks.OnTick = [&](int n) {
         if (expected.contains(n)) during[n] = Description();
         if (n != 170) return;
-        Control_Panel->Pause.Toggle();   // pause, one step, resume
+        Control_Panel->Pause.Toggle();  // pause, one step, resume
         Soon([] { Control_Panel->Pause.Step(); });
         QTimer::singleShot(50, [] { Control_Panel->Pause.Toggle(); });
     };
@@ -102,11 +103,12 @@ TEST_F(AccessibilityTest, ThePictureTellsItsLiveValuesAndIsAnnouncedOnlyWhenItMa
     // What a reader was told at each, the pause's and the resume's with what happened first.
     std::vector<std::string> openings;
     for (const std::string& notice : said) openings.push_back(notice.substr(0, notice.find(',')));
-    EXPECT_EQ(openings, (std::vector<std::string>{"Rotation", "Flip", "Scaling", "Movies (paused). Scaling",
-                                                  "Scaling", "Resumed. Scaling", "The movies have ended. Triangle A (" +
-                                                      additions::access::Spoken(Draw2D->ShownA.X)}));
+    EXPECT_EQ(openings, (std::vector<std::string>{
+                            "Rotation", "Flip", "Scaling", "Movies (paused). Scaling", "Scaling", "Resumed. Scaling",
+                            "The movies have ended. Triangle A (" + additions::access::Spoken(Draw2D->ShownA.X)}));
     const std::string after = Description();
-    const std::string finalCorners = "Triangle A (" + additions::access::Spoken(Draw2D->ShownA.X) + ", " + additions::access::Spoken(Draw2D->ShownA.Y) + ")";
+    const std::string finalCorners = "Triangle A (" + additions::access::Spoken(Draw2D->ShownA.X) + ", " +
+                                     additions::access::Spoken(Draw2D->ShownA.Y) + ")";
     EXPECT_EQ(after.rfind("The movies have ended. " + finalCorners, 0), 0u) << after;
 }
 
@@ -170,14 +172,14 @@ TEST_F(AccessibilityTest, TheNumbersCaretMovesWithTheKeysOfAReadOnlyText) {
     struct Step {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        int line, column;   // where the caret stands after it; -1: the line's end
+        int line, column;  // where the caret stands after it; -1: the line's end
     };
     const int shortLine = static_cast<int>(lines[1].size());
-    for (const Step& step : {Step{Qt::Key_Down, {}, 1, 0}, Step{Qt::Key_Right, {}, 1, 1}, Step{Qt::Key_End, {}, 1, -1},
-                             Step{Qt::Key_Down, {}, 2, shortLine}, Step{Qt::Key_Home, {}, 2, 0},
-                             Step{Qt::Key_Up, {}, 1, 0}, Step{Qt::Key_Left, {}, 0, -1},
-                             Step{Qt::Key_End, Qt::ControlModifier, static_cast<int>(lines.size()) - 1, -1},
-                             Step{Qt::Key_Home, Qt::ControlModifier, 0, 0}, Step{Qt::Key_Up, {}, 0, 0}}) {
+    for (const Step& step :
+         {Step{Qt::Key_Down, {}, 1, 0}, Step{Qt::Key_Right, {}, 1, 1}, Step{Qt::Key_End, {}, 1, -1},
+          Step{Qt::Key_Down, {}, 2, shortLine}, Step{Qt::Key_Home, {}, 2, 0}, Step{Qt::Key_Up, {}, 1, 0},
+          Step{Qt::Key_Left, {}, 0, -1}, Step{Qt::Key_End, Qt::ControlModifier, static_cast<int>(lines.size()) - 1, -1},
+          Step{Qt::Key_Home, Qt::ControlModifier, 0, 0}, Step{Qt::Key_Up, {}, 0, 0}}) {
         QTest::keyClick(view, step.key, step.modifiers);
         const int column = step.column < 0 ? static_cast<int>(lines[step.line].size()) : step.column;
         EXPECT_EQ(text->cursorPosition(), lineStart(step.line) + column) << "after key " << std::hex << step.key;
@@ -201,13 +203,15 @@ TEST_F(AccessibilityTest, AKeyOnTheSliderSpeaksThePaceInWordsAndAnEndSaysSo) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(Control_Panel));
     Control_Panel->TrackBar1->setFocus();
     ListenToTheNotices();
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_End, Qt::Key_PageDown}) {
+    for (Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_End, Qt::Key_PageDown}) {
         QTest::keyClick(Control_Panel->TrackBar1, key);
         QApplication::processEvents();
     }
-    EXPECT_EQ(said, (std::vector<std::string>{"100 ms a frame, slower", "150 ms a frame, slower", "100 ms a frame, faster",
-                                              "50 ms a frame (max), faster", "50 ms a frame (max), already the fastest",
-                                              "500 ms a frame (min), slower", "500 ms a frame (min), already the slowest"}));
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"100 ms a frame, slower", "150 ms a frame, slower", "100 ms a frame, faster",
+                                        "50 ms a frame (max), faster", "50 ms a frame (max), already the fastest",
+                                        "500 ms a frame (min), slower", "500 ms a frame (min), already the slowest"}));
 }
 
 // A reader hears a key when the window it is pressed in gets it as a press; a shortcut would

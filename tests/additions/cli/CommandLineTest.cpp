@@ -12,7 +12,7 @@ namespace {
 
 struct BadArguments {
     QStringList arguments;
-    const char* saysWhat;   // a piece of the one line it prints
+    const char* saysWhat;  // a piece of the one line it prints
 };
 
 }  // namespace
@@ -124,7 +124,7 @@ TEST(CommandLine, AnUnknownLanguageSaysSoAndTheTableIsTheSameInEveryLanguage) {
 TEST(CommandLine, HelpAndMessagesSpeakTheLanguage) {
     struct Case {
         QStringList arguments;
-        const char* language;   // LANGUAGE, or none
+        const char* language;  // LANGUAGE, or none
         const char* saysWhat;
         bool toStandardError;
     };
@@ -134,9 +134,15 @@ TEST(CommandLine, HelpAndMessagesSpeakTheLanguage) {
         {{"--help"}, "fr", "Touches dans les fen\u00EAtres :", false},
         {{"--help", "--lang", "xx"}, "de", "Keys in the windows:", false},
         {{"--lang", "es", "--zoom", "9"}, nullptr, "geomovies: --zoom '9' no es uno de 1, 2, 3, 4\n", true},
-        {{"--triangle", "t.gif"}, "uk", "geomovies: --triangle \u0437\u0430\u043F\u0438\u0441\u0443\u0454 "
-                                        "\u0444\u0430\u0439\u043B .png, \u0430 \u043D\u0435 't.gif'\n", true},
-        {{"--lang", "pt-BR"}, nullptr, "geomovies: as janelas precisam de uma tela (DISPLAY n\u00E3o est\u00E1 definido)", true},
+        {{"--triangle", "t.gif"},
+         "uk",
+         "geomovies: --triangle \u0437\u0430\u043F\u0438\u0441\u0443\u0454 "
+         "\u0444\u0430\u0439\u043B .png, \u0430 \u043D\u0435 't.gif'\n",
+         true},
+        {{"--lang", "pt-BR"},
+         nullptr,
+         "geomovies: as janelas precisam de uma tela (DISPLAY n\u00E3o est\u00E1 definido)",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -49,7 +49,8 @@ TEST_F(EveryBackend, TheMoviesRecordAsTheDesktopsGifAtEachPace) {
         ASSERT_FALSE(desktop.empty());
         additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs);
         int waits = 0;
-        const additions::exporting::TMovieRecording recording = additions::exporting::RecordMovies(run, frameTimeMs, [&](int n) { waits = n; });
+        const additions::exporting::TMovieRecording recording =
+            additions::exporting::RecordMovies(run, frameTimeMs, [&](int n) { waits = n; });
         std::string error;
         EXPECT_EQ(additions::exporting::GifBytes(recording, error), desktop);
         EXPECT_EQ(error, "");
@@ -66,7 +67,8 @@ TEST_F(EveryBackend, WithEveryViewTheMoviesRecordAsTheDesktopsGif) {
     const std::vector<std::uint8_t> desktop = DesktopFile("--show vectors,square,names,paths --movies", "views.gif");
     ASSERT_FALSE(desktop.empty());
     additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep, additions::views::TViewSet::All());
-    const additions::exporting::TMovieRecording recording = additions::exporting::RecordMovies(run, kMillisecondsPerSliderStep);
+    const additions::exporting::TMovieRecording recording =
+        additions::exporting::RecordMovies(run, kMillisecondsPerSliderStep);
     std::string error;
     EXPECT_EQ(additions::exporting::GifBytes(recording, error), desktop);
     EXPECT_EQ(error, "");
@@ -78,7 +80,9 @@ TEST_F(EveryBackend, TheNumbersOfEveryFrameAreTheDesktopsTable) {
     ASSERT_FALSE(desktop.empty());
     additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
     std::string table = additions::numbers::CsvHeader();
-    Control_Panel->OnFrame = [&](const TMovieFrame& frame) { table += additions::numbers::CsvRow(frame, additions::numbers::PixelsOf(frame, *Draw2D)); };
+    Control_Panel->OnFrame = [&](const TMovieFrame& frame) {
+        table += additions::numbers::CsvRow(frame, additions::numbers::PixelsOf(frame, *Draw2D));
+    };
     run.Triangle();
     run.Movies(nullptr);
     EXPECT_EQ(std::vector<std::uint8_t>(table.begin(), table.end()), desktop);

@@ -45,7 +45,8 @@ TEST(Lesson, TwoHundredHeadlessRunsKeepTheResidentMemoryOfTheFirst) {
     for (int i = 1; i < kRuns; ++i) run.Movies([&] { ++waits; });
     const long last = ResidentBytes();
     EXPECT_EQ(waits, kRuns * additions::exporting::kWaitsInARun);
-    EXPECT_LE(last, first * kGrowth) << "resident " << first << " bytes after the first run, " << last << " after the last";
+    EXPECT_LE(last, first * kGrowth) << "resident " << first << " bytes after the first run, " << last
+                                     << " after the last";
     RecordProperty("resident_after_first", std::to_string(first));
     RecordProperty("resident_after_last", std::to_string(last));
     forms::Application.FreeForms();

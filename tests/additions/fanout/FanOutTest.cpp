@@ -16,7 +16,9 @@ using additions::fanout::TFollower;
 class TLogged : public TFollower {
 public:
     TLogged(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-    void FrameDrawn(const TMovieFrame& frame) override { log_.push_back(name_ + " frame " + std::to_string(frame.frame)); }
+    void FrameDrawn(const TMovieFrame& frame) override {
+        log_.push_back(name_ + " frame " + std::to_string(frame.frame));
+    }
     void PauseChanged() override { log_.push_back(name_ + " pause"); }
 
 private:

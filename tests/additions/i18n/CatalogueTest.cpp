@@ -21,7 +21,8 @@ std::multiset<std::string> Placeholders(const char* text) {
     std::multiset<std::string> found;
     const std::string s(text);
     const std::regex mark("%[1-9]");
-    for (auto m = std::sregex_iterator(s.begin(), s.end(), mark); m != std::sregex_iterator(); ++m) found.insert(m->str());
+    for (auto m = std::sregex_iterator(s.begin(), s.end(), mark); m != std::sregex_iterator(); ++m)
+        found.insert(m->str());
     return found;
 }
 
@@ -36,7 +37,8 @@ public:
 
 TEST(Catalogue, EveryLanguageHoldsEveryTextSortedWithItsPlaceholders) {
     std::set<std::pair<std::string, std::string>> texts;
-    for (const TEntry& e : additions::i18n::EntriesOf(*additions::i18n::FindLanguage("de"))) texts.insert({e.context, e.source});
+    for (const TEntry& e : additions::i18n::EntriesOf(*additions::i18n::FindLanguage("de")))
+        texts.insert({e.context, e.source});
     EXPECT_GT(texts.size(), 40u);
     EXPECT_TRUE(additions::i18n::EntriesOf(additions::i18n::English()).empty());
     for (const additions::i18n::TLanguage& language : additions::i18n::Languages()) {
@@ -60,15 +62,16 @@ TEST(Catalogue, EveryLanguageHoldsEveryTextSortedWithItsPlaceholders) {
 
 TEST(Catalogue, TheLanguageIsFoundFromSystemsAndBrowsersCodes) {
     const std::map<std::string, std::string> codes{
-        {"pl", "pl"},       {"pl_PL.UTF-8", "pl"}, {"pt-BR", "pt_BR"}, {"pt_PT", "pt_BR"}, {"fr-CA", "fr"},
-        {"de_AT@euro", "de"}, {"UK_ua", "uk"},     {"ar_EG.UTF-8", "ar"}, {"en_GB", "en"}, {"es-419", "es"},
+        {"pl", "pl"},         {"pl_PL.UTF-8", "pl"}, {"pt-BR", "pt_BR"},    {"pt_PT", "pt_BR"}, {"fr-CA", "fr"},
+        {"de_AT@euro", "de"}, {"UK_ua", "uk"},       {"ar_EG.UTF-8", "ar"}, {"en_GB", "en"},    {"es-419", "es"},
     };
     for (const auto& [code, language] : codes) {
         const additions::i18n::TLanguage* found = additions::i18n::FindLanguage(code);
         ASSERT_NE(found, nullptr) << code;
         EXPECT_STREQ(found->code, language.c_str()) << code;
     }
-    for (const char* none : {"", "xx", "ja_JP", "C", "POSIX", "_"}) EXPECT_EQ(additions::i18n::FindLanguage(none), nullptr) << none;
+    for (const char* none : {"", "xx", "ja_JP", "C", "POSIX", "_"})
+        EXPECT_EQ(additions::i18n::FindLanguage(none), nullptr) << none;
 }
 
 TEST(Catalogue, TheSystemsLanguageComesFromTheFirstVariableThatNamesOne) {
@@ -101,10 +104,12 @@ TEST(Catalogue, TheDescriptionAndThePaceSpeakTheLanguageWithItsDecimalSign) {
     additions::access::TPictureState state;
     state.shows = additions::access::TPictureState::TShows::AfterRun;
     state.corners = {THomPoint{6, -2.25, 1}, THomPoint{2, -1, 1}, THomPoint{3, -4.5, 1}};
-    state.views = additions::views::TViewSet().With(additions::views::TView::Square).With(additions::views::TView::Names);
-    EXPECT_EQ(DescribePicture(state),
-              "The movies have ended. Triangle A (6, \u22122.25), B (2, \u22121), C (3, \u22124.5). Shown: unit square and "
-              "corner names.");
+    state.views =
+        additions::views::TViewSet().With(additions::views::TView::Square).With(additions::views::TView::Names);
+    EXPECT_EQ(
+        DescribePicture(state),
+        "The movies have ended. Triangle A (6, \u22122.25), B (2, \u22121), C (3, \u22124.5). Shown: unit square and "
+        "corner names.");
     {
         const InLanguage polish("pl");
         EXPECT_EQ(DescribePicture(state),

@@ -30,8 +30,8 @@ protected:
     additions::menu::TDrawingMenu* menu = nullptr;
     additions::exporting::TMoviesRecorder* recorder = nullptr;
     QTemporaryDir dir;
-    QString chosenPath;                 // what the replaced dialog answers; empty: cancelled
-    std::vector<QString> asked;         // the names the dialog proposed
+    QString chosenPath;          // what the replaced dialog answers; empty: cancelled
+    std::vector<QString> asked;  // the names the dialog proposed
     std::vector<QString> shownErrors;
 
     void SetUp() override {
@@ -64,9 +64,9 @@ TEST_F(DrawingMenuTest, TheRightButtonOpensTheMenuWithItsEntries) {
     QTRY_VERIFY(menu->Menu().isVisible());
     QStringList entries;
     for (QAction* a : menu->Menu().actions()) entries << a->text();
-    EXPECT_EQ(entries, (QStringList{"Pause", "Next Frame", "", "Copy Picture", "Save Picture\u2026",
-                                    "Save Movies as GIF\u2026", "Show", "Unit Vectors", "Unit Square",
-                                    "Corner Names", "Corner Paths", "Show Numbers"}));
+    EXPECT_EQ(entries,
+              (QStringList{"Pause", "Next Frame", "", "Copy Picture", "Save Picture\u2026", "Save Movies as GIF\u2026",
+                           "Show", "Unit Vectors", "Unit Square", "Corner Names", "Corner Paths", "Show Numbers"}));
     EXPECT_EQ(menu->CopyPicture().shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(menu->SavePicture().shortcut(), QKeySequence("Ctrl+S"));
     // Until "Triangle" there is no picture to copy or save.
@@ -151,7 +151,7 @@ TEST_F(DrawingMenuTest, TheViewsShownGoIntoTheCopiedPictureAndTheRecording) {
     };
     EXPECT_TRUE(checked("Unit Square") && checked("Corner Names") && !checked("Unit Vectors"));
 
-    QTest::keyClick(Control_Panel, Qt::Key_C, Qt::ControlModifier);   // only the drawing window copies
+    QTest::keyClick(Control_Panel, Qt::Key_C, Qt::ControlModifier);  // only the drawing window copies
     menu->CopyPicture().trigger();
     const QImage copied = Comparable(QGuiApplication::clipboard()->image());
     EXPECT_NE(copied, plain);
@@ -211,8 +211,10 @@ TEST_F(MomentLinkMenuTest, CopyLinkGivesThePageAddressOfTheMomentShown) {
         }
         return Control_Panel->Pause.Paused();
     };
-    program->OpenAt(additions::moment::TMomentLink{additions::views::TMoment{TMovie::Flip, 21},
-                                        additions::views::TViewSet().With(additions::views::TView::Square).With(additions::views::TView::Names), 4, true});
+    program->OpenAt(additions::moment::TMomentLink{
+        additions::views::TMoment{TMovie::Flip, 21},
+        additions::views::TViewSet().With(additions::views::TView::Square).With(additions::views::TView::Names), 4,
+        true});
     EXPECT_EQ(whilePaused, "https://example.org/geomovies/#at=flip:21&show=square,names&speed=4&numbers=1");
     // After the run, no frame is playing: the link opens the views alone.
     EXPECT_EQ(Copied(menu), "https://example.org/geomovies/#show=square,names&speed=4&numbers=1");

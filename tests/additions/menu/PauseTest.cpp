@@ -14,7 +14,9 @@ constexpr long kWaitsInARun = 100 + 1 + 41 + 1 + 40;
 
 enum class Act { Pause, Step, Resume };
 
-std::vector<std::uint8_t> Bytes(picture::TBitmap& b) { return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()}; }
+std::vector<std::uint8_t> Bytes(picture::TBitmap& b) {
+    return {b.ScanLine(0), b.ScanLine(b.Height() - 1) + b.RowBytes()};
+}
 
 }  // namespace
 
@@ -132,13 +134,33 @@ TEST_F(PauseTest, KeysAndEntriesPauseStepAndResumeOnlyWhileAMoviePlays) {
     ticks.OnTick = [&](int n) {
         switch (n) {
         case 10: press(Draw2D, Qt::Key_Space); break;
-        case 20: count(); press(Draw2D, Qt::Key_Right); break;
-        case 30: count(); press(Draw2D, Qt::Key_N); break;
-        case 40: count(); press(Draw2D, Qt::Key_P); break;
+        case 20:
+            count();
+            press(Draw2D, Qt::Key_Right);
+            break;
+        case 30:
+            count();
+            press(Draw2D, Qt::Key_N);
+            break;
+        case 40:
+            count();
+            press(Draw2D, Qt::Key_P);
+            break;
         case 50: press(Control_Panel, Qt::Key_P); break;
-        case 60: count(); press(Control_Panel, Qt::Key_N); break;
-        case 70: count(); endedBefore = WaitsEnded(); next.trigger(); break;
-        case 80: count(); pause.trigger(); see(); break;
+        case 60:
+            count();
+            press(Control_Panel, Qt::Key_N);
+            break;
+        case 70:
+            count();
+            endedBefore = WaitsEnded();
+            next.trigger();
+            break;
+        case 80:
+            count();
+            pause.trigger();
+            see();
+            break;
         }
     };
     ClickMovies();
@@ -159,20 +181,22 @@ TEST_F(PauseTest, WhilePausedTriangleTheSliderAndANestedRunWorkAndThePauseHoldsF
     int interval = 0;
     ticks.OnTick = [&](int n) {
         if (n == 20) Pause().Toggle();
-        if (n == 25) Soon([&] {
-            ClickTriangle();
-            axisPixel = Picture().Pixel(90, 257);   // red over red under the not-xor pen: white
-            QTest::keyClick(Control_Panel->TrackBar1, Qt::Key_Down);
-        });
-        if (n == 30) interval = Control_Panel->Timer1->Interval();
-        if (n == 35) Soon([&] {
-            const long before = WaitsEnded();
-            QTimer::singleShot(100, [&, before] {
-                endedInNested = WaitsEnded() - before;   // the nested run is held at its first wait
-                Pause().Toggle();
+        if (n == 25)
+            Soon([&] {
+                ClickTriangle();
+                axisPixel = Picture().Pixel(90, 257);  // red over red under the not-xor pen: white
+                QTest::keyClick(Control_Panel->TrackBar1, Qt::Key_Down);
             });
-            ClickMovies();
-        });
+        if (n == 30) interval = Control_Panel->Timer1->Interval();
+        if (n == 35)
+            Soon([&] {
+                const long before = WaitsEnded();
+                QTimer::singleShot(100, [&, before] {
+                    endedInNested = WaitsEnded() - before;  // the nested run is held at its first wait
+                    Pause().Toggle();
+                });
+                ClickMovies();
+            });
     };
     ClickMovies();
     EXPECT_EQ(axisPixel, picture::clWhite);
@@ -201,8 +225,9 @@ TEST_F(PauseTest, ClosingTheDrawingWindowWhilePausedLetsTheRunFinish) {
 using PauseDeathTest = PauseTest;
 
 TEST_F(PauseDeathTest, ExitWhilePausedEndsAtOnceWithStatusZero) {
-    EXPECT_EXIT(ExitAtWait(30, [this](int n) {
-                    if (n == 20) Pause().Toggle();
-                }),
+    EXPECT_EXIT(ExitAtWait(30,
+                           [this](int n) {
+                               if (n == 20) Pause().Toggle();
+                           }),
                 ::testing::ExitedWithCode(0), "");
 }

@@ -17,14 +17,24 @@ TEST(MomentLink, TheSpeedIsAWholeSliderPositionAndNothingElse) {
     const struct {
         const char* text;
         std::optional<int> speed;
-    } cases[] = {{"1", 1}, {"10", 10}, {"7", 7},           {"0", std::nullopt},  {"11", std::nullopt},
-                 {"", std::nullopt}, {"-1", std::nullopt}, {" 1", std::nullopt}, {"1x", std::nullopt},
-                 {"2.5", std::nullopt}, {"99999999999999999999", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(additions::moment::ParseSpeed(c.text, 1, 10), c.speed) << '"' << c.text << '"';
+    } cases[] = {{"1", 1},
+                 {"10", 10},
+                 {"7", 7},
+                 {"0", std::nullopt},
+                 {"11", std::nullopt},
+                 {"", std::nullopt},
+                 {"-1", std::nullopt},
+                 {" 1", std::nullopt},
+                 {"1x", std::nullopt},
+                 {"2.5", std::nullopt},
+                 {"99999999999999999999", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(additions::moment::ParseSpeed(c.text, 1, 10), c.speed) << '"' << c.text << '"';
 }
 
 TEST(MomentLink, TheFragmentNamesOnlyWhatItSaysInAFixedOrderAndReadsBack) {
-    TMomentLink full{additions::views::TMoment{TMovie::Flip, 21}, TViewSet().With(TView::Square).With(TView::Names), 1, true};
+    TMomentLink full{additions::views::TMoment{TMovie::Flip, 21}, TViewSet().With(TView::Square).With(TView::Names), 1,
+                     true};
     EXPECT_EQ(additions::moment::LinkFragment(full), "at=flip:21&show=square,names&speed=1&numbers=1");
     EXPECT_EQ(additions::moment::LinkFragment(TMomentLink{std::nullopt, {}, 4, false}), "speed=4");
     // What the fragment's "at" and "show" say, the command line's readers read back.

@@ -32,7 +32,8 @@ TEST_F(MomentOpening, PausesAtItsFrameWithoutTheTimerThenPlaysTheRestOfTheRun) {
             if (Control_Panel->Pause.Skipping()) return true;
             if (Control_Panel->Pause.Paused() && !shownWhilePaused) {
                 framesWhenPaused = frames.size();
-                shownWhilePaused = additions::moment::ShownMoment(*Control_Panel, frames.back(), TViewSet().With(TView::Paths), false);
+                shownWhilePaused =
+                    additions::moment::ShownMoment(*Control_Panel, frames.back(), TViewSet().With(TView::Paths), false);
                 Control_Panel->Pause.Toggle();
             }
             return Control_Panel->Pause.Paused();
@@ -52,7 +53,8 @@ TEST_F(MomentOpening, PausesAtItsFrameWithoutTheTimerThenPlaysTheRestOfTheRun) {
         // The whole run, every frame once and in order, and no more pausing or skipping.
         ASSERT_EQ(frames.size(), std::size_t(kFramesInARun)) << name;
         EXPECT_EQ(ticks.waits, kFramesInARun + 2) << name;
-        EXPECT_FALSE(Control_Panel->Pause.Playing() || Control_Panel->Pause.Paused() || Control_Panel->Pause.Skipping());
+        EXPECT_FALSE(Control_Panel->Pause.Playing() || Control_Panel->Pause.Paused() ||
+                     Control_Panel->Pause.Skipping());
         // The opening's own watch on the frames is gone with the run.
         frames.clear();
         Control_Panel->OnFrame(TMovieFrame{});

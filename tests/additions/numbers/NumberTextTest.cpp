@@ -23,10 +23,36 @@ TEST(NumberText, WritesWhatTheLibrarysShortestFormWrites) {
     constexpr double kMax = std::numeric_limits<double>::max();
     // Fixed against scientific on either side of a tie, carries into a new digit, the ends of
     // the range, and the values the movies' numbers hold.
-    const double cases[] = {0.0,     -0.0,    1.0,     -1.0,      0.5,      9.5,      99.5,     1e-5,       1e-4,
-                            0.001,   1234.5,  1e15,    1e16,      1e17,     1e21,     1e22,     123456789012.0,
-                            1.5e300, 5e-324,  kMax,    -kMax,     0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0, 4.440892098500626e-16,
-                            0.12566370614354128, -0.1253332335642542, 100.0, 1e100, 12e-7};
+    const double cases[] = {0.0,
+                            -0.0,
+                            1.0,
+                            -1.0,
+                            0.5,
+                            9.5,
+                            99.5,
+                            1e-5,
+                            1e-4,
+                            0.001,
+                            1234.5,
+                            1e15,
+                            1e16,
+                            1e17,
+                            1e21,
+                            1e22,
+                            123456789012.0,
+                            1.5e300,
+                            5e-324,
+                            kMax,
+                            -kMax,
+                            0.1 + 0.2,
+                            1.0 / 3.0,
+                            2.0 / 3.0,
+                            4.440892098500626e-16,
+                            0.12566370614354128,
+                            -0.1253332335642542,
+                            100.0,
+                            1e100,
+                            12e-7};
     for (const double v : cases) EXPECT_EQ(additions::numbers::ShortestByPrintf(v), ByTheLibrary(v)) << "for " << v;
     EXPECT_EQ(additions::numbers::ShortestByPrintf(std::numeric_limits<double>::infinity()), "inf");
     EXPECT_EQ(additions::numbers::ShortestByPrintf(std::nan("")), "nan");

@@ -33,9 +33,10 @@ TEST(NumbersLines, TheDeterminantSaysWhenTheFlipTurnsTheTriangleOver) {
     };
     // The flip's x stretch before and at frame 21, and the scaling's factor at frame 20,
     // whose square (correctly rounded) keeps the orientation.
-    for (const Case& c : {Case{TMovie::Flip, 0.05000000000000001, "0.05000000000000001", "orientation kept"},
-                          Case{TMovie::Flip, -2.2737367544323206e-13, "-2.2737367544323206e-13", "orientation reversed"},
-                          Case{TMovie::Scaling, -2.4e-12, "5.759999999999999e-24", "orientation kept"}}) {
+    for (const Case& c :
+         {Case{TMovie::Flip, 0.05000000000000001, "0.05000000000000001", "orientation kept"},
+          Case{TMovie::Flip, -2.2737367544323206e-13, "-2.2737367544323206e-13", "orientation reversed"},
+          Case{TMovie::Scaling, -2.4e-12, "5.759999999999999e-24", "orientation kept"}}) {
         TMovieFrame frame{c.movie, 20, c.parameter, {}, {}};
         const double y = c.movie == TMovie::Flip ? 1.0 : c.parameter;
         frame.matrix.m = {c.parameter, 0, 0, 0, y, 0, 0, 0, 1};
@@ -67,7 +68,8 @@ TEST(NumbersLines, TheWidestNumbersStandApartInTheirColumns) {
     };
     for (int row = 0; row < 3; ++row) EXPECT_EQ(numbersIn(lines[3 + row]), expected[row]) << lines[3 + row];
     EXPECT_EQ(WithoutTrailingBlanks(lines[6]), DeterminantLine("1", "orientation kept"));
-    const std::vector<std::string> cornerA{additions::numbers::Shortest(kWidest), additions::numbers::Shortest(1.3063205732269528e-11), "0", "0"};
+    const std::vector<std::string> cornerA{additions::numbers::Shortest(kWidest),
+                                           additions::numbers::Shortest(1.3063205732269528e-11), "0", "0"};
     EXPECT_EQ(numbersIn(lines[8]), cornerA) << lines[8];
     EXPECT_LE(static_cast<int>(lines[8].size()), additions::numbers::WidestLine());
     EXPECT_EQ(static_cast<int>(lines.size()), additions::numbers::kMostLines);
@@ -97,8 +99,10 @@ TEST(NumbersLines, InEveryLanguageTheColumnsLineUpAndTheNumbersHaveItsDecimalSig
     for (const additions::i18n::TLanguage& language : additions::i18n::Languages()) {
         SCOPED_TRACE(language.code);
         additions::i18n::Use(language);
-        const std::vector<std::string> lines = additions::numbers::FrameLines(frame, {TPixelPoint{1, 2}, TPixelPoint{3, 4}, TPixelPoint{5, 6}});
-        for (const std::string& line : lines) EXPECT_LE(wordStarts(line).second, additions::numbers::WidestLine()) << line;
+        const std::vector<std::string> lines =
+            additions::numbers::FrameLines(frame, {TPixelPoint{1, 2}, TPixelPoint{3, 4}, TPixelPoint{5, 6}});
+        for (const std::string& line : lines)
+            EXPECT_LE(wordStarts(line).second, additions::numbers::WidestLine()) << line;
         // The matrix's rows end in three numbers, the corners' lines in two and a pixel.
         const std::vector<int> second = wordStarts(lines[3]).first, third = wordStarts(lines[4]).first;
         ASSERT_EQ(second.size(), 3u) << lines[3];

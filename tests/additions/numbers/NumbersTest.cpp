@@ -88,11 +88,14 @@ protected:
 TEST_F(NumbersTest, TheTableHoldsEveryFrameOfARunExactly) {
     std::string header;
     const std::vector<Row> table = WrittenTable(&header);
-    EXPECT_EQ(header, "movie,frame,parameter,m11,m12,m13,m21,m22,m23,m31,m32,m33,ax,ay,bx,by,cx,cy,"
-                      "apx,apy,bpx,bpy,cpx,cpy,det");
+    EXPECT_EQ(header,
+              "movie,frame,parameter,m11,m12,m13,m21,m22,m23,m31,m32,m33,ax,ay,bx,by,cx,cy,"
+              "apx,apy,bpx,bpy,cpx,cpy,det");
 
     std::vector<std::pair<TMovieFrame, std::array<TPixelPoint, 3>>> frames;
-    Control_Panel->OnFrame = [&](const TMovieFrame& f) { frames.push_back({f, additions::numbers::PixelsOf(f, *Draw2D)}); };
+    Control_Panel->OnFrame = [&](const TMovieFrame& f) {
+        frames.push_back({f, additions::numbers::PixelsOf(f, *Draw2D)});
+    };
     ClickTriangle();
     FastTicks ticks;
     ClickMovies();
@@ -116,7 +119,8 @@ TEST_F(NumbersTest, TheTableHoldsEveryFrameOfARunExactly) {
             EXPECT_EQ(row[kApx + 2 * c + 1], std::to_string(pixels[c].Y));
         }
         // From the table's own entries, as a reader of it would check it.
-        const double det = ExactDeterminant(Real(row[kM11]), Real(row[kM11 + 1]), Real(row[kM11 + 3]), Real(row[kM11 + 4]));
+        const double det =
+            ExactDeterminant(Real(row[kM11]), Real(row[kM11 + 1]), Real(row[kM11 + 3]), Real(row[kM11 + 4]));
         EXPECT_EQ(Real(row[kDet]), det);
         EXPECT_EQ(row[kDet], additions::numbers::Shortest(det)) << "the shortest decimal that reads back";
     }
@@ -167,7 +171,7 @@ TEST_F(NumbersTest, RowsAgreeWithValuesWorkedOutByHand) {
     EXPECT_EQ(last[kFrame], "40");
     EXPECT_EQ(Real(last[kParameter]), f);
     EXPECT_EQ(matrix(last), (std::array{f, 0.0, 0.0, 0.0, f, 0.0, 0.0, 0.0, 1.0}));
-    EXPECT_EQ(Real(last[kAx]), -6 * f);   // the mirrored corner (-6, 2)
+    EXPECT_EQ(Real(last[kAx]), -6 * f);  // the mirrored corner (-6, 2)
     EXPECT_EQ(Real(last[kAx + 1]), 2 * f);
 }
 
@@ -220,11 +224,12 @@ TEST_F(NumbersWindowTest, DuringARunItShowsTheFrameOfTheRunThatDraws) {
     std::vector<std::string> seen;
     ticks.OnTick = [&](int n) {
         if (n == 12 || n == 130 || n == 170) seen.push_back(FirstLine().simplified().toStdString());
-        if (n == 130) Soon([&] {
-            // A nested run's first frame.
-            QTimer::singleShot(0, [&] { seen.push_back(FirstLine().simplified().toStdString()); });
-            ClickMovies();
-        });
+        if (n == 130)
+            Soon([&] {
+                // A nested run's first frame.
+                QTimer::singleShot(0, [&] { seen.push_back(FirstLine().simplified().toStdString()); });
+                ClickMovies();
+            });
     };
     ClickMovies();
     // The 12th wait follows rotation frame 12; the 130th follows flip frame 29 (100 frames and

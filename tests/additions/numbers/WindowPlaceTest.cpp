@@ -19,10 +19,10 @@ TEST(WindowPlace, BesideWhereThereIsRoomBelowWhereNotSmallerOnlyWhereNothingElse
         bool whole;
     };
     const Case cases[] = {
-        {{1700, 1000}, {766, 126}, true},   // right of the drawing window, at its top
-        {{1280, 1024}, {766, 126}, true},   // just room enough on the right
-        {{1100, 1024}, {39, 652}, true},    // below both
-        {{1024, 768}, {39, 652}, false},    // below both, shorter, with scroll bars
+        {{1700, 1000}, {766, 126}, true},  // right of the drawing window, at its top
+        {{1280, 1024}, {766, 126}, true},  // just room enough on the right
+        {{1100, 1024}, {39, 652}, true},   // below both
+        {{1024, 768}, {39, 652}, false},   // below both, shorter, with scroll bars
     };
     for (const Case& c : cases) {
         const QRect screen(QPoint(0, 0), c.screen);

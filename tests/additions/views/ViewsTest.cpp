@@ -85,10 +85,10 @@ QImage Png(const QStringList& arguments) {
 
 // Nine frames: the first, a middle one and the last of each movie, with the flip's turn.
 const std::vector<std::pair<const char*, additions::views::TMoment>> kMoments{
-    {"rotation:1", {TMovie::Rotation, 1}},   {"rotation:50", {TMovie::Rotation, 50}},
+    {"rotation:1", {TMovie::Rotation, 1}},     {"rotation:50", {TMovie::Rotation, 50}},
     {"rotation:100", {TMovie::Rotation, 100}}, {"flip:1", {TMovie::Flip, 1}},
-    {"flip:21", {TMovie::Flip, 21}},         {"flip:41", {TMovie::Flip, 41}},
-    {"scaling:1", {TMovie::Scaling, 1}},     {"scaling:20", {TMovie::Scaling, 20}},
+    {"flip:21", {TMovie::Flip, 21}},           {"flip:41", {TMovie::Flip, 41}},
+    {"scaling:1", {TMovie::Scaling, 1}},       {"scaling:20", {TMovie::Scaling, 20}},
     {"scaling:40", {TMovie::Scaling, 40}},
 };
 
@@ -103,8 +103,7 @@ TEST_F(Views, TheUnitVectorsEndAtTheMatrixRowsAndLeaveTheRestOfThePicture) {
     std::map<std::string, TCapture> captured;
     Run(layer, [&](const TMovieFrame& f) {
         for (const auto& [name, moment] : kMoments)
-            if (moment.Is(f) && !captured.contains(name))
-                captured[name] = Capture(f, *layer.Layer());
+            if (moment.Is(f) && !captured.contains(name)) captured[name] = Capture(f, *layer.Layer());
     });
     ASSERT_EQ(captured.size(), kMoments.size());
     for (const auto& [name, moment] : kMoments) {
@@ -193,7 +192,8 @@ TEST_F(Views, TheCornerPathsHoldEveryFramesCornersOfTheMovie) {
         std::set<std::pair<int, int>> expected;
         for (auto [x, y] : visited)
             for (auto [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-                if (x + dx >= 0 && y + dy >= 0 && x + dx < l.Width() && y + dy < l.Height()) expected.insert({x + dx, y + dy});
+                if (x + dx >= 0 && y + dy >= 0 && x + dx < l.Width() && y + dy < l.Height())
+                    expected.insert({x + dx, y + dy});
         EXPECT_EQ(drawn, expected);
         for (auto [x, y] : visited) EXPECT_EQ(l.ColourAt(x, y), additions::views::kViewColours.corners);
     });
@@ -207,12 +207,15 @@ TEST_F(Views, WhatEachFrameRedrawsIsWhatADrawingFromNothingGives) {
     layer.SetShown(TViewSet::All());
     // Views switched at some waits, one at a time and all at once.
     const std::map<int, TViewSet> switches{
-        {30, TViewSet::All().With(TView::Paths, false)}, {60, TViewSet::All()},
-        {90, TViewSet().With(TView::Names)},             {110, TViewSet::All().With(TView::Square, false)},
-        {125, TViewSet::All()},                          {170, TViewSet()},
+        {30, TViewSet::All().With(TView::Paths, false)},
+        {60, TViewSet::All()},
+        {90, TViewSet().With(TView::Names)},
+        {110, TViewSet::All().With(TView::Square, false)},
+        {125, TViewSet::All()},
+        {170, TViewSet()},
         {175, TViewSet::All()},
     };
-    std::vector<TMovieFrame> movie;   // the frames of the movie playing
+    std::vector<TMovieFrame> movie;  // the frames of the movie playing
     int wait = 0;
     Run(layer, [&](const TMovieFrame& f) {
         if (f.frame == 1 && (movie.empty() || movie.back().movie != f.movie)) movie.clear();

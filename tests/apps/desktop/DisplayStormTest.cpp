@@ -23,7 +23,8 @@ int EnvInt(const char* name, int fallback) {
 using DisplayStorm = RealProgram;
 
 TEST_F(DisplayStorm, RandomClicksDragsAndResizesThenExit) {
-    const unsigned seed = static_cast<unsigned>(EnvInt("GEOMOVIES_STORM_SEED", static_cast<int>(std::random_device{}())));
+    const unsigned seed =
+        static_cast<unsigned>(EnvInt("GEOMOVIES_STORM_SEED", static_cast<int>(std::random_device{}())));
     const int seconds = EnvInt("GEOMOVIES_DISPLAY_STORM_SECONDS", 120);
     std::printf("display storm seed %u for %d s (replay with GEOMOVIES_STORM_SEED=%u)\n", seed, seconds, seed);
     std::mt19937 rng(seed);
@@ -40,16 +41,28 @@ TEST_F(DisplayStorm, RandomClicksDragsAndResizesThenExit) {
             ++moviesClicks;
             command = {"mousemove", QString::number(kMoviesButton.x), QString::number(kMoviesButton.y), "click", "1"};
         } else if (pick < 30) {
-            command = {"mousemove", QString::number(kTriangleButton.x), QString::number(kTriangleButton.y), "click", "1"};
+            command = {"mousemove", QString::number(kTriangleButton.x), QString::number(kTriangleButton.y), "click",
+                       "1"};
         } else if (pick < 55) {
             const int x = kSliderLeft + kSliderWidth / 3;
-            command = {"mousemove", QString::number(x), QString::number(kSliderTop + uniform(0, kSliderHeight)),
-                       "mousedown", "1", "mousemove", QString::number(x), QString::number(kSliderTop + uniform(-30, kSliderHeight + 30)),
-                       "mouseup", "1"};
+            command = {"mousemove",
+                       QString::number(x),
+                       QString::number(kSliderTop + uniform(0, kSliderHeight)),
+                       "mousedown",
+                       "1",
+                       "mousemove",
+                       QString::number(x),
+                       QString::number(kSliderTop + uniform(-30, kSliderHeight + 30)),
+                       "mouseup",
+                       "1"};
         } else if (pick < 70) {
             command = {"key", uniform(0, 1) ? "Down" : "Up"};
         } else if (pick < 90) {
-            command = {"search", "--name", "^Movies$", "windowsize", QString::number(uniform(1, 1400)),
+            command = {"search",
+                       "--name",
+                       "^Movies$",
+                       "windowsize",
+                       QString::number(uniform(1, 1400)),
                        QString::number(uniform(1, 1000))};
         } else {
             // Anywhere on either window, the drawing included, but never on "Exit": that is

@@ -36,7 +36,8 @@ std::vector<std::string> FinalPictureFaults(const QImage& shot, const QImage& sc
         if (ImagePixel(shot, p.first, p.second) != (~ImagePixel(scene, p.first, p.second) & 0xFFFFFF))
             faults.push_back("final corner not drawn at " + at(p));
     for (const designpicture::Pixel& p : designpicture::kTriangle)
-        if (ImagePixel(shot, p.first, p.second) != Rgb(255, 255, 255)) faults.push_back("scene corner left at " + at(p));
+        if (ImagePixel(shot, p.first, p.second) != Rgb(255, 255, 255))
+            faults.push_back("scene corner left at " + at(p));
     return faults;
 }
 
@@ -69,7 +70,6 @@ bool BothWindowsShown(const QImage& shot) {
 }
 
 }  // namespace
-
 
 TEST_F(RealProgram, StartsWithBothWindowsSideBySideAndExitEndsWithStatusZero) {
     Start();
@@ -105,7 +105,8 @@ TEST_F(SceneProgram, TriangleDrawsTheAxesAndTheTriangle) {
     for (int column : kTickColumns)
         for (int row = kAxisRow - 3; row <= kAxisRow + 2; ++row) EXPECT_EQ(ImagePixel(shot, column, row), red);
     for (int row : kTickRows)
-        for (int column = kAxisColumn - 3; column <= kAxisColumn + 2; ++column) EXPECT_EQ(ImagePixel(shot, column, row), red);
+        for (int column = kAxisColumn - 3; column <= kAxisColumn + 2; ++column)
+            EXPECT_EQ(ImagePixel(shot, column, row), red);
     // Each label's box holds red text.
     for (int column : kTickColumns) {
         int text = 0;
@@ -129,13 +130,12 @@ TEST_F(SceneProgram, MoviesEndsWithTheTwoFinalTriangles) {
     SaveWindows(Shot("flip"), "flip");
     // The run takes some 10 s; a slow machine may take longer, so look until it is over.
     QThread::msleep(1000 + 182 * 50 + 500 - kMidFlipMs);
-    const QImage after = ShotWhen([&](const QImage& shot) { return FinalPictureFaults(shot, before).empty(); },
-                                  "after-movies", 30000);
+    const QImage after =
+        ShotWhen([&](const QImage& shot) { return FinalPictureFaults(shot, before).empty(); }, "after-movies", 30000);
     EXPECT_EQ(FinalPictureFaults(after, before), std::vector<std::string>{});
     Click(kExitButton);
     EXPECT_EQ(ExitStatus(), 0);
 }
-
 
 namespace {
 
@@ -146,14 +146,14 @@ QImage Picture(const QImage& shot) { return shot.copy(kImageLeft, kImageTop, 500
 TEST_F(SceneProgram, SpacePausesNStepsOnePictureAndSpaceResumesToTheFinalPicture) {
     const QImage before = StartWithScene("before-pause");
     Click(kMoviesButton);
-    QThread::msleep(2000);   // the first tick, then a score of rotation frames
+    QThread::msleep(2000);  // the first tick, then a score of rotation frames
     ASSERT_EQ(Run("xdotool", {"search", "--onlyvisible", "--name", "^Movies$", "windowfocus", "--sync"}), 0);
     ASSERT_EQ(Run("xdotool", {"key", "space"}), 0);
     QElapsedTimer clock;
     clock.start();
     while (!WindowShows("Movies (paused)") && clock.elapsed() < 10000) QThread::msleep(50);
     ASSERT_TRUE(WindowShows("Movies (paused)"));
-    QThread::msleep(300);   // a frame drawn just before the pause reaches the screen
+    QThread::msleep(300);  // a frame drawn just before the pause reaches the screen
     const QImage paused = Picture(Shot("paused"));
     QThread::msleep(1000);  // twenty ticks at the slider's "max"
     EXPECT_EQ(Picture(Shot("still-paused")), paused) << "the picture moved while paused";
@@ -166,8 +166,8 @@ TEST_F(SceneProgram, SpacePausesNStepsOnePictureAndSpaceResumesToTheFinalPicture
     EXPECT_EQ(Picture(Shot("stepped-still")), stepped) << "more than one picture after one step";
 
     ASSERT_EQ(Run("xdotool", {"key", "space"}), 0);
-    const QImage after = ShotWhen([&](const QImage& shot) { return FinalPictureFaults(shot, before).empty(); },
-                                  "after-pause", 30000);
+    const QImage after =
+        ShotWhen([&](const QImage& shot) { return FinalPictureFaults(shot, before).empty(); }, "after-pause", 30000);
     EXPECT_EQ(FinalPictureFaults(after, before), std::vector<std::string>{});
     EXPECT_TRUE(WindowShows("Movies"));
     Click(kExitButton);
@@ -180,19 +180,21 @@ TEST_F(SceneProgram, SpacePausesNStepsOnePictureAndSpaceResumesToTheFinalPicture
 TEST_F(SceneProgram, AMomentOpensPausedAtItsFrameAndResumesToTheFinalPicture) {
     QTemporaryDir dir;
     const QString expected = dir.filePath("flip21.png"), scene = dir.filePath("scene.png");
-    ASSERT_EQ(testprogram::RunGeomovies({"--triangle", expected, "--at", "flip:21", "--show", "square,names"}).status, 0);
+    ASSERT_EQ(testprogram::RunGeomovies({"--triangle", expected, "--at", "flip:21", "--show", "square,names"}).status,
+              0);
     ASSERT_EQ(testprogram::RunGeomovies({"--triangle", scene}).status, 0);
     Start({"--at", "flip:21", "--show", "square,names", "--speed", "1"}, "Movies (paused)");
     const QImage want = QImage(expected).convertToFormat(QImage::Format_RGB32);
     const QImage paused = Picture(ShotWhen([&](const QImage& shot) { return Picture(shot) == want; }, "moment", 5000));
     EXPECT_EQ(paused, want) << "the picture at flip:21";
-    ASSERT_EQ(Run("xdotool", {"search", "--onlyvisible", "--name", "^Movies \\(paused\\)$", "windowfocus", "--sync"}), 0);
+    ASSERT_EQ(Run("xdotool", {"search", "--onlyvisible", "--name", "^Movies \\(paused\\)$", "windowfocus", "--sync"}),
+              0);
     ASSERT_EQ(Run("xdotool", {"key", "2", "key", "3", "key", "space"}), 0);
     // The scene where a screenshot has it.
     QImage before(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
     QPainter(&before).drawImage(kImageLeft, kImageTop, QImage(scene));
-    const QImage after = ShotWhen([&](const QImage& shot) { return FinalPictureFaults(shot, before).empty(); },
-                                  "moment-after", 30000);
+    const QImage after =
+        ShotWhen([&](const QImage& shot) { return FinalPictureFaults(shot, before).empty(); }, "moment-after", 30000);
     EXPECT_EQ(FinalPictureFaults(after, before), std::vector<std::string>{});
     EXPECT_TRUE(WindowShows("Movies"));
     Click(kExitButton);
@@ -226,8 +228,8 @@ TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
         QThread::msleep(700);
         // A screenshot taken while a repaint is being sent may catch it half way: the next
         // one, a moment later, does not.
-        const QImage shot = ShotWhen([&](const QImage& s) { return heldIndex(s) >= 0; },
-                                     qPrintable(QString("slow-%1").arg(i)), 300);
+        const QImage shot =
+            ShotWhen([&](const QImage& s) { return heldIndex(s) >= 0; }, qPrintable(QString("slow-%1").arg(i)), 300);
         seen.push_back(heldIndex(shot));
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), -1), 0) << "a screenshot showed no picture the program held";
@@ -262,9 +264,11 @@ TEST_F(SceneProgram, AReaderGrabbingThePictureNonstopSeesOnlyWholeFrames) {
         Click(kMoviesButton);
         ASSERT_TRUE(reader.waitForFinished(static_cast<int>(kMostSeconds * 1000) + 30000));
         said = reader.readAllStandardOutput().trimmed();
-        EXPECT_EQ(reader.exitCode(), 0) << "run " << run << ": " << said.toStdString() << "; see " << unheld.toStdString();
+        EXPECT_EQ(reader.exitCode(), 0) << "run " << run << ": " << said.toStdString() << "; see "
+                                        << unheld.toStdString();
         // However fast the reader, it saw the picture move.
-        const QRegularExpressionMatch changes = QRegularExpression("changes (\\d+)").match(QString::fromLocal8Bit(said));
+        const QRegularExpressionMatch changes =
+            QRegularExpression("changes (\\d+)").match(QString::fromLocal8Bit(said));
         EXPECT_GE(changes.captured(1).toInt(), 2) << "the reader saw no movie: " << said.toStdString();
         Click(kExitButton);
         EXPECT_EQ(ExitStatus(), 0);
@@ -341,7 +345,7 @@ protected:
 
 TEST_F(WideScreenProgram, MShowsTheNumbersBesideTheOthersAndTheyFollowTheFrames) {
     StartWithScene("numbers-scene");
-    ASSERT_EQ(Run("xdotool", {"key", "m"}), 0);   // the control panel is the active window
+    ASSERT_EQ(Run("xdotool", {"key", "m"}), 0);  // the control panel is the active window
     QElapsedTimer clock;
     clock.start();
     while (!WindowShows("Numbers") && clock.elapsed() < 10000) QThread::msleep(50);

@@ -40,14 +40,14 @@ TEST_F(RealProgram, TheRightButtonOpensTheDrawingWindowsMenu) {
               0);
     // The three entries' text alone covers more than this.
     constexpr int kEntriesText = 600;
-    const QImage open = ShotWhen([&](const QImage& shot) { return ChangedBelowThePointer(shot, scene) > kEntriesText; },
-                                 "menu-open");
+    const QImage open =
+        ShotWhen([&](const QImage& shot) { return ChangedBelowThePointer(shot, scene) > kEntriesText; }, "menu-open");
     EXPECT_GT(ChangedBelowThePointer(open, scene), kEntriesText);
     ASSERT_EQ(Run("xdotool", {"key", "Escape"}), 0);
     // An open menu holds the pointer: a click before it has gone would only close it, as on
     // any desktop, and a slow machine may still be closing it.
-    const QImage closed = ShotWhen([&](const QImage& shot) { return ChangedBelowThePointer(shot, scene) == 0; },
-                                   "menu-closed");
+    const QImage closed =
+        ShotWhen([&](const QImage& shot) { return ChangedBelowThePointer(shot, scene) == 0; }, "menu-closed");
     ASSERT_EQ(ChangedBelowThePointer(closed, scene), 0);
     Click(kExitButton);
     EXPECT_EQ(ExitStatus(), 0);

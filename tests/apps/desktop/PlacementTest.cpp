@@ -51,7 +51,7 @@ using NumbersPlacement = DesktopProgram;
 TEST_P(NumbersPlacement, NumbersStandsInsideTheScreenAndNoFrameOverlapsAnother) {
     StartWindowManager();
     Start();
-    ASSERT_EQ(Run("xdotool", {"key", "m"}), 0);   // the control panel is the active window
+    ASSERT_EQ(Run("xdotool", {"key", "m"}), 0);  // the control panel is the active window
     const std::vector<const char*> titles{"Control Panel", "Movies", "Numbers"};
     std::vector<QRect> frames;
     for (const char* title : titles) frames.push_back(FramedPlaceOf(title).frame);
@@ -59,8 +59,8 @@ TEST_P(NumbersPlacement, NumbersStandsInsideTheScreenAndNoFrameOverlapsAnother) 
         EXPECT_FALSE(frames[i].isEmpty()) << titles[i];
         EXPECT_TRUE(Screen().contains(frames[i])) << Describe(titles[i], frames[i]);
         for (std::size_t j = i + 1; j < frames.size(); ++j)
-            EXPECT_FALSE(frames[i].intersects(frames[j])) << Describe(titles[i], frames[i]) << " and "
-                                                          << Describe(titles[j], frames[j]);
+            EXPECT_FALSE(frames[i].intersects(frames[j]))
+                << Describe(titles[i], frames[i]) << " and " << Describe(titles[j], frames[j]);
     }
     ClickPanel(kExitCentre);
     EXPECT_EQ(ExitStatus(), 0);
@@ -88,8 +88,10 @@ TEST_P(ZoomedPlacement, ZoomedWindowsStayOnTheScreenWithThePictureInExactBlocks)
     ASSERT_EQ(drawing.client.size(), QSize(1000, 1000));
 
     ClickPanel(kTriangleCentre, 2);
-    const auto shown = [&](const QImage& shot) { return shot.copy(drawing.client).convertToFormat(QImage::Format_RGB32); };
-    const QImage expected = picture.scaled(1000, 1000);   // nearest pixel: 2 x 2 blocks
+    const auto shown = [&](const QImage& shot) {
+        return shot.copy(drawing.client).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage expected = picture.scaled(1000, 1000);  // nearest pixel: 2 x 2 blocks
     const QImage shot = ShotWhen([&](const QImage& s) { return !s.isNull() && shown(s) == expected; }, "zoom-2");
     EXPECT_TRUE(shown(shot) == expected) << "the zoomed picture differs from the exported one in 2 x 2 blocks";
     ClickPanel(kExitCentre, 2);

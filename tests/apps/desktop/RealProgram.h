@@ -22,7 +22,9 @@ namespace realdisplay {
 inline QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
 
 // A pixel of the drawing window's image, read off a screenshot.
-inline QRgb ImagePixel(const QImage& shot, int x, int y) { return shot.pixel(kImageLeft + x, kImageTop + y) & 0xFFFFFF; }
+inline QRgb ImagePixel(const QImage& shot, int x, int y) {
+    return shot.pixel(kImageLeft + x, kImageTop + y) & 0xFFFFFF;
+}
 
 class RealProgram : public ::testing::Test {
 protected:
@@ -83,7 +85,9 @@ protected:
         p.waitForFinished(10000);
         const QStringList v = QString::fromLatin1(p.readAllStandardOutput()).split(' ');
         if (p.exitCode() != 0 || v.size() != 10) return {};
-        const auto at = [&](int i) { return QRect(v[i].toInt(), v[i + 1].toInt(), v[i + 2].toInt(), v[i + 3].toInt()); };
+        const auto at = [&](int i) {
+            return QRect(v[i].toInt(), v[i + 1].toInt(), v[i + 2].toInt(), v[i + 3].toInt());
+        };
         return {at(1), at(6)};
     }
 
@@ -96,10 +100,11 @@ protected:
         ASSERT_TRUE(program.waitForStarted(10000));
         QElapsedTimer clock;
         clock.start();
-        while (!(WindowShows(drawingCaption) && WindowShows("Control Panel")) && clock.elapsed() < 20000) QThread::msleep(50);
+        while (!(WindowShows(drawingCaption) && WindowShows("Control Panel")) && clock.elapsed() < 20000)
+            QThread::msleep(50);
         ASSERT_TRUE(WindowShows(drawingCaption)) << x.Report().toStdString();
         ASSERT_TRUE(WindowShows("Control Panel"));
-        QThread::msleep(400);   // the first paint
+        QThread::msleep(400);  // the first paint
     }
     void Click(Button b) const {
         ASSERT_EQ(Run("xdotool", {"mousemove", QString::number(b.x), QString::number(b.y), "click", "1"}), 0);

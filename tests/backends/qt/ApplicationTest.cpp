@@ -20,8 +20,8 @@ class TInner : public forms::TForm {
 public:
     void Create() { forms::BuildForm(*this, Design()); }
     static const forms::FormDesign<TInner>& Design() {
-        static const forms::FormDesign<TInner> d{"Inner", {10, 20, 108, 127}, picture::clWhite, true,
-                                                 {"MS Sans Serif", -10}, true, nullptr, {}};
+        static const forms::FormDesign<TInner> d{
+            "Inner", {10, 20, 108, 127}, picture::clWhite, true, {"MS Sans Serif", -10}, true, nullptr, {}};
         return d;
     }
 };
@@ -39,9 +39,15 @@ public:
     void Create() { forms::BuildForm(*this, Design()); }
     static const forms::FormDesign<TOuter>& Design() {
         using namespace forms;
-        static const FormDesign<TOuter> d{"Outer", {200, 20, 208, 127}, clWhite, false, {"MS Sans Serif", -10},
-                                          true, &TOuter::MakeInner,
-                                          {ButtonDesign<TOuter>{&TOuter::Button1, {5, 5, 60, 25}, "Boom", &TOuter::Boom}}};
+        static const FormDesign<TOuter> d{
+            "Outer",
+            {200, 20, 208, 127},
+            clWhite,
+            false,
+            {"MS Sans Serif", -10},
+            true,
+            &TOuter::MakeInner,
+            {ButtonDesign<TOuter>{&TOuter::Button1, {5, 5, 60, 25}, "Boom", &TOuter::Boom}}};
         return d;
     }
 };

@@ -50,11 +50,11 @@ TEST(Timer, StoringTheSameIntervalDoesNotRestartIt) {
 
 TEST(Timer, AtMostOneTickIsPendingHoweverManyPeriodsPassed) {
     CountingTimer t;
-    QThread::msleep(100);                      // five periods without taking messages
+    QThread::msleep(100);  // five periods without taking messages
     QCoreApplication::processEvents();
     EXPECT_EQ(t.ticks, 1);
     RunEventsFor(200);
-    EXPECT_GE(t.ticks, 2);   // and it goes on ticking
+    EXPECT_GE(t.ticks, 2);  // and it goes on ticking
 }
 
 TEST(Timer, AFailedRestartReportsNotEnoughTimersAndStopsIt) {
@@ -85,7 +85,7 @@ TEST(Timer, AQuietTimerWakesNobodyUntilWatchedThenTakesUpItsRhythm) {
     CountingTimer t;
     t.timer.SetQuietWhenUnwatched(true);
     const int startsBefore = t.starts;
-    RunEventsFor(100);   // five periods with nobody watching
+    RunEventsFor(100);  // five periods with nobody watching
     EXPECT_EQ(t.ticks, 0);
     EXPECT_EQ(t.starts, startsBefore) << "a quiet timer asked for a wake-up";
     EXPECT_TRUE(t.timer.Running());

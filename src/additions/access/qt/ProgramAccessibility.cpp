@@ -26,7 +26,8 @@ namespace {
 
 QAccessibleInterface* Interface(const QString&, QObject* object) {
     if (auto* view = dynamic_cast<numbers::TNumbersView*>(object)) return new TNumbersText(view);
-    if (auto* window = dynamic_cast<numbers::TNumbersWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* window = dynamic_cast<numbers::TNumbersWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* slider = dynamic_cast<forms::TTrackBar*>(object)) return new TSpeedAccessible(slider);
     return nullptr;
 }
@@ -34,20 +35,26 @@ QAccessibleInterface* Interface(const QString&, QObject* object) {
 // The keys that move the slider; one that leaves it where it was has met an end.
 bool MovesSlider(const QKeyEvent& key) {
     switch (key.key()) {
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-        return key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
-    default:
-        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+    default: return false;
     }
 }
 
 }  // namespace
 
 TProgramAccessibility::TProgramAccessibility(TDraw2D& drawing, TControl_Panel& panel)
-    : QObject(&drawing), panel_(&panel),
+    : QObject(&drawing),
+      panel_(&panel),
       narrator_(drawing, [this]() -> const TMoviePause* { return panel_ ? &panel_->Pause : nullptr; }),
-      notice_(new TSpokenNotice(drawing)), pace_(panel.TrackBar1->Position()) {
+      notice_(new TSpokenNotice(drawing)),
+      pace_(panel.TrackBar1->Position()) {
     InstallInterfaces();
     forms::TTrackBar& speed = *panel.TrackBar1;
     forms::MakeAnewUnless<TSpeedAccessible>(speed);
@@ -73,7 +80,9 @@ void TProgramAccessibility::InstallInterfaces() {
     (void)installed;
 }
 
-QString TProgramAccessibility::PaceInWords(int position) { return QString::fromStdString(access::PaceInWords(position)); }
+QString TProgramAccessibility::PaceInWords(int position) {
+    return QString::fromStdString(access::PaceInWords(position));
+}
 
 void TProgramAccessibility::ShowPace(int position) {
     if (!panel_) return;

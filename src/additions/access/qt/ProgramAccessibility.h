@@ -52,7 +52,7 @@ private:
     QPointer<TControl_Panel> panel_;
     TPictureNarrator narrator_;
     TSpokenNotice* notice_;
-    int pace_;   // the slider's position when its pace was last told
+    int pace_;  // the slider's position when its pace was last told
 };
 
 }  // namespace additions::access

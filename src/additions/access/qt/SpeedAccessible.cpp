@@ -9,7 +9,7 @@ namespace {
 struct TStep {
     const char* name;
     const char* description;
-    int by;   // down the slider is slower
+    int by;  // down the slider is slower
 };
 constexpr TStep kSteps[] = {{"Faster", "One step faster, up the slider", -1},
                             {"Slower", "One step slower, down the slider", +1}};

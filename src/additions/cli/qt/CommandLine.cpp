@@ -33,8 +33,12 @@ const forms::TrackBarSettings& Slider() {
 }
 int FastestFrameTimeMs() { return Slider().min * kMillisecondsPerSliderStep; }
 int SlowestFrameTimeMs() { return Slider().max * kMillisecondsPerSliderStep; }
-QString SizeText(const forms::Bounds& b, const char* by) { return QStringLiteral("%1%2%3").arg(b.width).arg(by).arg(b.height); }
-QString PictureSize() { return SizeText(DesignedControl<forms::ImageDesign<TDraw2D>>(TDraw2D::Design()).bounds, " x "); }
+QString SizeText(const forms::Bounds& b, const char* by) {
+    return QStringLiteral("%1%2%3").arg(b.width).arg(by).arg(b.height);
+}
+QString PictureSize() {
+    return SizeText(DesignedControl<forms::ImageDesign<TDraw2D>>(TDraw2D::Design()).bounds, " x ");
+}
 QString WindowSize() { return SizeText(TDraw2D::Design().bounds, "x"); }
 
 // The export options: each writes one file of one kind.
@@ -48,36 +52,39 @@ struct TExportOption {
 std::array<TExportOption, 3> ExportOptions() {
     return {
         TExportOption{"triangle", TAction::ExportTriangle, "png",
-                      i18n::QTr("CommandLine", "Draw \"Triangle\" and write the %1 picture to FILE.png, without a window; "
-                                     "with --at, the picture at that frame of the movies.")
+                      i18n::QTr("CommandLine",
+                                "Draw \"Triangle\" and write the %1 picture to FILE.png, without a window; "
+                                "with --at, the picture at that frame of the movies.")
                           .arg(PictureSize())},
         TExportOption{"movies", TAction::ExportMovies, "gif",
-                      i18n::QTr("CommandLine", "Play \"Triangle\" and \"Movies\" and write them to FILE.gif as an animated GIF, "
-                                     "without a window and without waiting for the timer.")},
+                      i18n::QTr("CommandLine",
+                                "Play \"Triangle\" and \"Movies\" and write them to FILE.gif as an animated GIF, "
+                                "without a window and without waiting for the timer.")},
         TExportOption{"numbers", TAction::ExportNumbers, "csv",
-                      i18n::QTr("CommandLine", "Play \"Triangle\" and \"Movies\" and write every frame's movie, parameter, "
-                                     "matrix, corners and determinant to FILE.csv, without a window and without "
-                                     "waiting for the timer.")},
+                      i18n::QTr("CommandLine",
+                                "Play \"Triangle\" and \"Movies\" and write every frame's movie, parameter, "
+                                "matrix, corners and determinant to FILE.csv, without a window and without "
+                                "waiting for the timer.")},
     };
 }
 
 QString Description() {
     //: --help's opening; the key names and the window's and views' names as the program shows them
     return i18n::QTr("CommandLine",
-    "A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.\n"
-    "Without options it opens the control panel and the drawing window.\n"
-    "\n"
-    "Keys in the windows:\n"
-    "  Tab                     Triangle, Movies, Exit and the speed slider in turn\n"
-    "  Up, Down, Page Up, Page Down, Home, End   move the speed slider\n"
-    "  Space or P              pause or resume a movie\n"
-    "  Right or N              while paused, the next frame\n"
-    "  M                       show or hide the Numbers window\n"
-    "  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths\n"
-    "  Ctrl+C                  copy the picture\n"
-    "  Ctrl+S                  save the picture as PNG\n"
-    "  Menu or Shift+F10       the drawing window's menu\n"
-    "  In Numbers: the arrows, Home, End   move a screen reader's caret");
+                     "A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.\n"
+                     "Without options it opens the control panel and the drawing window.\n"
+                     "\n"
+                     "Keys in the windows:\n"
+                     "  Tab                     Triangle, Movies, Exit and the speed slider in turn\n"
+                     "  Up, Down, Page Up, Page Down, Home, End   move the speed slider\n"
+                     "  Space or P              pause or resume a movie\n"
+                     "  Right or N              while paused, the next frame\n"
+                     "  M                       show or hide the Numbers window\n"
+                     "  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths\n"
+                     "  Ctrl+C                  copy the picture\n"
+                     "  Ctrl+S                  save the picture as PNG\n"
+                     "  Menu or Shift+F10       the drawing window's menu\n"
+                     "  In Numbers: the arrows, Home, End   move a screen reader's caret");
 }
 
 QString LanguageCodes() {
@@ -90,45 +97,53 @@ QString LanguageCodes() {
 struct TOptions {
     // The program's own help option: Qt's adds a --help-all for Qt's options, which the
     // program does not take.
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, i18n::QTr("CommandLine", "Displays this help.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            i18n::QTr("CommandLine", "Displays this help.")};
     QCommandLineOption size{QStringLiteral("size"),
-                            i18n::QTr("CommandLine", "Outer size of the drawing window for an export, from 1x1 to %1x%1 "
-                                           "(default %2).")
+                            i18n::QTr("CommandLine",
+                                      "Outer size of the drawing window for an export, from 1x1 to %1x%1 "
+                                      "(default %2).")
                                 .arg(kLargestExportSide)
                                 .arg(WindowSize()),
                             QStringLiteral("WxH")};
     QCommandLineOption frameTime{QStringLiteral("frame-time"),
-                                 i18n::QTr("CommandLine", "The slider's pace for --movies: %1, %2, ... %3 ms a frame (default "
-                                                "%1, the slider's \"max\").")
+                                 i18n::QTr("CommandLine",
+                                           "The slider's pace for --movies: %1, %2, ... %3 ms a frame (default "
+                                           "%1, the slider's \"max\").")
                                      .arg(FastestFrameTimeMs())
                                      .arg(FastestFrameTimeMs() + kMillisecondsPerSliderStep)
                                      .arg(SlowestFrameTimeMs()),
                                  QStringLiteral("MS")};
     QCommandLineOption at{QStringLiteral("at"),
-                          i18n::QTr("CommandLine", "With --triangle: the picture as it stands at that frame's wait of a run "
-                                         "after \"Triangle\": %1. Without an export: the windows open paused at that "
-                                         "frame, played there without waiting for the timer.")
+                          i18n::QTr("CommandLine",
+                                    "With --triangle: the picture as it stands at that frame's wait of a run "
+                                    "after \"Triangle\": %1. Without an export: the windows open paused at that "
+                                    "frame, played there without waiting for the timer.")
                               .arg(QString::fromStdString(views::MomentForm())),
                           QStringLiteral("MOVIE:FRAME")};
     QCommandLineOption show{QStringLiteral("show"),
-                            i18n::QTr("CommandLine", "With --triangle, --movies or the windows: lay these views over the "
-                                           "picture, any of %1, comma-separated.")
+                            i18n::QTr("CommandLine",
+                                      "With --triangle, --movies or the windows: lay these views over the "
+                                      "picture, any of %1, comma-separated.")
                                 .arg(QString::fromStdString(views::AllViewWords())),
                             QStringLiteral("VIEWS")};
     QCommandLineOption speed{QStringLiteral("speed"),
-                             i18n::QTr("CommandLine", "The windows: the speed slider at this position, from 1 (\"max\", "
-                                            "%1 ms a frame) to %2 (\"min\").")
+                             i18n::QTr("CommandLine",
+                                       "The windows: the speed slider at this position, from 1 (\"max\", "
+                                       "%1 ms a frame) to %2 (\"min\").")
                                  .arg(FastestFrameTimeMs())
                                  .arg(Slider().max),
                              QStringLiteral("N")};
     QCommandLineOption lang{QStringLiteral("lang"),
-                            i18n::QTr("CommandLine", "The language of the added windows, menus and spoken texts: %1 "
-                                           "(default: the system's, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).")
+                            i18n::QTr("CommandLine",
+                                      "The language of the added windows, menus and spoken texts: %1 "
+                                      "(default: the system's, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).")
                                 .arg(LanguageCodes()),
                             QStringLiteral("CODE")};
     QCommandLineOption zoom{QStringLiteral("zoom"),
-                            i18n::QTr("CommandLine", "Show both windows N times larger, for a projector: 1 to %1. Every "
-                                           "picture pixel becomes an N x N block.")
+                            i18n::QTr("CommandLine",
+                                      "Show both windows N times larger, for a projector: 1 to %1. Every "
+                                      "picture pixel becomes an N x N block.")
                                 .arg(forms::kLargestZoom),
                             QStringLiteral("N")};
 
@@ -138,7 +153,8 @@ struct TOptions {
         parser.addOption(help);
         QCommandLineOption version = parser.addVersionOption();
         for (const TExportOption& e : ExportOptions())
-            parser.addOption({QString::fromLatin1(e.name), e.description, QStringLiteral("FILE.") + QString::fromLatin1(e.suffix)});
+            parser.addOption(
+                {QString::fromLatin1(e.name), e.description, QStringLiteral("FILE.") + QString::fromLatin1(e.suffix)});
         parser.addOption(size);
         parser.addOption(frameTime);
         parser.addOption(at);
@@ -175,12 +191,15 @@ TProblem ReadExports(const QCommandLineParser& parser, TCommand& command) {
 }
 
 TProblem ReadSize(const QString& text, TCommand& command) {
-    if (command.action == TAction::RunWindows) return i18n::QTr("CommandLine", "--size is for --triangle, --movies or --numbers");
+    if (command.action == TAction::RunWindows)
+        return i18n::QTr("CommandLine", "--size is for --triangle, --movies or --numbers");
     static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,4})x([0-9]{1,4})$"));
     const QRegularExpressionMatch match = pattern.match(text);
     const int width = match.captured(1).toInt(), height = match.captured(2).toInt();
     if (!match.hasMatch() || width < 1 || height < 1 || width > kLargestExportSide || height > kLargestExportSide)
-        return i18n::QTr("CommandLine", "--size '%1' is not WxH with both from 1 to %2").arg(text).arg(kLargestExportSide);
+        return i18n::QTr("CommandLine", "--size '%1' is not WxH with both from 1 to %2")
+            .arg(text)
+            .arg(kLargestExportSide);
     command.windowSize = QSize(width, height);
     return std::nullopt;
 }
@@ -209,7 +228,8 @@ TProblem ReadMoment(const QString& text, TCommand& command) {
 }
 
 TProblem ReadViews(const QString& text, TCommand& command) {
-    if (command.action == TAction::ExportNumbers) return i18n::QTr("CommandLine", "--show is for --triangle, --movies or the windows");
+    if (command.action == TAction::ExportNumbers)
+        return i18n::QTr("CommandLine", "--show is for --triangle, --movies or the windows");
     const std::optional<views::TViewSet> views = views::ParseViews(text.toStdString());
     if (!views)
         return i18n::QTr("CommandLine", "--show '%1' is not a comma-separated list of %2, each at most once")
@@ -219,15 +239,20 @@ TProblem ReadViews(const QString& text, TCommand& command) {
 }
 
 TProblem ReadSpeed(const QString& text, TCommand& command) {
-    if (command.action != TAction::RunWindows) return i18n::QTr("CommandLine", "--speed is for the windows; --movies takes --frame-time");
+    if (command.action != TAction::RunWindows)
+        return i18n::QTr("CommandLine", "--speed is for the windows; --movies takes --frame-time");
     command.speed = moment::ParseSpeed(text.toStdString(), Slider().min, Slider().max);
     if (!command.speed)
-        return i18n::QTr("CommandLine", "--speed '%1' is not a position from %2 to %3").arg(text).arg(Slider().min).arg(Slider().max);
+        return i18n::QTr("CommandLine", "--speed '%1' is not a position from %2 to %3")
+            .arg(text)
+            .arg(Slider().min)
+            .arg(Slider().max);
     return std::nullopt;
 }
 
 TProblem ReadZoom(const QString& text, TCommand& command) {
-    if (command.action != TAction::RunWindows) return i18n::QTr("CommandLine", "--zoom is for the windows, not for an export");
+    if (command.action != TAction::RunWindows)
+        return i18n::QTr("CommandLine", "--zoom is for the windows, not for an export");
     bool ok = false;
     const int factor = text.toInt(&ok);
     if (!ok || factor < 1 || factor > forms::kLargestZoom) {
@@ -276,15 +301,16 @@ TCommand ParseCommandLine(const QStringList& arguments) {
         return command;
     }
     if (!parser.positionalArguments().isEmpty())
-        return Usage(i18n::QTr("CommandLine", "unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+        return Usage(
+            i18n::QTr("CommandLine", "unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
 
     command.frameTimeMs = FastestFrameTimeMs();
     // The export first: the other options are read in its light.
     TProblem problem = ReadExports(parser, command);
     using TReader = TProblem (*)(const QString&, TCommand&);
     const std::pair<const QCommandLineOption*, TReader> readers[] = {
-        {&options.size, ReadSize}, {&options.frameTime, ReadFrameTime}, {&options.at, ReadMoment},
-        {&options.show, ReadViews}, {&options.speed, ReadSpeed}, {&options.zoom, ReadZoom}};
+        {&options.size, ReadSize},  {&options.frameTime, ReadFrameTime}, {&options.at, ReadMoment},
+        {&options.show, ReadViews}, {&options.speed, ReadSpeed},         {&options.zoom, ReadZoom}};
     for (const auto& [option, read] : readers)
         if (!problem && parser.isSet(*option)) problem = read(parser.value(*option), command);
     return problem ? Usage(*problem) : command;

@@ -26,15 +26,15 @@ constexpr int kLargestExportSide = 8000;
 
 struct TCommand {
     TAction action = TAction::RunWindows;
-    QString output;                      // the file an export writes
-    std::optional<QSize> windowSize;     // outer size of the drawing window; none: as designed
-    int frameTimeMs = 0;                 // the slider's pace for an export; its fastest unless asked
-    int zoom = 1;                        // the windows this many times larger
-    views::TViewSet views;               // the views over an exported picture
-    std::optional<views::TMoment> at;    // --triangle: the picture at that frame's wait; the windows: opened paused there
-    std::optional<int> speed;            // the windows: the slider's position at the start
-    QString problem;                     // with UsageError: what is wrong, one line
-    QString helpText;                    // with ShowHelp
+    QString output;                    // the file an export writes
+    std::optional<QSize> windowSize;   // outer size of the drawing window; none: as designed
+    int frameTimeMs = 0;               // the slider's pace for an export; its fastest unless asked
+    int zoom = 1;                      // the windows this many times larger
+    views::TViewSet views;             // the views over an exported picture
+    std::optional<views::TMoment> at;  // --triangle: the picture at that frame's wait; the windows: opened paused there
+    std::optional<int> speed;          // the windows: the slider's position at the start
+    QString problem;                   // with UsageError: what is wrong, one line
+    QString helpText;                  // with ShowHelp
 };
 
 // arguments[0] is the program's name, as in argv.

@@ -32,8 +32,9 @@ QString WhyNoDisplay() {
 void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         //: %1 says why there is no display
-        const QString line = i18n::QTr("Messages", "the windows need a display (%1); to export without one, use "
-                                                   "--triangle FILE.png or --movies FILE.gif")
+        const QString line = i18n::QTr("Messages",
+                                       "the windows need a display (%1); to export without one, use "
+                                       "--triangle FILE.png or --movies FILE.gif")
                                  .arg(WhyNoDisplay());
         std::fprintf(stderr, "geomovies: %s\n", line.toLocal8Bit().constData());
         std::_Exit(1);

@@ -35,7 +35,8 @@ TWrite RecordTriangle(const cli::TCommand& command, THeadlessRun& run) {
     if (!command.at) return WritePng(run.Picture(), command.output);
     std::optional<TWrite> write;
     run.Movies([&] {
-        if (!write && run.LastFrame() && command.at->Is(*run.LastFrame())) write = WritePng(run.Picture(), command.output);
+        if (!write && run.LastFrame() && command.at->Is(*run.LastFrame()))
+            write = WritePng(run.Picture(), command.output);
     });
     if (!write) throw std::runtime_error("the movies never reached the frame asked for");
     return *write;
@@ -56,7 +57,8 @@ bool WriteGifTo(QIODevice& device, const TMovieRecording& recording, QString& er
 TWrite RecordGif(const cli::TCommand& command, THeadlessRun& run) {
     auto recording = std::make_shared<TMovieRecording>(RecordMovies(run, command.frameTimeMs));
     return [recording, path = command.output] {
-        return WriteWholeFile(path, [&](QIODevice& device, QString& error) { return WriteGifTo(device, *recording, error); });
+        return WriteWholeFile(path,
+                              [&](QIODevice& device, QString& error) { return WriteGifTo(device, *recording, error); });
     };
 }
 

@@ -36,7 +36,8 @@ TMoviesRecorder::~TMoviesRecorder() {
 void TMoviesRecorder::Record(const QString& path, QSize pictureSize, int frameTimeMs, const QString& views) {
     if (Recording()) return;
     path_ = QFileInfo(path).absoluteFilePath();
-    auto* progress = i18n::InDirection(new QProgressDialog(i18n::QTr("Messages", "Recording the movies\u2026"), QString(), 0, 0, &window_));
+    auto* progress = i18n::InDirection(
+        new QProgressDialog(i18n::QTr("Messages", "Recording the movies\u2026"), QString(), 0, 0, &window_));
     progress->setWindowTitle(QStringLiteral("geomovies"));
     progress->setMinimumDuration(kProgressAfterMs);
     progress->setAttribute(Qt::WA_DeleteOnClose);

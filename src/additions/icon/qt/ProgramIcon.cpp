@@ -64,18 +64,40 @@ QIcon ProgramIcon() {
 
 QString ProgramIconSvg() {
     QString svg;
-    svg += QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n").arg(kGrid);
-    svg += QString("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"%6\" stroke=\"%7\" stroke-width=\"%8\"/>\n")
-               .arg(kCard.x()).arg(kCard.y()).arg(kCard.width()).arg(kCard.height()).arg(kCardRadius)
-               .arg(kCardColor, kCardEdge).arg(kCardEdgeWidth);
+    svg += QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
+               .arg(kGrid);
+    svg += QString(
+               "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"%6\" stroke=\"%7\" "
+               "stroke-width=\"%8\"/>\n")
+               .arg(kCard.x())
+               .arg(kCard.y())
+               .arg(kCard.width())
+               .arg(kCard.height())
+               .arg(kCardRadius)
+               .arg(kCardColor, kCardEdge)
+               .arg(kCardEdgeWidth);
     for (const QLineF& a : kAxes)
-        svg += QString("  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\" stroke-linecap=\"round\"/>\n")
-                   .arg(a.x1()).arg(a.y1()).arg(a.x2()).arg(a.y2()).arg(kAxisColor).arg(kAxisWidth);
-    svg += QString("  <polygon points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-dasharray=\"%4 %5\" "
-                   "stroke-linejoin=\"round\"/>\n")
-               .arg(Points(kTurned), kTurnedColor).arg(kTurnedWidth).arg(4 * kTurnedWidth).arg(2 * kTurnedWidth);
-    svg += QString("  <polygon points=\"%1\" fill=\"%2\" stroke=\"#000000\" stroke-width=\"%3\" stroke-linejoin=\"round\"/>\n")
-               .arg(Points(kTriangle), kFillColor).arg(kEdgeWidth);
+        svg += QString(
+                   "  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\" "
+                   "stroke-linecap=\"round\"/>\n")
+                   .arg(a.x1())
+                   .arg(a.y1())
+                   .arg(a.x2())
+                   .arg(a.y2())
+                   .arg(kAxisColor)
+                   .arg(kAxisWidth);
+    svg += QString(
+               "  <polygon points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-dasharray=\"%4 %5\" "
+               "stroke-linejoin=\"round\"/>\n")
+               .arg(Points(kTurned), kTurnedColor)
+               .arg(kTurnedWidth)
+               .arg(4 * kTurnedWidth)
+               .arg(2 * kTurnedWidth);
+    svg +=
+        QString(
+            "  <polygon points=\"%1\" fill=\"%2\" stroke=\"#000000\" stroke-width=\"%3\" stroke-linejoin=\"round\"/>\n")
+            .arg(Points(kTriangle), kFillColor)
+            .arg(kEdgeWidth);
     svg += "</svg>\n";
     return svg;
 }

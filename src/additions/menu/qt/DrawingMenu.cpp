@@ -101,9 +101,13 @@ QAction* AddEntry(QMenu& menu, QWidget& window, const QString& text, const QList
 
 }  // namespace
 
-TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers, exporting::TMoviesRecorder& recorder,
-                           views::TShownViews& views)
-    : QObject(&window), window_(window), panel_(panel), recorder_(recorder), views_(views),
+TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& showNumbers,
+                           exporting::TMoviesRecorder& recorder, views::TShownViews& views)
+    : QObject(&window),
+      window_(window),
+      panel_(panel),
+      recorder_(recorder),
+      views_(views),
       menu_(NewPictureMenu(window)),
       pause_(AddPauseEntries(*menu_, window, panel)),
       copy_(AddEntry(*menu_, window, i18n::QTr("Menu", "Copy Picture"), QKeySequence::keyBindings(QKeySequence::Copy))),
@@ -146,7 +150,8 @@ TDrawingMenu::TDrawingMenu(TDraw2D& window, TControl_Panel& panel, QAction& show
 void TDrawingMenu::OfferMomentLinks(std::function<QString()> link) {
     copyLink_ = forms::AddWindowAction(window_, i18n::QTr("Menu", "Copy Link to This Moment"), {});
     menu_->insertAction(save_, copyLink_);
-    connect(copyLink_, &QAction::triggered, this, [link = std::move(link)] { QGuiApplication::clipboard()->setText(link()); });
+    connect(copyLink_, &QAction::triggered, this,
+            [link = std::move(link)] { QGuiApplication::clipboard()->setText(link()); });
 }
 
 void TDrawingMenu::UpdateEntries() {

@@ -9,7 +9,8 @@
 
 namespace additions::moment {
 
-TDesktopMoment::TDesktopMoment(TControl_Panel& panel, numbers::TNumbersWindow& numbers, views::TShownViews& views, QString siteAddress)
+TDesktopMoment::TDesktopMoment(TControl_Panel& panel, numbers::TNumbersWindow& numbers, views::TShownViews& views,
+                               QString siteAddress)
     : panel_(panel), numbers_(numbers), views_(views), siteAddress_(std::move(siteAddress)) {}
 
 void TDesktopMoment::OpenAt(const moment::TMomentLink& link) {
@@ -22,7 +23,8 @@ void TDesktopMoment::OpenAt(const moment::TMomentLink& link) {
 
 QString TDesktopMoment::Link() const {
     if (siteAddress_.isEmpty()) return {};
-    const moment::TMomentLink shown = moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.isVisible());
+    const moment::TMomentLink shown =
+        moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.isVisible());
     return siteAddress_ + QLatin1Char('#') + QString::fromStdString(moment::LinkFragment(shown));
 }
 

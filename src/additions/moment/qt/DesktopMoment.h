@@ -18,7 +18,8 @@ struct TMomentLink;
 class TDesktopMoment {
 public:
     // siteAddress: where the page is published, for links to a moment; none: no links.
-    TDesktopMoment(TControl_Panel& panel, numbers::TNumbersWindow& numbers, views::TShownViews& views, QString siteAddress);
+    TDesktopMoment(TControl_Panel& panel, numbers::TNumbersWindow& numbers, views::TShownViews& views,
+                   QString siteAddress);
 
     // From the program's loop, returning when the run it plays ends.
     void OpenAt(const moment::TMomentLink& link);

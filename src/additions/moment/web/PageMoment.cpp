@@ -18,19 +18,22 @@ namespace {
 
 void LeftOut(const char* field) {
     //: A notice on the page: %1 is the field's name as the link has it ("at", "show", "speed")
-    forms::page::ShowNotice(i18n::Filled(i18n::Tr("Page", "The link's \"%1\" cannot be read, so it is left out."), {field}));
+    forms::page::ShowNotice(
+        i18n::Filled(i18n::Tr("Page", "The link's \"%1\" cannot be read, so it is left out."), {field}));
 }
 
 }  // namespace
 
-TPageMoment::TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, views::TPageViews& views, numbers::TPageNumbers& numbers)
+TPageMoment::TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, views::TPageViews& views,
+                         numbers::TPageNumbers& numbers)
     : panel_(controlPanel), views_(views), numbers_(numbers), opening_(controlPanel) {
     drawingWindow.OnKey = [this, others = drawingWindow.OnKey](TKey key) {
         if (key != TKey::CopyLink) {
             if (others) others(key);
             return;
         }
-        const moment::TMomentLink shown = moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.Shown());
+        const moment::TMomentLink shown =
+            moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.Shown());
         forms::page::CopyLink(moment::LinkFragment(shown));
     };
 }
@@ -55,7 +58,8 @@ void TPageMoment::Open(int argc, char** argv) {
             if (shown) link.show = *shown;
             else LeftOut("show");
         } else if (name == "--speed") {
-            const std::optional<int> speed = moment::ParseSpeed(value, panel_.TrackBar1->Min(), panel_.TrackBar1->Max());
+            const std::optional<int> speed =
+                moment::ParseSpeed(value, panel_.TrackBar1->Min(), panel_.TrackBar1->Max());
             if (speed) link.speed = *speed;
             else LeftOut("speed");
         } else {
@@ -64,7 +68,8 @@ void TPageMoment::Open(int argc, char** argv) {
         asked = true;
     }
     if (!asked) return;
-    opening_.Open(link, {[this](views::TViewSet shown) { views_.SetShown(shown); }, [this] { numbers_.SetShown(true); }});
+    opening_.Open(link,
+                  {[this](views::TViewSet shown) { views_.SetShown(shown); }, [this] { numbers_.SetShown(true); }});
 }
 
 }  // namespace additions::moment

@@ -19,7 +19,8 @@ namespace additions::moment {
 
 class TPageMoment {
 public:
-    TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, views::TPageViews& views, numbers::TPageNumbers& numbers);
+    TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, views::TPageViews& views,
+                numbers::TPageNumbers& numbers);
     TPageMoment(const TPageMoment&) = delete;
     TPageMoment& operator=(const TPageMoment&) = delete;
 

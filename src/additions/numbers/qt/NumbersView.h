@@ -36,7 +36,7 @@ private:
 
     TTextFields fields_;
     QSize size_;
-    QImage picture_;   // at the screen's pixel ratio
+    QImage picture_;  // at the screen's pixel ratio
     int caret_ = 0;
 };
 

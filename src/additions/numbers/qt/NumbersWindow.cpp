@@ -28,7 +28,9 @@ QAction* ToggleKey(QWidget& window, const QString& text) { return forms::AddWind
 }  // namespace
 
 TNumbersWindow::TNumbersWindow(TDraw2D& drawing, TControl_Panel& panel)
-    : QScrollArea(&drawing), drawing_(drawing), panel_(&panel),
+    : QScrollArea(&drawing),
+      drawing_(drawing),
+      panel_(&panel),
       show_(ToggleKey(drawing, i18n::QTr("Menu", "Show Numbers"))) {
     setWindowFlags(Qt::Window);
     setWindowTitle(i18n::QTr("Numbers", "Numbers"));

@@ -52,7 +52,7 @@ private:
     TDraw2D& drawing_;
     QPointer<TControl_Panel> panel_;
     QAction* show_;
-    TNumbersView* view_ = nullptr;   // made when the window first shows
+    TNumbersView* view_ = nullptr;  // made when the window first shows
     std::optional<TMovieFrame> frame_;
     bool placed_ = false;
 };

@@ -51,7 +51,8 @@ std::optional<int> CaretAfterKey(const QStringList& lines, int offset, const QKe
     case Qt::Key_Up: return OffsetOf(lines, {at.line - 1, at.column});
     case Qt::Key_Down: return OffsetOf(lines, {at.line + 1, at.column});
     case Qt::Key_Home: return control ? 0 : OffsetOf(lines, {at.line, 0});
-    case Qt::Key_End: return control ? LengthOf(lines) : OffsetOf(lines, {at.line, static_cast<int>(lines[at.line].size())});
+    case Qt::Key_End:
+        return control ? LengthOf(lines) : OffsetOf(lines, {at.line, static_cast<int>(lines[at.line].size())});
     case Qt::Key_PageUp: return 0;
     case Qt::Key_PageDown: return LengthOf(lines);
     default: return std::nullopt;

@@ -27,7 +27,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 TPageNumbers::TPageNumbers(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
-    : drawing_(drawingWindow), panel_(controlPanel), window_(forms::page::Make(TKind::Window, 0, 0, 0, 0, 0, "")),
+    : drawing_(drawingWindow),
+      panel_(controlPanel),
+      window_(forms::page::Make(TKind::Window, 0, 0, 0, 0, 0, "")),
       text_(forms::page::Make(TKind::Text, window_, 0, 0, 0, 0, "")) {
     forms::page::SetText(window_, i18n::Tr("Numbers", "Numbers"));
     forms::Application.Listen(window_, [this](TEventKind kind, int value) {

@@ -28,14 +28,17 @@ QAction* ActionFor(QWidget& window, TPauseWindow which, TPauseAct act) {
     QList<QKeySequence> keys;
     for (const TPauseBinding& b : kPauseBindings)
         if (b.act == act && Takes(which, b)) keys << QKeySequence(QtKey(b.key));
-    return forms::AddWindowAction(window, act == TPauseAct::PauseOrResume ? i18n::QTr("Menu", "Pause") : i18n::QTr("Menu", "Next Frame"),
-                                  keys);
+    return forms::AddWindowAction(
+        window, act == TPauseAct::PauseOrResume ? i18n::QTr("Menu", "Pause") : i18n::QTr("Menu", "Next Frame"), keys);
 }
 
 }  // namespace
 
 TPauseActions::TPauseActions(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
-    : QObject(&drawingWindow), window_(drawingWindow), panel_(&controlPanel), caption_(drawingWindow.Caption()),
+    : QObject(&drawingWindow),
+      window_(drawingWindow),
+      panel_(&controlPanel),
+      caption_(drawingWindow.Caption()),
       pauseOrResume_(ActionFor(drawingWindow, TPauseWindow::Drawing, TPauseAct::PauseOrResume)),
       nextFrame_(ActionFor(drawingWindow, TPauseWindow::Drawing, TPauseAct::NextFrame)),
       panelPause_(ActionFor(controlPanel, TPauseWindow::Panel, TPauseAct::PauseOrResume)),

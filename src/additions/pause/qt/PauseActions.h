@@ -26,10 +26,9 @@ public:
     void PauseChanged() override { Update(); }
 
 private:
-
     TDraw2D& window_;
-    QPointer<TControl_Panel> panel_;   // the forms are freed one after the other
-    const std::string caption_;        // the drawing window's, which a pause adds to
+    QPointer<TControl_Panel> panel_;  // the forms are freed one after the other
+    const std::string caption_;       // the drawing window's, which a pause adds to
     QAction* pauseOrResume_;
     QAction* nextFrame_;
     QAction* panelPause_;

@@ -23,7 +23,7 @@ public:
 private:
     TDraw2D& drawing_;
     const TMoviePause& pause_;
-    const std::string caption_;   // the designed caption, which a pause adds to
+    const std::string caption_;  // the designed caption, which a pause adds to
 };
 
 }  // namespace additions::pause

@@ -46,7 +46,8 @@ void TShownViews::LayOver() { drawing_.Image1->SetLayer(layer_.LaidOver()); }
 
 // An entry's own toggle has checked it already; the keys of the control panel have not.
 void TShownViews::FollowEntries() {
-    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setChecked(layer_.Shown().Has(views::kViewNames[i].view));
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        entries_[i]->setChecked(layer_.Shown().Has(views::kViewNames[i].view));
 }
 
 }  // namespace additions::views

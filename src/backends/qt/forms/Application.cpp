@@ -65,7 +65,8 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoo
 void TApplication::HandleMessage() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
 
 void TApplication::ShowError(const std::exception& error) {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("geomovies"), QString::fromLocal8Bit(error.what()));
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("geomovies"),
+                          QString::fromLocal8Bit(error.what()));
 }
 
 void Halt(int exitCode) {

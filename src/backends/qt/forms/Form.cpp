@@ -30,7 +30,8 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 void TForm::closeEvent(QCloseEvent* event) {
     bool hideIt = true;
     Application.FormCloseRequested(*this, hideIt);
-    if (hideIt) event->accept(); else event->ignore();
+    if (hideIt) event->accept();
+    else event->ignore();
 }
 
 }  // namespace forms

@@ -18,8 +18,7 @@ QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
-void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool useColor, TColor color,
-               const FontDesign& font) {
+void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool useColor, TColor color, const FontDesign& font) {
     form.SetCaption(caption);
     const QPoint moved = Application.DesignOffset();
     form.SetBounds(bounds.left + moved.x(), bounds.top + moved.y(), bounds.width, bounds.height);

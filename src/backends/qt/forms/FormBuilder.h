@@ -25,8 +25,7 @@ namespace forms {
 
 namespace build {
 // Also gives the form the application's icon, once it has shown.
-void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool useColor, TColor color,
-               const FontDesign& font);
+void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool useColor, TColor color, const FontDesign& font);
 TButton* MakeButton(QWidget& parent, Bounds bounds, const char* caption);
 TStaticText* MakeStaticText(QWidget& parent, Bounds bounds, const char* caption, const FontDesign& font);
 TTrackBar* MakeTrackBar(QWidget& parent, Bounds bounds, const TrackBarSettings& settings);

@@ -8,6 +8,8 @@
 namespace forms {
 
 inline QRect ToQRect(const TRect& r) { return r.IsEmpty() ? QRect() : QRect(r.Left(), r.Top(), r.Width(), r.Height()); }
-inline TRect FromQRect(const QRect& r) { return r.isEmpty() ? TRect() : TRect(r.left(), r.top(), r.width(), r.height()); }
+inline TRect FromQRect(const QRect& r) {
+    return r.isEmpty() ? TRect() : TRect(r.left(), r.top(), r.width(), r.height());
+}
 
 }  // namespace forms

@@ -21,7 +21,9 @@ bool DirectPaintingWanted() {
 }  // namespace
 
 TSurface::TSurface(QWidget* parent, TGrain grain)
-    : QWidget(parent), painting_(!qEnvironmentVariableIsSet("GEOMOVIES_BENCH_NO_REPAINT")), grain_(grain),
+    : QWidget(parent),
+      painting_(!qEnvironmentVariableIsSet("GEOMOVIES_BENCH_NO_REPAINT")),
+      grain_(grain),
       direct_(painting_ && DirectPaintingWanted()) {
     if (!painting_) return;
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
@@ -92,10 +94,8 @@ QPaintEngine* TSurface::paintEngine() const { return direct_ ? nullptr : QWidget
 
 void TSurface::paintEvent(QPaintEvent* event) {
     if (!painting_) return;
-    if (direct_)
-        PaintDirectly(event->region());
-    else
-        PaintThroughQt(event->region());
+    if (direct_) PaintDirectly(event->region());
+    else PaintThroughQt(event->region());
 }
 
 void TSurface::PaintThroughQt(const QRegion& region) {
@@ -139,7 +139,7 @@ TColor TSurface::ColourUnder() const {
 // Where the window cannot take the picture's pixels as they are.
 void TSurface::PaintThroughQtFromNowOn() {
     direct_ = false;
-    TakeChanges([](const QRect&) {});   // the whole picture follows
+    TakeChanges([](const QRect&) {});  // the whole picture follows
     setAttribute(Qt::WA_PaintOnScreen, false);
     setAttribute(Qt::WA_NoSystemBackground, false);
     update();

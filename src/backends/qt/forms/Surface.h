@@ -65,12 +65,12 @@ private:
     const bool painting_;
     const TGrain grain_;
     bool direct_;
-    bool wantsOwnWindow_ = false;   // until the widget first shows
-    std::unique_ptr<TDirectPainter> directPainter_;   // made at the first direct repaint
-    std::unique_ptr<TDirtyTiles> changes_;            // what is still to be put on the screen
-    std::vector<QRect> changedRects_;                 // the same, kept as rectangles
-    bool pictured_ = false;                           // whether PictureMade was called
-    std::vector<QRect> parts_;                        // reused from frame to frame
+    bool wantsOwnWindow_ = false;                    // until the widget first shows
+    std::unique_ptr<TDirectPainter> directPainter_;  // made at the first direct repaint
+    std::unique_ptr<TDirtyTiles> changes_;           // what is still to be put on the screen
+    std::vector<QRect> changedRects_;                // the same, kept as rectangles
+    bool pictured_ = false;                          // whether PictureMade was called
+    std::vector<QRect> parts_;                       // reused from frame to frame
 };
 
 }  // namespace forms

@@ -69,7 +69,7 @@ private:
 
     Source source_;
     int timerId_ = 0;
-    int armedMs_ = 0;          // what the system timer was started with
+    int armedMs_ = 0;  // what the system timer was started with
     bool failed_ = false;
     bool quiet_ = false;
     int watchers_ = 0;

@@ -35,7 +35,10 @@ TZoomFit FitZoom(int requested, const QRect& group, const QRect& free) {
     TZoomFit fit{zoom, {}, {}};
     if (zoom != requested)
         fit.problem = QStringLiteral("--zoom %1 does not fit the screen's %2 x %3 free pixels; using --zoom %4")
-                          .arg(requested).arg(free.width()).arg(free.height()).arg(zoom);
+                          .arg(requested)
+                          .arg(free.width())
+                          .arg(free.height())
+                          .arg(zoom);
     if (zoom > 1)
         fit.offset = {Back(group.left(), group.left() + group.width(), free.left(), free.left() + free.width(), zoom),
                       Back(group.top(), group.top() + group.height(), free.top(), free.top() + free.height(), zoom)};

@@ -67,7 +67,9 @@ std::unique_ptr<TDirectPainter> TDirectPainter::For(QWidget& widget) {
 }
 
 TDirectPainter::TDirectPainter(xcb_connection_t* connection, std::uint32_t window)
-    : connection_(connection), window_(window), gc_(xcb_generate_id(connection)),
+    : connection_(connection),
+      window_(window),
+      gc_(xcb_generate_id(connection)),
       maxRequestBytes_(std::size_t{4} * xcb_get_maximum_request_length(connection)) {
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
@@ -81,8 +83,8 @@ TDirectPainter::~TDirectPainter() {
     xcb_flush(connection_);
 }
 
-void TDirectPainter::Paint(const TRows& rows, QSize picture, const std::vector<QRect>& changed,
-                           const QRegion& exposed, const QRect& window, TColor background) {
+void TDirectPainter::Paint(const TRows& rows, QSize picture, const std::vector<QRect>& changed, const QRegion& exposed,
+                           const QRect& window, TColor background) {
     const std::uint32_t fill = PixelOf(background);
     QRect shown;
     if (backBufferSize_ != window.size()) {
@@ -129,7 +131,8 @@ void TDirectPainter::Put(const TRows& rows, QSize picture, const QRect& part, st
         pixels_.resize(static_cast<std::size_t>(band.width()) * band.height());
         ConvertInto(rows, picture, band, background, pixels_.data());
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, backBuffer_, gc_, band.width(), band.height(),
-                      band.left(), band.top(), 0, 24, static_cast<std::uint32_t>(pixels_.size() * sizeof(std::uint32_t)),
+                      band.left(), band.top(), 0, 24,
+                      static_cast<std::uint32_t>(pixels_.size() * sizeof(std::uint32_t)),
                       reinterpret_cast<const std::uint8_t*>(pixels_.data()));
     }
 }

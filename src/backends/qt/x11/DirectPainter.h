@@ -57,10 +57,10 @@ private:
     xcb_connection_t* connection_;
     std::uint32_t window_;
     std::uint32_t gc_;
-    std::uint32_t backBuffer_ = 0;   // a pixmap of the window's size holding the whole picture
+    std::uint32_t backBuffer_ = 0;  // a pixmap of the window's size holding the whole picture
     QSize backBufferSize_;
     std::size_t maxRequestBytes_;
-    std::vector<std::uint32_t> pixels_;   // one band, reused from request to request
+    std::vector<std::uint32_t> pixels_;  // one band, reused from request to request
 };
 
 }  // namespace forms

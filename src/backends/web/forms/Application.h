@@ -21,7 +21,6 @@ public:
     // The same, but waits until at least one event has been queued.
     void HandleMessage() override;
 
-
     // Where the page's events go: elements that handle them enter while they live.
     using TEventHandler = std::function<void(page::TEventKind kind, int value)>;
     void Listen(int handle, TEventHandler handler) { listeners_[handle] = std::move(handler); }

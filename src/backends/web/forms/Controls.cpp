@@ -76,7 +76,8 @@ TPanel* MakePanel(TForm& form, Bounds bounds) {
 }
 
 TImage* MakeImage(TPanel& parent, Bounds bounds, bool autoSize) {
-    auto image = std::make_unique<TImage>(MakeElement(page::TKind::Canvas, parent, bounds), bounds.width, bounds.height);
+    auto image =
+        std::make_unique<TImage>(MakeElement(page::TKind::Canvas, parent, bounds), bounds.width, bounds.height);
     image->AutoSize = autoSize;
     return parent.Form().Own(std::move(image));
 }

@@ -50,7 +50,7 @@ private:
     std::string caption_;
     bool visible_ = false;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    std::vector<std::unique_ptr<TObject>> owned_;   // freed before the window goes
+    std::vector<std::unique_ptr<TObject>> owned_;  // freed before the window goes
 };
 
 }  // namespace forms

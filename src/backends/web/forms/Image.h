@@ -41,8 +41,8 @@ private:
     std::unique_ptr<TBitmap> bitmap_;
     std::unique_ptr<TCanvas> canvas_;
     std::unique_ptr<TDirtyTiles> changes_;
-    std::vector<std::uint8_t> rgba_;   // what the page's canvas holds
-    std::vector<std::uint32_t> row_;   // one row on its way, with the layer laid over
+    std::vector<std::uint8_t> rgba_;  // what the page's canvas holds
+    std::vector<std::uint32_t> row_;  // one row on its way, with the layer laid over
     const TLayer* layer_ = nullptr;
 };
 

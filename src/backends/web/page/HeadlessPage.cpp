@@ -17,7 +17,7 @@ namespace {
 // The one headless page of a worker's program.
 struct THeadlessPage {
     int lastHandle = 0;
-    std::map<int, bool> atOnceTimers;   // handle: whether a tick of it is queued
+    std::map<int, bool> atOnceTimers;  // handle: whether a tick of it is queued
     std::deque<TEvent> queue;
 
     void QueueTicks() {

@@ -5,29 +5,26 @@
 #include <cstdlib>
 
 // Every call goes to the page object the start-up script hands the module (Module.page).
-EM_JS(int, geo_make, (int kind, int parent, int left, int top, int width, int height, const char* text), {
-    return Module.page.make(kind, parent, left, top, width, height, UTF8ToString(text));
-});
+EM_JS(int, geo_make, (int kind, int parent, int left, int top, int width, int height, const char* text),
+      { return Module.page.make(kind, parent, left, top, width, height, UTF8ToString(text)); });
 EM_JS(void, geo_set_text, (int handle, const char* text), { Module.page.setText(handle, UTF8ToString(text)); });
 EM_JS(void, geo_set_visible, (int handle, int visible), { Module.page.setVisible(handle, !!visible); });
-EM_JS(void, geo_set_bounds, (int handle, int left, int top, int width, int height), {
-    Module.page.setBounds(handle, left, top, width, height);
-});
+EM_JS(void, geo_set_bounds, (int handle, int left, int top, int width, int height),
+      { Module.page.setBounds(handle, left, top, width, height); });
 EM_JS(void, geo_set_font, (int handle, int height), { Module.page.setFont(handle, height); });
-EM_JS(void, geo_set_slider, (int handle, int min, int max, int position, int pageSize), {
-    Module.page.setSlider(handle, min, max, position, pageSize);
-});
+EM_JS(void, geo_set_slider, (int handle, int min, int max, int position, int pageSize),
+      { Module.page.setSlider(handle, min, max, position, pageSize); });
 EM_JS(void, geo_set_slider_position, (int handle, int position), { Module.page.setSliderPosition(handle, position); });
 EM_JS(void, geo_remove, (int handle), { Module.page.remove(handle); });
-EM_JS(void, geo_set_accessible_name, (int handle, const char* name), {
-    Module.page.setAccessibleName(handle, UTF8ToString(name));
-});
-EM_JS(void, geo_set_description, (int handle, const char* text), { Module.page.setDescription(handle, UTF8ToString(text)); });
+EM_JS(void, geo_set_accessible_name, (int handle, const char* name),
+      { Module.page.setAccessibleName(handle, UTF8ToString(name)); });
+EM_JS(void, geo_set_description, (int handle, const char* text),
+      { Module.page.setDescription(handle, UTF8ToString(text)); });
 EM_JS(void, geo_announce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
-EM_JS(void, geo_set_value_text, (int handle, const char* text), { Module.page.setValueText(handle, UTF8ToString(text)); });
-EM_JS(void, geo_put_image, (int handle, const unsigned char* rgba, int pw, int ph, int x, int y, int w, int h), {
-    Module.page.putImage(handle, HEAPU8.subarray(rgba, rgba + pw * ph * 4), pw, ph, x, y, w, h);
-});
+EM_JS(void, geo_set_value_text, (int handle, const char* text),
+      { Module.page.setValueText(handle, UTF8ToString(text)); });
+EM_JS(void, geo_put_image, (int handle, const unsigned char* rgba, int pw, int ph, int x, int y, int w, int h),
+      { Module.page.putImage(handle, HEAPU8.subarray(rgba, rgba + pw * ph * 4), pw, ph, x, y, w, h); });
 EM_JS(void, geo_start_timer, (int timer, int ms), { Module.page.startTimer(timer, ms); });
 EM_JS(void, geo_stop_timer, (int timer), { Module.page.stopTimer(timer); });
 EM_JS(int, geo_new_timer, (), { return Module.page.newTimer(); });
@@ -56,7 +53,9 @@ int Make(TKind kind, int parent, int left, int top, int width, int height, const
 }
 void SetText(int handle, const std::string& text) { geo_set_text(handle, text.c_str()); }
 void SetVisible(int handle, bool visible) { geo_set_visible(handle, visible); }
-void SetBounds(int handle, int left, int top, int width, int height) { geo_set_bounds(handle, left, top, width, height); }
+void SetBounds(int handle, int left, int top, int width, int height) {
+    geo_set_bounds(handle, left, top, width, height);
+}
 void SetFont(int handle, int pixelHeight) { geo_set_font(handle, pixelHeight); }
 void SetSlider(int handle, int min, int max, int position, int pageSize) {
     geo_set_slider(handle, min, max, position, pageSize);
