@@ -24,8 +24,11 @@ TEST(Layer, TheBlendIsTheExactOneRoundedForEveryChannelAndCover) {
                 // Red, green and blue of the picture as the screen's word holds them.
                 std::uint32_t word = 0xFF000000u | std::uint32_t(under) << 16 | std::uint32_t(under) << 8 | 17;
                 layer.Over(0, 0, 1, &word);
-                const auto exact = [&](int o) { return static_cast<std::uint32_t>(std::lround((under * (255.0 - cover) + o * cover) / 255)); };
-                const auto exactBlue = static_cast<std::uint32_t>(std::lround((17 * (255.0 - cover) + 255.0 * cover) / 255));
+                const auto exact = [&](int o) {
+                    return static_cast<std::uint32_t>(std::lround((under * (255.0 - cover) + o * cover) / 255));
+                };
+                const auto exactBlue =
+                    static_cast<std::uint32_t>(std::lround((17 * (255.0 - cover) + 255.0 * cover) / 255));
                 ASSERT_EQ(word, 0xFF000000u | exact(over) << 16 | exact(0) << 8 | exactBlue)
                     << "cover " << cover << ", under " << under << ", over " << over;
             }
@@ -72,7 +75,8 @@ TEST(LayerPainter, AConvexFillTakesThePixelsWhoseCentresLieInsideAndKeepsToTheLa
         {"a sliver with no centre inside", {{5, 0}, {5, 9}, {5, 9}, {5, 0}}, 0},
         {"half of it off the layer", {{-5, -5}, {3, -5}, {3, 3}, {-5, 3}}, 9},
         {"corners far beyond the layer: the half above its diagonal, the diagonal included",
-         {{-1000000, -1000000}, {1000000, -1000000}, {1000000, 1000000}}, 55},
+         {{-1000000, -1000000}, {1000000, -1000000}, {1000000, 1000000}},
+         55},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

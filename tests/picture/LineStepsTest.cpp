@@ -41,12 +41,13 @@ TEST(LineSteps, ClippingKeepsTheVisiblePartOfTheSameLine) {
     // Lines entering and leaving the 50 x 40 area at every side and corner, in both
     // directions, with shallow, steep and diagonal slopes.
     const std::vector<std::vector<int>> lines = {
-        {-30, -7, 80, 51}, {80, 51, -30, -7}, {-5, 20, 60, 20}, {25, -10, 25, 50}, {-13, 45, 70, -22},
+        {-30, -7, 80, 51}, {80, 51, -30, -7},  {-5, 20, 60, 20}, {25, -10, 25, 50},  {-13, 45, 70, -22},
         {10, 10, 500, 37}, {49, 39, -200, -1}, {-1, -1, 50, 40}, {3, -400, 41, 300}, {60, 5, -60, 6},
     };
     for (const auto& l : lines) {
         const PixelSet expected = Inside(Unclipped(l[0], l[1], l[2], l[3]), 50, 40);
-        EXPECT_EQ(Steps(l[0], l[1], l[2], l[3], 50, 40), expected) << l[0] << ',' << l[1] << " to " << l[2] << ',' << l[3];
+        EXPECT_EQ(Steps(l[0], l[1], l[2], l[3], 50, 40), expected)
+            << l[0] << ',' << l[1] << " to " << l[2] << ',' << l[3];
     }
 }
 
