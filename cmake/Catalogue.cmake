@@ -8,13 +8,8 @@ find_program(GEOMOVIES_LUPDATE NAMES lupdate PATHS /usr/lib/qt6/bin NO_DEFAULT_P
 if(NOT GEOMOVIES_LUPDATE)
   message(FATAL_ERROR "Qt's lupdate is missing on the build machine: install qt6-l10n-tools")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PKG_CONFIG_LIBDIR --unset=PKG_CONFIG_PATH
-                        ${GEOMOVIES_HOST_PKG_CONFIG} --cflags --libs Qt6Core
-                OUTPUT_VARIABLE GEOMOVIES_HOST_QT_FLAGS OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE qt_found)
-if(NOT qt_found EQUAL 0)
-  message(FATAL_ERROR "Qt 6 Core is missing on the build machine: install qt6-base-dev")
-endif()
-separate_arguments(GEOMOVIES_HOST_QT_FLAGS UNIX_COMMAND "${GEOMOVIES_HOST_QT_FLAGS}")
+include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
+geo_host_flags(GEOMOVIES_HOST_QT_FLAGS Qt6Core "Qt 6 Core" qt6-base-dev)
 
 set(GEOMOVIES_CATALOGUES)
 foreach(language IN LISTS GEOMOVIES_LANGUAGES)

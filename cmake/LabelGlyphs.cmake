@@ -7,16 +7,8 @@ if(NOT EXISTS ${GEOMOVIES_LABEL_FONT})
   message(FATAL_ERROR "The label font ${GEOMOVIES_LABEL_FONT} is missing: install fonts-dejavu-core")
 endif()
 
-find_program(GEOMOVIES_HOST_CXX NAMES c++ g++ clang++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-find_program(GEOMOVIES_HOST_PKG_CONFIG NAMES pkg-config REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-# The host's FreeType, not a cross-compiler's.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PKG_CONFIG_LIBDIR --unset=PKG_CONFIG_PATH
-                        ${GEOMOVIES_HOST_PKG_CONFIG} --cflags --libs freetype2
-                OUTPUT_VARIABLE GEOMOVIES_FREETYPE_FLAGS OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE freetype_found)
-if(NOT freetype_found EQUAL 0)
-  message(FATAL_ERROR "FreeType is missing on the build machine: install libfreetype-dev")
-endif()
-separate_arguments(GEOMOVIES_FREETYPE_FLAGS UNIX_COMMAND "${GEOMOVIES_FREETYPE_FLAGS}")
+include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
+geo_host_flags(GEOMOVIES_FREETYPE_FLAGS freetype2 FreeType libfreetype-dev)
 
 set(GEOMOVIES_GLYPH_TOOL ${CMAKE_BINARY_DIR}/make_label_glyphs)
 set(GEOMOVIES_GLYPH_TABLE ${CMAKE_BINARY_DIR}/generated/LabelGlyphTable.cpp)

@@ -1,14 +1,35 @@
 #pragma once
 // How a design becomes a form, the same for every backend: geometry, caption, colour and
 // font, then the controls in their order with their handlers bound, then the creation
-// handler, then the form is shown. A backend's FormBuilder.h declares the build:: makers
-// and its Application, then includes this.
+// handler, then the form is shown. Each backend defines the build:: makers declared here;
+// its FormBuilder.h declares its Application and its classes, then includes this.
 #include <type_traits>
 #include <variant>
 
 #include "Design.h"
 
 namespace forms {
+
+class TButton;
+class TForm;
+class TImage;
+class TPanel;
+class TStaticText;
+class TTimer;
+class TTrackBar;
+
+// What a design's parts are made with, by each backend. Each control a form makes belongs
+// to it and goes with it.
+namespace build {
+void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool useColor, TColor color, const FontDesign& font);
+TButton* MakeButton(TForm& form, Bounds bounds, const char* caption);
+TStaticText* MakeStaticText(TForm& form, Bounds bounds, const char* caption, const FontDesign& font);
+TTrackBar* MakeTrackBar(TForm& form, Bounds bounds, const TrackBarSettings& settings);
+TTimer* MakeTimer(TForm& form, int interval, bool enabled);
+TPanel* MakePanel(TForm& form, Bounds bounds);
+TImage* MakeImage(TPanel& parent, Bounds bounds, bool autoSize);
+void Show(TForm& form);
+}  // namespace build
 
 template <class F>
 TNotifyEvent Bind(F& form, Handler<F> handler) {

@@ -6,28 +6,16 @@
 #include <QObject>
 #include <memory>
 
+#include "access/qt/ProgramAccessibility.h"
+#include "export/qt/MoviesRecorder.h"
+#include "menu/qt/DrawingMenu.h"
+#include "moment/MomentLink.h"
+#include "moment/qt/DesktopMoment.h"
+#include "numbers/qt/NumbersWindow.h"
+#include "views/qt/ShownViews.h"
+
 class TControl_Panel;
 class TDraw2D;
-namespace additions::menu {
-class TDrawingMenu;
-}  // namespace additions::menu
-namespace additions::exporting {
-class TMoviesRecorder;
-}  // namespace additions::exporting
-namespace additions::numbers {
-class TNumbersWindow;
-}  // namespace additions::numbers
-namespace additions::access {
-class TProgramAccessibility;
-}  // namespace additions::access
-namespace additions::views {
-class TShownViews;
-}  // namespace additions::views
-
-namespace additions::moment {
-class TDesktopMoment;
-struct TMomentLink;
-}  // namespace additions::moment
 
 class TDesktopAdditions : public QObject {
 public:

@@ -13,20 +13,13 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "support/DesktopProgram.h"
+#include "support/ProgramForms.h"
 #include <forms/Application.h>
 
 namespace {
 
-class EveryBackend : public ::testing::Test {
+class EveryBackend : public testprogram::TProgramForms {
 protected:
-    void SetUp() override {
-        forms::Application.OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
-        forms::Application.CreateForm(Control_Panel);
-    }
-    void TearDown() override {
-        forms::Application.FreeForms();
-        forms::Application.OnException = nullptr;
-    }
     // What geomovies writes with these arguments and the file's name after them.
     static std::vector<std::uint8_t> DesktopFile(const std::string& arguments, const std::string& name) {
         testprogram::TScratch scratch;
@@ -36,7 +29,6 @@ protected:
         if (std::system(command.c_str()) != 0) return {};
         return testprogram::FileBytes(file);
     }
-    std::vector<std::string> errors;
 };
 
 }  // namespace

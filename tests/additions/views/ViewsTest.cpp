@@ -16,6 +16,7 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "support/DesktopProgram.h"
+#include "support/ProgramForms.h"
 #include "support/RunProgram.h"
 #include "views/Moment.h"
 #include "views/ViewColours.h"
@@ -45,15 +46,10 @@ TCapture Capture(const TMovieFrame& frame, const picture::TLayer& layer) {
     return c;
 }
 
-class Views : public ::testing::Test {
+class Views : public testprogram::TProgramForms {
 protected:
-    void SetUp() override {
-        forms::Application.OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
-        forms::Application.CreateForm(Control_Panel);
-    }
     void TearDown() override {
-        forms::Application.FreeForms();
-        forms::Application.OnException = nullptr;
+        TProgramForms::TearDown();
         EXPECT_EQ(errors, std::vector<std::string>{});
     }
     // A headless run with its own layer; atWait runs as each wait ends, with the last frame.
@@ -65,7 +61,6 @@ protected:
         run.Movies([&] { atWait(*run.LastFrame()); });
         Control_Panel->OnFrame = nullptr;
     }
-    std::vector<std::string> errors;
 };
 
 TPixelPoint Pixel(double x, double y) { return {Draw2D->ScreenX(x), Draw2D->ScreenY(y)}; }

@@ -11,20 +11,15 @@
 #include <functional>
 #include <optional>
 
+#include "export/qt/MoviesRecorder.h"
+#include "pause/qt/PauseActions.h"
+#include "views/qt/ShownViews.h"
+
 class QAction;
 class QMenu;
 class QWidget;
 class TControl_Panel;
 class TDraw2D;
-namespace additions::exporting {
-class TMoviesRecorder;
-}  // namespace additions::exporting
-namespace additions::pause {
-class TPauseActions;
-}  // namespace additions::pause
-namespace additions::views {
-class TShownViews;
-}  // namespace additions::views
 
 namespace additions::menu {
 

@@ -3,13 +3,10 @@
 // --speed name, as a link to it does on the page, and the moment shown as the page's link.
 #include <QString>
 
+#include "numbers/qt/NumbersWindow.h"
+#include "views/qt/ShownViews.h"
+
 class TControl_Panel;
-namespace additions::numbers {
-class TNumbersWindow;
-}  // namespace additions::numbers
-namespace additions::views {
-class TShownViews;
-}  // namespace additions::views
 
 namespace additions::moment {
 

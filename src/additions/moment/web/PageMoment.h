@@ -5,15 +5,11 @@
 // read is left out and named in a notice. "Copy Link to This Moment" in the picture's menu
 // comes here as a key, and the moment shown goes back to the page as a fragment.
 #include "moment/MomentOpening.h"
+#include "numbers/web/PageNumbers.h"
+#include "views/web/PageViews.h"
 
 class TDraw2D;
 class TControl_Panel;
-namespace additions::numbers {
-class TPageNumbers;
-}  // namespace additions::numbers
-namespace additions::views {
-class TPageViews;
-}  // namespace additions::views
 
 namespace additions::moment {
 

@@ -32,14 +32,14 @@ void ApplyForm(TForm& form, const char* caption, Bounds bounds, bool useColor, T
     if (Application.WindowIcon()) GiveIconOnceShown(form, Application.WindowIcon());
 }
 
-TButton* MakeButton(QWidget& parent, Bounds bounds, const char* caption) {
+TButton* MakeButton(TForm& parent, Bounds bounds, const char* caption) {
     auto* button = new TButton(&parent);
     button->setText(QString::fromUtf8(caption));
     Place(*button, bounds);
     return button;
 }
 
-TStaticText* MakeStaticText(QWidget& parent, Bounds bounds, const char* caption, const FontDesign& font) {
+TStaticText* MakeStaticText(TForm& parent, Bounds bounds, const char* caption, const FontDesign& font) {
     auto* text = new TStaticText(&parent);
     Place(*text, bounds);
     text->setFont(ToQFont(font.name, font.height, Smoothing::Smooth));
@@ -50,7 +50,7 @@ TStaticText* MakeStaticText(QWidget& parent, Bounds bounds, const char* caption,
     return text;
 }
 
-TTrackBar* MakeTrackBar(QWidget& parent, Bounds bounds, const TrackBarSettings& s) {
+TTrackBar* MakeTrackBar(TForm& parent, Bounds bounds, const TrackBarSettings& s) {
     auto* bar = new TTrackBar(&parent);
     Place(*bar, bounds);
     bar->setRange(s.min, s.max);
@@ -61,20 +61,20 @@ TTrackBar* MakeTrackBar(QWidget& parent, Bounds bounds, const TrackBarSettings& 
     return bar;
 }
 
-TTimer* MakeTimer(QObject& owner, int interval, bool enabled) {
+TTimer* MakeTimer(TForm& owner, int interval, bool enabled) {
     auto* timer = new TTimer(&owner);
     timer->SetInterval(interval);
     timer->SetEnabled(enabled);
     return timer;
 }
 
-TPanel* MakePanel(QWidget& parent, Bounds bounds) {
+TPanel* MakePanel(TForm& parent, Bounds bounds) {
     auto* panel = new TPanel(&parent);
     Place(*panel, bounds);
     return panel;
 }
 
-TImage* MakeImage(QWidget& parent, Bounds bounds, bool autoSize) {
+TImage* MakeImage(TPanel& parent, Bounds bounds, bool autoSize) {
     auto* image = new TImage(&parent);
     Place(*image, bounds);
     image->AutoSize = autoSize;
