@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     if (!WriteJson(QDir(args[3]).filePath(QStringLiteral("languages.json")), LanguagesIndex())) return 1;
     if (!problems.isEmpty()) {
         for (const QString& p : problems) std::fprintf(stderr, "make_catalogue: %s\n", qPrintable(p));
-        std::fprintf(stderr, "make_catalogue: %lld texts to translate (see the README's languages)\n",
+        std::fprintf(stderr, "make_catalogue: %lld texts to translate (see docs/languages.md)\n",
                      static_cast<long long>(problems.size()));
         return 1;
     }

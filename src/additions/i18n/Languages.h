@@ -15,7 +15,7 @@ struct TLanguage {
     bool rightToLeft;
 };
 
-// English first, then the catalogues, in the order the README lists them.
+// English first, then the catalogues, in the order docs/languages.md lists them.
 std::span<const TLanguage> Languages();
 const TLanguage& English();
 // The language a code names, by its whole name first ("pt_BR"), then by its language alone

@@ -140,11 +140,11 @@ protected:
                 p->waitForFinished();
             }
     }
-    // A part of the screen, as the README shows it.
+    // A part of the screen, as the guides show it (docs/).
     static void SaveReadmePicture(const QImage& shot, const QRect& part, const char* name) {
         shot.copy(part).save(QString(SHOTS_DIR) + "/readme-" + name + ".png");
     }
-    // Both windows, as the README shows them.
+    // Both windows, as the guides show them (docs/).
     static void SaveWindows(const QImage& shot, const char* name) {
         shot.copy(kPanelLeft, kImageTop - 1, kImageLeft + 500 - kPanelLeft, 502)
             .save(QString(SHOTS_DIR) + "/readme-" + name + ".png");
