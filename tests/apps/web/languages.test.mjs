@@ -58,18 +58,21 @@ describe('languages', () => {
       fr.Views['Corner Paths'], fr.Menu['Show Numbers']]);
     assert.equal(await page.locator('.menu').getAttribute('aria-label'), 'Image');
     await page.keyboard.press('Escape');
-    // A frame with decimals, paused: the decimal comma.
-    await click(page, 'Movies');
-    await page.waitForFunction(() => window.geomoviesTest.waits.length >= 120);
-    await page.locator('canvas').focus();
-    await page.keyboard.press('p');
-    await page.waitForFunction(() => document.querySelectorAll('.caption')[1]?.textContent === 'Movies (paused)');
-    assert.match(await description(page), /\d,\d/);
     assert.equal(await page.locator('label.zoom').textContent(), `${fr.Page['Zoom ']}1 ×2 ×3 ×4 ×`);
     assert.equal(await page.locator('label.language select').inputValue(), 'fr');
     assert.deepEqual(await violations(page), []);
     assert.deepEqual(page.errors, []);
     await page.close();
+    // A frame with decimals, paused there: the decimal comma. The moment is opened from its
+    // link, so that the frame is the same however fast the machine plays: flip frame 11
+    // stretches x by 0.5 (pausing by a key during a run could land on frame 21, whose
+    // numbers all round to 0).
+    const paused = await browser.open('?test#at=flip:11', { locale: 'fr-FR' });
+    await untilStarted(paused);
+    await paused.waitForFunction(() => document.querySelectorAll('.caption')[1]?.textContent === 'Movies (paused)');
+    assert.match(await description(paused), /étirement en x 0,5/);
+    assert.deepEqual(paused.errors, []);
+    await paused.close();
   });
 
   test('in Arabic the added parts run right to left, and the designed windows stand where the design puts them', async () => {
