@@ -601,4 +601,194 @@ Teclas en las ventanas:
         <translation>trayectorias de los vértices</translation>
     </message>
 </context>
+<context>
+    <name>YourMap</name>
+    <message>
+        <source>The entry %1 is empty: it takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
+        <extracomment>%1 is the entry&apos;s name (a, b, c or d, as the map (x, y) -&gt; (a x + b y, c x + d y) names them, or a ready-made map&apos;s k, s or θ); %2 is the decimal -0.75 with the language&apos;s decimal sign. Any of these three forms may be typed.</extracomment>
+        <translation>El coeficiente %1 está vacío: escribe un número entero, un decimal como %2 o una fracción como 3/4.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
+        <extracomment>As above, for an entry that is none of the three forms.</extracomment>
+        <translation>El coeficiente %1 debe ser un número entero, un decimal como %2 o una fracción como 3/4.</translation>
+    </message>
+    <message>
+        <source>The entry %1 has 0 below the fraction line, and a fraction cannot have 0 there.</source>
+        <extracomment>%1 is the entry&apos;s name; the pupil typed a fraction such as 1/0.</extracomment>
+        <translation>El coeficiente %1 tiene 0 debajo de la raya de fracción, y una fracción no puede tener 0 ahí.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a number between −1000 and 1000.</source>
+        <extracomment>%1 is the entry&apos;s name; larger numbers would carry the triangle out of the picture.</extracomment>
+        <translation>El coeficiente %1 debe ser un número entre −1000 y 1000.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a decimal with at most 6 decimal places or a fraction whose denominator is at most 1000000.</source>
+        <extracomment>%1 is the entry&apos;s name; the pupil typed a number too fine, such as 0.1234567 or 1/3000000.</extracomment>
+        <translation>El coeficiente %1 debe ser un decimal con 6 cifras decimales como máximo o una fracción con denominador de 1000000 como máximo.</translation>
+    </message>
+    <message>
+        <source>Shear along the x-axis by k</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (x + k y, y); k is its parameter, typed beside it.</extracomment>
+        <translation>Cizallamiento a lo largo del eje x, de factor k</translation>
+    </message>
+    <message>
+        <source>Reflection in the line y = x</source>
+        <translation>Simetría respecto de la recta y = x</translation>
+    </message>
+    <message>
+        <source>Reflection in the x-axis</source>
+        <translation>Simetría respecto del eje x</translation>
+    </message>
+    <message>
+        <source>Projection onto the x-axis</source>
+        <translation>Proyección sobre el eje x</translation>
+    </message>
+    <message>
+        <source>Stretch along the x-axis by s</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (s x, y); s is its parameter.</extracomment>
+        <translation>Estiramiento a lo largo del eje x, de factor s</translation>
+    </message>
+    <message>
+        <source>Half turn</source>
+        <extracomment>A ready-made map: the rotation by 180 degrees, (x, y) -&gt; (-x, -y).</extracomment>
+        <translation>Media vuelta</translation>
+    </message>
+    <message>
+        <source>Singular map onto the line y = 2x</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (x + 2y, 2x + 4y), which flattens the plane onto the line y = 2x.</extracomment>
+        <translation>Aplicación singular sobre la recta y = 2x</translation>
+    </message>
+    <message>
+        <source>Rotation by θ degrees</source>
+        <extracomment>A ready-made map: the rotation by θ degrees anticlockwise; θ is its parameter.</extracomment>
+        <translation>Giro de θ grados</translation>
+    </message>
+    <message>
+        <source>x = 0 (the y-axis)</source>
+        <extracomment>The line x = 0 in a map&apos;s name, where it reflects, shears, projects or flattens.</extracomment>
+        <translation>x = 0 (eje y)</translation>
+    </message>
+    <message>
+        <source>y = 0 (the x-axis)</source>
+        <extracomment>The line y = 0 in a map&apos;s name.</extracomment>
+        <translation>y = 0 (eje x)</translation>
+    </message>
+    <message>
+        <source>The rotation by %1°</source>
+        <extracomment>The rotation by 90°, 180° or 270° anticlockwise about the origin, or a ready-made rotation by the degrees it was given (22.5, with the language&apos;s decimal sign).</extracomment>
+        <translation>El giro de %1°</translation>
+    </message>
+    <message>
+        <source>A rotation by %1°, cos = %2, sin = %3</source>
+        <extracomment>A rotation by %1 degrees anticlockwise, %1 rounded; %2 and %3 are its exact cosine and sine, as fractions: &quot;A rotation by 53.13010235415598°, cos = 3/5, sin = 4/5&quot;.</extracomment>
+        <translation>Un giro de %1°, cos = %2, sen = %3</translation>
+    </message>
+    <message>
+        <source>A reflection in %1</source>
+        <extracomment>A reflection in a line through the origin; %1 is the line, &quot;y = x&quot; or &quot;y = 0 (the x-axis)&quot;.</extracomment>
+        <translation>Una simetría respecto de la recta %1</translation>
+    </message>
+    <message>
+        <source>A reflection in %1 along %2</source>
+        <extracomment>A slanting reflection: in the line %1, points moving parallel to the line %2.</extracomment>
+        <translation>Una simetría oblicua respecto de la recta %1, en la dirección de la recta %2</translation>
+    </message>
+    <message>
+        <source>A uniform scaling by %1</source>
+        <extracomment>(x, y) -&gt; (s x, s y), %1 being s.</extracomment>
+        <translation>Una homotecia de razón %1</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the x-axis</source>
+        <extracomment>(x, y) -&gt; (s x, y), %1 being s.</extracomment>
+        <translation>Un estiramiento de factor %1 a lo largo del eje x</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the y-axis</source>
+        <extracomment>(x, y) -&gt; (x, s y), %1 being s.</extracomment>
+        <translation>Un estiramiento de factor %1 a lo largo del eje y</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the x-axis and %2 along the y-axis</source>
+        <extracomment>(x, y) -&gt; (s x, t y), %1 being s and %2 t.</extracomment>
+        <translation>Un estiramiento de factor %1 a lo largo del eje x y %2 a lo largo del eje y</translation>
+    </message>
+    <message>
+        <source>A shear along %1 by %2</source>
+        <extracomment>A shear along the line %1 (its points stay), by the factor %2: a point at distance 1 from the line moves by %2 along it. &quot;A shear along y = 0 (the x-axis) by 2&quot;.</extracomment>
+        <translation>Un cizallamiento a lo largo de la recta %1, de factor %2</translation>
+    </message>
+    <message>
+        <source>The identity: every point stays where it is</source>
+        <extracomment>The map that leaves every point where it is.</extracomment>
+        <translation>La identidad: cada punto se queda donde está</translation>
+    </message>
+    <message>
+        <source>The zero map: every point goes to the origin</source>
+        <extracomment>The map with all four entries 0.</extracomment>
+        <translation>La aplicación nula: cada punto va al origen</translation>
+    </message>
+    <message>
+        <source>A projection onto %1 along %2</source>
+        <extracomment>A map of rank 1 with M² = M: every point goes along the line %2 onto the line %1, and the points of %1 stay.</extracomment>
+        <translation>Una proyección sobre la recta %1 en la dirección de la recta %2</translation>
+    </message>
+    <message>
+        <source>A singular map onto %1</source>
+        <extracomment>A map of rank 1 that is not a projection: it flattens the plane onto the line %1.</extracomment>
+        <translation>Una aplicación singular sobre la recta %1</translation>
+    </message>
+    <message>
+        <source>A linear map</source>
+        <extracomment>A map that is none of the kinds above.</extracomment>
+        <translation>Una aplicación lineal</translation>
+    </message>
+    <message>
+        <source>det = 0: areas flattened to nothing</source>
+        <extracomment>The determinant 0: the triangle is flattened to a segment or a point.</extracomment>
+        <translation>det = 0: las áreas se reducen a cero</translation>
+    </message>
+    <message>
+        <source>det = 1: areas kept, orientation kept</source>
+        <extracomment>The determinant 1: areas stay the same, and the triangle keeps its orientation.</extracomment>
+        <translation>det = 1: áreas conservadas, orientación conservada</translation>
+    </message>
+    <message>
+        <source>det = −1: areas kept, orientation reversed</source>
+        <extracomment>The determinant −1: areas stay the same, and the triangle is turned over (ABC runs the other way round).</extracomment>
+        <translation>det = −1: áreas conservadas, orientación invertida</translation>
+    </message>
+    <message>
+        <source>det = %1: areas multiplied by %1, orientation kept</source>
+        <extracomment>%1 is the determinant, a positive fraction or whole number other than 1.</extracomment>
+        <translation>det = %1: áreas multiplicadas por %1, orientación conservada</translation>
+    </message>
+    <message>
+        <source>det = %1: areas multiplied by %2, orientation reversed</source>
+        <extracomment>%1 is the determinant, negative, and %2 the same without its sign.</extracomment>
+        <translation>det = %1: áreas multiplicadas por %2, orientación invertida</translation>
+    </message>
+    <message>
+        <source>Eigenvalues %1 and %2</source>
+        <extracomment>Two different eigenvalues, %1 the smaller: &quot;Eigenvalues 2 and 3&quot;, &quot;Eigenvalues −√2 and √2&quot;.</extracomment>
+        <translation>Valores propios %1 y %2</translation>
+    </message>
+    <message>
+        <source>No real eigenvalue: every line through the origin is turned</source>
+        <extracomment>The eigenvalues of a rotation other than by 0° or 180°, and of others like it: no line through the origin is mapped onto itself.</extracomment>
+        <translation>Ningún valor propio real: toda recta que pasa por el origen gira</translation>
+    </message>
+    <message>
+        <source>Eigenvalue %1, twice</source>
+        <extracomment>One eigenvalue, a double root: &quot;Eigenvalue 1, twice&quot;.</extracomment>
+        <translation>Valor propio %1, doble</translation>
+    </message>
+    <message>
+        <source>Eigenvalues %1 ± %2</source>
+        <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
+        <translation>Valores propios %1 ± %2</translation>
+    </message>
+</context>
 </TS>

@@ -601,4 +601,194 @@ Klawisze w oknach:
         <translation>tory wierzchołków</translation>
     </message>
 </context>
+<context>
+    <name>YourMap</name>
+    <message>
+        <source>The entry %1 is empty: it takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
+        <extracomment>%1 is the entry&apos;s name (a, b, c or d, as the map (x, y) -&gt; (a x + b y, c x + d y) names them, or a ready-made map&apos;s k, s or θ); %2 is the decimal -0.75 with the language&apos;s decimal sign. Any of these three forms may be typed.</extracomment>
+        <translation>Współczynnik %1 jest pusty: wpisz liczbę całkowitą, ułamek dziesiętny, np. %2, lub ułamek zwykły, np. 3/4.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
+        <extracomment>As above, for an entry that is none of the three forms.</extracomment>
+        <translation>Współczynnik %1 musi być liczbą całkowitą, ułamkiem dziesiętnym, np. %2, lub ułamkiem zwykłym, np. 3/4.</translation>
+    </message>
+    <message>
+        <source>The entry %1 has 0 below the fraction line, and a fraction cannot have 0 there.</source>
+        <extracomment>%1 is the entry&apos;s name; the pupil typed a fraction such as 1/0.</extracomment>
+        <translation>Współczynnik %1 ma 0 pod kreską ułamkową, a ułamek nie może mieć tam zera.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a number between −1000 and 1000.</source>
+        <extracomment>%1 is the entry&apos;s name; larger numbers would carry the triangle out of the picture.</extracomment>
+        <translation>Współczynnik %1 musi być liczbą od −1000 do 1000.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a decimal with at most 6 decimal places or a fraction whose denominator is at most 1000000.</source>
+        <extracomment>%1 is the entry&apos;s name; the pupil typed a number too fine, such as 0.1234567 or 1/3000000.</extracomment>
+        <translation>Współczynnik %1 musi być ułamkiem dziesiętnym o najwyżej 6 cyfrach po przecinku lub ułamkiem zwykłym o mianowniku najwyżej 1000000.</translation>
+    </message>
+    <message>
+        <source>Shear along the x-axis by k</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (x + k y, y); k is its parameter, typed beside it.</extracomment>
+        <translation>Ścinanie wzdłuż osi x ze współczynnikiem k</translation>
+    </message>
+    <message>
+        <source>Reflection in the line y = x</source>
+        <translation>Symetria względem prostej y = x</translation>
+    </message>
+    <message>
+        <source>Reflection in the x-axis</source>
+        <translation>Symetria względem osi x</translation>
+    </message>
+    <message>
+        <source>Projection onto the x-axis</source>
+        <translation>Rzut na oś x</translation>
+    </message>
+    <message>
+        <source>Stretch along the x-axis by s</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (s x, y); s is its parameter.</extracomment>
+        <translation>Rozciągnięcie wzdłuż osi x ze współczynnikiem s</translation>
+    </message>
+    <message>
+        <source>Half turn</source>
+        <extracomment>A ready-made map: the rotation by 180 degrees, (x, y) -&gt; (-x, -y).</extracomment>
+        <translation>Obrót o 180°</translation>
+    </message>
+    <message>
+        <source>Singular map onto the line y = 2x</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (x + 2y, 2x + 4y), which flattens the plane onto the line y = 2x.</extracomment>
+        <translation>Przekształcenie osobliwe na prostą y = 2x</translation>
+    </message>
+    <message>
+        <source>Rotation by θ degrees</source>
+        <extracomment>A ready-made map: the rotation by θ degrees anticlockwise; θ is its parameter.</extracomment>
+        <translation>Obrót o θ stopni</translation>
+    </message>
+    <message>
+        <source>x = 0 (the y-axis)</source>
+        <extracomment>The line x = 0 in a map&apos;s name, where it reflects, shears, projects or flattens.</extracomment>
+        <translation>x = 0 (oś y)</translation>
+    </message>
+    <message>
+        <source>y = 0 (the x-axis)</source>
+        <extracomment>The line y = 0 in a map&apos;s name.</extracomment>
+        <translation>y = 0 (oś x)</translation>
+    </message>
+    <message>
+        <source>The rotation by %1°</source>
+        <extracomment>The rotation by 90°, 180° or 270° anticlockwise about the origin, or a ready-made rotation by the degrees it was given (22.5, with the language&apos;s decimal sign).</extracomment>
+        <translation>Obrót o %1°</translation>
+    </message>
+    <message>
+        <source>A rotation by %1°, cos = %2, sin = %3</source>
+        <extracomment>A rotation by %1 degrees anticlockwise, %1 rounded; %2 and %3 are its exact cosine and sine, as fractions: &quot;A rotation by 53.13010235415598°, cos = 3/5, sin = 4/5&quot;.</extracomment>
+        <translation>Obrót o %1°, cos = %2, sin = %3</translation>
+    </message>
+    <message>
+        <source>A reflection in %1</source>
+        <extracomment>A reflection in a line through the origin; %1 is the line, &quot;y = x&quot; or &quot;y = 0 (the x-axis)&quot;.</extracomment>
+        <translation>Symetria względem prostej %1</translation>
+    </message>
+    <message>
+        <source>A reflection in %1 along %2</source>
+        <extracomment>A slanting reflection: in the line %1, points moving parallel to the line %2.</extracomment>
+        <translation>Symetria skośna względem prostej %1 w kierunku prostej %2</translation>
+    </message>
+    <message>
+        <source>A uniform scaling by %1</source>
+        <extracomment>(x, y) -&gt; (s x, s y), %1 being s.</extracomment>
+        <translation>Jednokładność o skali %1</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the x-axis</source>
+        <extracomment>(x, y) -&gt; (s x, y), %1 being s.</extracomment>
+        <translation>Rozciągnięcie ze współczynnikiem %1 wzdłuż osi x</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the y-axis</source>
+        <extracomment>(x, y) -&gt; (x, s y), %1 being s.</extracomment>
+        <translation>Rozciągnięcie ze współczynnikiem %1 wzdłuż osi y</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the x-axis and %2 along the y-axis</source>
+        <extracomment>(x, y) -&gt; (s x, t y), %1 being s and %2 t.</extracomment>
+        <translation>Rozciągnięcie ze współczynnikiem %1 wzdłuż osi x i %2 wzdłuż osi y</translation>
+    </message>
+    <message>
+        <source>A shear along %1 by %2</source>
+        <extracomment>A shear along the line %1 (its points stay), by the factor %2: a point at distance 1 from the line moves by %2 along it. &quot;A shear along y = 0 (the x-axis) by 2&quot;.</extracomment>
+        <translation>Ścinanie wzdłuż prostej %1 ze współczynnikiem %2</translation>
+    </message>
+    <message>
+        <source>The identity: every point stays where it is</source>
+        <extracomment>The map that leaves every point where it is.</extracomment>
+        <translation>Identyczność: każdy punkt zostaje na swoim miejscu</translation>
+    </message>
+    <message>
+        <source>The zero map: every point goes to the origin</source>
+        <extracomment>The map with all four entries 0.</extracomment>
+        <translation>Przekształcenie zerowe: każdy punkt przechodzi w początek układu</translation>
+    </message>
+    <message>
+        <source>A projection onto %1 along %2</source>
+        <extracomment>A map of rank 1 with M² = M: every point goes along the line %2 onto the line %1, and the points of %1 stay.</extracomment>
+        <translation>Rzut na prostą %1 w kierunku prostej %2</translation>
+    </message>
+    <message>
+        <source>A singular map onto %1</source>
+        <extracomment>A map of rank 1 that is not a projection: it flattens the plane onto the line %1.</extracomment>
+        <translation>Przekształcenie osobliwe na prostą %1</translation>
+    </message>
+    <message>
+        <source>A linear map</source>
+        <extracomment>A map that is none of the kinds above.</extracomment>
+        <translation>Przekształcenie liniowe</translation>
+    </message>
+    <message>
+        <source>det = 0: areas flattened to nothing</source>
+        <extracomment>The determinant 0: the triangle is flattened to a segment or a point.</extracomment>
+        <translation>det = 0: pola maleją do zera</translation>
+    </message>
+    <message>
+        <source>det = 1: areas kept, orientation kept</source>
+        <extracomment>The determinant 1: areas stay the same, and the triangle keeps its orientation.</extracomment>
+        <translation>det = 1: pola bez zmian, orientacja bez zmian</translation>
+    </message>
+    <message>
+        <source>det = −1: areas kept, orientation reversed</source>
+        <extracomment>The determinant −1: areas stay the same, and the triangle is turned over (ABC runs the other way round).</extracomment>
+        <translation>det = −1: pola bez zmian, orientacja odwrócona</translation>
+    </message>
+    <message>
+        <source>det = %1: areas multiplied by %1, orientation kept</source>
+        <extracomment>%1 is the determinant, a positive fraction or whole number other than 1.</extracomment>
+        <translation>det = %1: pola pomnożone przez %1, orientacja bez zmian</translation>
+    </message>
+    <message>
+        <source>det = %1: areas multiplied by %2, orientation reversed</source>
+        <extracomment>%1 is the determinant, negative, and %2 the same without its sign.</extracomment>
+        <translation>det = %1: pola pomnożone przez %2, orientacja odwrócona</translation>
+    </message>
+    <message>
+        <source>Eigenvalues %1 and %2</source>
+        <extracomment>Two different eigenvalues, %1 the smaller: &quot;Eigenvalues 2 and 3&quot;, &quot;Eigenvalues −√2 and √2&quot;.</extracomment>
+        <translation>Wartości własne %1 i %2</translation>
+    </message>
+    <message>
+        <source>No real eigenvalue: every line through the origin is turned</source>
+        <extracomment>The eigenvalues of a rotation other than by 0° or 180°, and of others like it: no line through the origin is mapped onto itself.</extracomment>
+        <translation>Brak rzeczywistych wartości własnych: każda prosta przez początek układu zostaje obrócona</translation>
+    </message>
+    <message>
+        <source>Eigenvalue %1, twice</source>
+        <extracomment>One eigenvalue, a double root: &quot;Eigenvalue 1, twice&quot;.</extracomment>
+        <translation>Wartość własna %1, podwójna</translation>
+    </message>
+    <message>
+        <source>Eigenvalues %1 ± %2</source>
+        <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
+        <translation>Wartości własne %1 ± %2</translation>
+    </message>
+</context>
 </TS>

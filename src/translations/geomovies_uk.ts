@@ -601,4 +601,194 @@ Keys in the windows:
         <translation>траєкторії вершин</translation>
     </message>
 </context>
+<context>
+    <name>YourMap</name>
+    <message>
+        <source>The entry %1 is empty: it takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
+        <extracomment>%1 is the entry&apos;s name (a, b, c or d, as the map (x, y) -&gt; (a x + b y, c x + d y) names them, or a ready-made map&apos;s k, s or θ); %2 is the decimal -0.75 with the language&apos;s decimal sign. Any of these three forms may be typed.</extracomment>
+        <translation>Елемент %1 порожній: введи ціле число, десятковий дріб, наприклад %2, або звичайний дріб, наприклад 3/4.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
+        <extracomment>As above, for an entry that is none of the three forms.</extracomment>
+        <translation>Елемент %1 має бути цілим числом, десятковим дробом, наприклад %2, або звичайним дробом, наприклад 3/4.</translation>
+    </message>
+    <message>
+        <source>The entry %1 has 0 below the fraction line, and a fraction cannot have 0 there.</source>
+        <extracomment>%1 is the entry&apos;s name; the pupil typed a fraction such as 1/0.</extracomment>
+        <translation>Елемент %1 має 0 під рискою дробу, а там не може стояти 0.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a number between −1000 and 1000.</source>
+        <extracomment>%1 is the entry&apos;s name; larger numbers would carry the triangle out of the picture.</extracomment>
+        <translation>Елемент %1 має бути числом від −1000 до 1000.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a decimal with at most 6 decimal places or a fraction whose denominator is at most 1000000.</source>
+        <extracomment>%1 is the entry&apos;s name; the pupil typed a number too fine, such as 0.1234567 or 1/3000000.</extracomment>
+        <translation>Елемент %1 має бути десятковим дробом із не більш ніж 6 знаками після коми або звичайним дробом зі знаменником не більше 1000000.</translation>
+    </message>
+    <message>
+        <source>Shear along the x-axis by k</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (x + k y, y); k is its parameter, typed beside it.</extracomment>
+        <translation>Зсув уздовж осі x з коефіцієнтом k</translation>
+    </message>
+    <message>
+        <source>Reflection in the line y = x</source>
+        <translation>Симетрія відносно прямої y = x</translation>
+    </message>
+    <message>
+        <source>Reflection in the x-axis</source>
+        <translation>Симетрія відносно осі x</translation>
+    </message>
+    <message>
+        <source>Projection onto the x-axis</source>
+        <translation>Проєкція на вісь x</translation>
+    </message>
+    <message>
+        <source>Stretch along the x-axis by s</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (s x, y); s is its parameter.</extracomment>
+        <translation>Розтяг уздовж осі x з коефіцієнтом s</translation>
+    </message>
+    <message>
+        <source>Half turn</source>
+        <extracomment>A ready-made map: the rotation by 180 degrees, (x, y) -&gt; (-x, -y).</extracomment>
+        <translation>Поворот на 180°</translation>
+    </message>
+    <message>
+        <source>Singular map onto the line y = 2x</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (x + 2y, 2x + 4y), which flattens the plane onto the line y = 2x.</extracomment>
+        <translation>Вироджене відображення на пряму y = 2x</translation>
+    </message>
+    <message>
+        <source>Rotation by θ degrees</source>
+        <extracomment>A ready-made map: the rotation by θ degrees anticlockwise; θ is its parameter.</extracomment>
+        <translation>Поворот на θ градусів</translation>
+    </message>
+    <message>
+        <source>x = 0 (the y-axis)</source>
+        <extracomment>The line x = 0 in a map&apos;s name, where it reflects, shears, projects or flattens.</extracomment>
+        <translation>x = 0 (вісь y)</translation>
+    </message>
+    <message>
+        <source>y = 0 (the x-axis)</source>
+        <extracomment>The line y = 0 in a map&apos;s name.</extracomment>
+        <translation>y = 0 (вісь x)</translation>
+    </message>
+    <message>
+        <source>The rotation by %1°</source>
+        <extracomment>The rotation by 90°, 180° or 270° anticlockwise about the origin, or a ready-made rotation by the degrees it was given (22.5, with the language&apos;s decimal sign).</extracomment>
+        <translation>Поворот на %1°</translation>
+    </message>
+    <message>
+        <source>A rotation by %1°, cos = %2, sin = %3</source>
+        <extracomment>A rotation by %1 degrees anticlockwise, %1 rounded; %2 and %3 are its exact cosine and sine, as fractions: &quot;A rotation by 53.13010235415598°, cos = 3/5, sin = 4/5&quot;.</extracomment>
+        <translation>Поворот на %1°, cos = %2, sin = %3</translation>
+    </message>
+    <message>
+        <source>A reflection in %1</source>
+        <extracomment>A reflection in a line through the origin; %1 is the line, &quot;y = x&quot; or &quot;y = 0 (the x-axis)&quot;.</extracomment>
+        <translation>Симетрія відносно прямої %1</translation>
+    </message>
+    <message>
+        <source>A reflection in %1 along %2</source>
+        <extracomment>A slanting reflection: in the line %1, points moving parallel to the line %2.</extracomment>
+        <translation>Коса симетрія відносно прямої %1 у напрямку прямої %2</translation>
+    </message>
+    <message>
+        <source>A uniform scaling by %1</source>
+        <extracomment>(x, y) -&gt; (s x, s y), %1 being s.</extracomment>
+        <translation>Гомотетія з коефіцієнтом %1</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the x-axis</source>
+        <extracomment>(x, y) -&gt; (s x, y), %1 being s.</extracomment>
+        <translation>Розтяг з коефіцієнтом %1 уздовж осі x</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the y-axis</source>
+        <extracomment>(x, y) -&gt; (x, s y), %1 being s.</extracomment>
+        <translation>Розтяг з коефіцієнтом %1 уздовж осі y</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the x-axis and %2 along the y-axis</source>
+        <extracomment>(x, y) -&gt; (s x, t y), %1 being s and %2 t.</extracomment>
+        <translation>Розтяг з коефіцієнтом %1 уздовж осі x і %2 уздовж осі y</translation>
+    </message>
+    <message>
+        <source>A shear along %1 by %2</source>
+        <extracomment>A shear along the line %1 (its points stay), by the factor %2: a point at distance 1 from the line moves by %2 along it. &quot;A shear along y = 0 (the x-axis) by 2&quot;.</extracomment>
+        <translation>Зсув уздовж прямої %1 з коефіцієнтом %2</translation>
+    </message>
+    <message>
+        <source>The identity: every point stays where it is</source>
+        <extracomment>The map that leaves every point where it is.</extracomment>
+        <translation>Тотожне відображення: кожна точка лишається на місці</translation>
+    </message>
+    <message>
+        <source>The zero map: every point goes to the origin</source>
+        <extracomment>The map with all four entries 0.</extracomment>
+        <translation>Нульове відображення: кожна точка переходить у початок координат</translation>
+    </message>
+    <message>
+        <source>A projection onto %1 along %2</source>
+        <extracomment>A map of rank 1 with M² = M: every point goes along the line %2 onto the line %1, and the points of %1 stay.</extracomment>
+        <translation>Проєкція на пряму %1 у напрямку прямої %2</translation>
+    </message>
+    <message>
+        <source>A singular map onto %1</source>
+        <extracomment>A map of rank 1 that is not a projection: it flattens the plane onto the line %1.</extracomment>
+        <translation>Вироджене відображення на пряму %1</translation>
+    </message>
+    <message>
+        <source>A linear map</source>
+        <extracomment>A map that is none of the kinds above.</extracomment>
+        <translation>Лінійне відображення</translation>
+    </message>
+    <message>
+        <source>det = 0: areas flattened to nothing</source>
+        <extracomment>The determinant 0: the triangle is flattened to a segment or a point.</extracomment>
+        <translation>det = 0: площі стискаються до нуля</translation>
+    </message>
+    <message>
+        <source>det = 1: areas kept, orientation kept</source>
+        <extracomment>The determinant 1: areas stay the same, and the triangle keeps its orientation.</extracomment>
+        <translation>det = 1: площі зберігаються, орієнтація зберігається</translation>
+    </message>
+    <message>
+        <source>det = −1: areas kept, orientation reversed</source>
+        <extracomment>The determinant −1: areas stay the same, and the triangle is turned over (ABC runs the other way round).</extracomment>
+        <translation>det = −1: площі зберігаються, орієнтація змінюється на протилежну</translation>
+    </message>
+    <message>
+        <source>det = %1: areas multiplied by %1, orientation kept</source>
+        <extracomment>%1 is the determinant, a positive fraction or whole number other than 1.</extracomment>
+        <translation>det = %1: площі множаться на %1, орієнтація зберігається</translation>
+    </message>
+    <message>
+        <source>det = %1: areas multiplied by %2, orientation reversed</source>
+        <extracomment>%1 is the determinant, negative, and %2 the same without its sign.</extracomment>
+        <translation>det = %1: площі множаться на %2, орієнтація змінюється на протилежну</translation>
+    </message>
+    <message>
+        <source>Eigenvalues %1 and %2</source>
+        <extracomment>Two different eigenvalues, %1 the smaller: &quot;Eigenvalues 2 and 3&quot;, &quot;Eigenvalues −√2 and √2&quot;.</extracomment>
+        <translation>Власні значення %1 і %2</translation>
+    </message>
+    <message>
+        <source>No real eigenvalue: every line through the origin is turned</source>
+        <extracomment>The eigenvalues of a rotation other than by 0° or 180°, and of others like it: no line through the origin is mapped onto itself.</extracomment>
+        <translation>Дійсних власних значень немає: кожна пряма через початок координат повертається</translation>
+    </message>
+    <message>
+        <source>Eigenvalue %1, twice</source>
+        <extracomment>One eigenvalue, a double root: &quot;Eigenvalue 1, twice&quot;.</extracomment>
+        <translation>Власне значення %1, двократне</translation>
+    </message>
+    <message>
+        <source>Eigenvalues %1 ± %2</source>
+        <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
+        <translation>Власні значення %1 ± %2</translation>
+    </message>
+</context>
 </TS>
