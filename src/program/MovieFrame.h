@@ -6,10 +6,14 @@
 
 #include "Geometry.h"
 
-enum class TMovie { Rotation, Flip, Scaling };
+// The three movies of a run of "Movies", and the class's own map ("Your Map"), which plays
+// on its own.
+enum class TMovie { Rotation, Flip, Scaling, Map };
 
-// Frames per movie: what the arithmetic of each movie's parameter gives.
-constexpr std::array kFramesOfMovie{100, 41, 40};
+// Frames per movie: what the arithmetic of each movie's parameter gives; the class's map
+// takes sixty steps from the identity to it.
+constexpr std::array kFramesOfMovie{100, 41, 40, 60};
+constexpr int kMoviesInARun = 3;
 constexpr int kFramesInARun = kFramesOfMovie[0] + kFramesOfMovie[1] + kFramesOfMovie[2];
 
 struct TMovieFrame {

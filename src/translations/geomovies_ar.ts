@@ -156,6 +156,46 @@ Keys in the windows:
         <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
         <translation>‎--speed‎ &apos;%1&apos; ليس موضعًا من %2 إلى %3</translation>
     </message>
+    <message>
+        <source>Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played instead of &quot;Movies&quot; by the exports, the windows and --describe.</source>
+        <translation>تحويلك: (x, y) إلى (a x + b y, c x + d y)، وكل مدخل عدد صحيح أو عشري أو كسر من -1000 إلى 1000، أو تحويل جاهز (%1)؛ تشغّله عمليات التصدير والنوافذ و--describe بدلًا من &quot;Movies&quot;.</translation>
+    </message>
+    <message>
+        <source>With --map: the path from the identity to the map, straight (the default) or turning.</source>
+        <translation>مع --map: المسار من التحويل المحايد إلى التحويل، straight (مستقيم، الافتراضي) أو turning (بالدوران).</translation>
+    </message>
+    <message>
+        <source>With --map: print the map&apos;s name, its determinant and its eigenvalues, one a line, in the language of --lang.</source>
+        <translation>مع --map: يطبع اسم التحويل ومحدده وقيمه الذاتية، كلًّا في سطر، بلغة --lang.</translation>
+    </message>
+    <message>
+        <source>--map &apos;%1&apos; is not a,b,c,d or a ready-made map: %2</source>
+        <translation>--map &apos;%1&apos; ليس a,b,c,d ولا تحويلًا جاهزًا: %2</translation>
+    </message>
+    <message>
+        <source>--path &apos;%1&apos; is not straight or turning</source>
+        <translation>--path &apos;%1&apos; ليس straight ولا turning</translation>
+    </message>
+    <message>
+        <source>--path is for --map</source>
+        <translation>--path يُستعمل مع --map</translation>
+    </message>
+    <message>
+        <source>--at map:FRAME is for --map</source>
+        <translation>--at map:FRAME يُستعمل مع --map</translation>
+    </message>
+    <message>
+        <source>with --map, --at takes map:1 to %1</source>
+        <translation>مع --map، يأخذ --at القيم map:1 إلى %1</translation>
+    </message>
+    <message>
+        <source>--describe is for --map</source>
+        <translation>--describe يُستعمل مع --map</translation>
+    </message>
+    <message>
+        <source>--describe prints; it goes with no export</source>
+        <translation>--describe يطبع فقط؛ ولا يُستعمل مع أي تصدير</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -248,6 +288,16 @@ Keys in the windows:
         <extracomment>Said when the movies go on after a pause; %1 is the picture&apos;s description.</extracomment>
         <translation>استُؤنف. %1</translation>
     </message>
+    <message>
+        <source>Your Map</source>
+        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <translation>تحويلك</translation>
+    </message>
+    <message>
+        <source>t %1</source>
+        <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
+        <translation>t %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -336,6 +386,11 @@ Keys in the windows:
     <message>
         <source>Copy Link to This Moment</source>
         <translation>نسخ رابط هذه اللحظة</translation>
+    </message>
+    <message>
+        <source>Your Map…</source>
+        <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
+        <translation>تحويلك…</translation>
     </message>
 </context>
 <context>
@@ -452,6 +507,11 @@ Keys in the windows:
         <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
         <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
         <translation>المثلث الأساسي، الذي يبدأ منه «Movies» التالي</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <extracomment>The class&apos;s own map: how far its movie has come from the identity, 0 to 1</extracomment>
+        <translation>t</translation>
     </message>
 </context>
 <context>
@@ -599,6 +659,74 @@ Keys in the windows:
     <message>
         <source>corner paths</source>
         <translation>مسارات الرؤوس</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): العمود الأول هو صورة (1, 0)، والعمود الثاني هو صورة (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>تحويلات جاهزة</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>المعامل</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>مستقيم</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>بالدوران</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>المعكوس</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>التحويل</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1، العمود الأول، في الأعلى</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1، العمود الثاني، في الأعلى</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1، العمود الأول، في الأسفل</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1، العمود الثاني، في الأسفل</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>ليس لهذا التحويل معكوس: محدده 0، فهو يسطّح المستوى.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>ستتجاوز مداخل المعكوس المدى من -1000 إلى 1000 أو ستحتاج إلى مقام أكبر من 1000000، لذا لا يمكن تشغيله.</translation>
     </message>
 </context>
 <context>

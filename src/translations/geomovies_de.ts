@@ -156,6 +156,46 @@ Tasten in den Fenstern:
         <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
         <translation>--speed &apos;%1&apos; ist keine Stellung von %2 bis %3</translation>
     </message>
+    <message>
+        <source>Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played instead of &quot;Movies&quot; by the exports, the windows and --describe.</source>
+        <translation>Deine Abbildung: (x, y) auf (a x + b y, c x + d y), jeder Eintrag eine ganze Zahl, ein Dezimalbruch oder ein Bruch von -1000 bis 1000, oder eine fertige Abbildung (%1); die Exporte, die Fenster und --describe spielen sie statt „Movies“ ab.</translation>
+    </message>
+    <message>
+        <source>With --map: the path from the identity to the map, straight (the default) or turning.</source>
+        <translation>Mit --map: der Weg von der Identität zur Abbildung, straight (geradlinig, vorgegeben) oder turning (mit Drehung).</translation>
+    </message>
+    <message>
+        <source>With --map: print the map&apos;s name, its determinant and its eigenvalues, one a line, in the language of --lang.</source>
+        <translation>Mit --map: Name, Determinante und Eigenwerte der Abbildung ausgeben, je eine Zeile, in der Sprache von --lang.</translation>
+    </message>
+    <message>
+        <source>--map &apos;%1&apos; is not a,b,c,d or a ready-made map: %2</source>
+        <translation>--map &apos;%1&apos; ist weder a,b,c,d noch eine fertige Abbildung: %2</translation>
+    </message>
+    <message>
+        <source>--path &apos;%1&apos; is not straight or turning</source>
+        <translation>--path &apos;%1&apos; ist weder straight noch turning</translation>
+    </message>
+    <message>
+        <source>--path is for --map</source>
+        <translation>--path gehört zu --map</translation>
+    </message>
+    <message>
+        <source>--at map:FRAME is for --map</source>
+        <translation>--at map:FRAME gehört zu --map</translation>
+    </message>
+    <message>
+        <source>with --map, --at takes map:1 to %1</source>
+        <translation>mit --map nimmt --at map:1 bis %1</translation>
+    </message>
+    <message>
+        <source>--describe is for --map</source>
+        <translation>--describe gehört zu --map</translation>
+    </message>
+    <message>
+        <source>--describe prints; it goes with no export</source>
+        <translation>--describe gibt nur aus; es geht mit keinem Export</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -248,6 +288,16 @@ Tasten in den Fenstern:
         <extracomment>Said when the movies go on after a pause; %1 is the picture&apos;s description.</extracomment>
         <translation>Fortgesetzt. %1</translation>
     </message>
+    <message>
+        <source>Your Map</source>
+        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <translation>Deine Abbildung</translation>
+    </message>
+    <message>
+        <source>t %1</source>
+        <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
+        <translation>t %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -336,6 +386,11 @@ Tasten in den Fenstern:
     <message>
         <source>Copy Link to This Moment</source>
         <translation>Link zu diesem Moment kopieren</translation>
+    </message>
+    <message>
+        <source>Your Map…</source>
+        <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
+        <translation>Deine Abbildung…</translation>
     </message>
 </context>
 <context>
@@ -452,6 +507,11 @@ Tasten in den Fenstern:
         <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
         <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
         <translation>Das Grunddreieck, von dem der nächste „Movies“-Lauf ausgeht</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <extracomment>The class&apos;s own map: how far its movie has come from the identity, 0 to 1</extracomment>
+        <translation>t</translation>
     </message>
 </context>
 <context>
@@ -599,6 +659,74 @@ Tasten in den Fenstern:
     <message>
         <source>corner paths</source>
         <translation>Eckpunktbahnen</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): Die erste Spalte ist das Bild von (1, 0), die zweite das Bild von (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Fertige Abbildungen</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Geradlinig</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Mit Drehung</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Umkehrabbildung</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>Die Abbildung</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, erste Spalte, oben</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, zweite Spalte, oben</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, erste Spalte, unten</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, zweite Spalte, unten</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Diese Abbildung hat keine Umkehrabbildung: Ihre Determinante ist 0, sie drückt die Ebene platt.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Die Einträge der Umkehrabbildung lägen außerhalb von -1000 bis 1000 oder bräuchten einen Nenner über 1000000; sie kann nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>

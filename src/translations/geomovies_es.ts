@@ -156,6 +156,46 @@ Teclas en las ventanas:
         <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
         <translation>--speed &apos;%1&apos; no es una posición de %2 a %3</translation>
     </message>
+    <message>
+        <source>Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played instead of &quot;Movies&quot; by the exports, the windows and --describe.</source>
+        <translation>Tu aplicación: (x, y) en (a x + b y, c x + d y), cada coeficiente un entero, un decimal o una fracción de -1000 a 1000, o una aplicación predefinida (%1); la reproducen en lugar de «Movies» las exportaciones, las ventanas y --describe.</translation>
+    </message>
+    <message>
+        <source>With --map: the path from the identity to the map, straight (the default) or turning.</source>
+        <translation>Con --map: el camino de la identidad a la aplicación, straight (en línea recta, por defecto) o turning (girando).</translation>
+    </message>
+    <message>
+        <source>With --map: print the map&apos;s name, its determinant and its eigenvalues, one a line, in the language of --lang.</source>
+        <translation>Con --map: escribe el nombre de la aplicación, su determinante y sus valores propios, uno por línea, en el idioma de --lang.</translation>
+    </message>
+    <message>
+        <source>--map &apos;%1&apos; is not a,b,c,d or a ready-made map: %2</source>
+        <translation>--map &apos;%1&apos; no es a,b,c,d ni una aplicación predefinida: %2</translation>
+    </message>
+    <message>
+        <source>--path &apos;%1&apos; is not straight or turning</source>
+        <translation>--path &apos;%1&apos; no es straight ni turning</translation>
+    </message>
+    <message>
+        <source>--path is for --map</source>
+        <translation>--path va con --map</translation>
+    </message>
+    <message>
+        <source>--at map:FRAME is for --map</source>
+        <translation>--at map:FRAME va con --map</translation>
+    </message>
+    <message>
+        <source>with --map, --at takes map:1 to %1</source>
+        <translation>con --map, --at toma map:1 a %1</translation>
+    </message>
+    <message>
+        <source>--describe is for --map</source>
+        <translation>--describe va con --map</translation>
+    </message>
+    <message>
+        <source>--describe prints; it goes with no export</source>
+        <translation>--describe solo escribe; no va con ninguna exportación</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -248,6 +288,16 @@ Teclas en las ventanas:
         <extracomment>Said when the movies go on after a pause; %1 is the picture&apos;s description.</extracomment>
         <translation>Reanudado. %1</translation>
     </message>
+    <message>
+        <source>Your Map</source>
+        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <translation>Tu aplicación</translation>
+    </message>
+    <message>
+        <source>t %1</source>
+        <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
+        <translation>t %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -336,6 +386,11 @@ Teclas en las ventanas:
     <message>
         <source>Copy Link to This Moment</source>
         <translation>Copiar el enlace a este momento</translation>
+    </message>
+    <message>
+        <source>Your Map…</source>
+        <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
+        <translation>Tu aplicación…</translation>
     </message>
 </context>
 <context>
@@ -452,6 +507,11 @@ Teclas en las ventanas:
         <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
         <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
         <translation>El triángulo base, del que partirá el próximo «Movies»</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <extracomment>The class&apos;s own map: how far its movie has come from the identity, 0 to 1</extracomment>
+        <translation>t</translation>
     </message>
 </context>
 <context>
@@ -599,6 +659,74 @@ Teclas en las ventanas:
     <message>
         <source>corner paths</source>
         <translation>trayectorias de los vértices</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): la primera columna es la imagen de (1, 0); la segunda, la de (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Aplicaciones predefinidas</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>En línea recta</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Girando</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>La aplicación</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, primera columna, arriba</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, segunda columna, arriba</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, primera columna, abajo</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, segunda columna, abajo</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Esta aplicación no tiene inversa: su determinante es 0, así que aplana el plano.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Los coeficientes de la inversa quedarían fuera de -1000 a 1000 o necesitarían un denominador mayor que 1000000, así que no se puede reproducir.</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,46 @@ Touches dans les fenêtres :
         <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
         <translation>--speed &apos;%1&apos; n’est pas une position de %2 à %3</translation>
     </message>
+    <message>
+        <source>Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played instead of &quot;Movies&quot; by the exports, the windows and --describe.</source>
+        <translation>Ton application : (x, y) donne (a x + b y, c x + d y), chaque coefficient un entier, un décimal ou une fraction de -1000 à 1000, ou une application toute prête (%1) ; jouée à la place de « Movies » par les exports, les fenêtres et --describe.</translation>
+    </message>
+    <message>
+        <source>With --map: the path from the identity to the map, straight (the default) or turning.</source>
+        <translation>Avec --map : le chemin de l’identité à l’application, straight (en ligne droite, par défaut) ou turning (en tournant).</translation>
+    </message>
+    <message>
+        <source>With --map: print the map&apos;s name, its determinant and its eigenvalues, one a line, in the language of --lang.</source>
+        <translation>Avec --map : écrit le nom de l’application, son déterminant et ses valeurs propres, une ligne chacun, dans la langue de --lang.</translation>
+    </message>
+    <message>
+        <source>--map &apos;%1&apos; is not a,b,c,d or a ready-made map: %2</source>
+        <translation>--map &apos;%1&apos; n’est ni a,b,c,d ni une application toute prête : %2</translation>
+    </message>
+    <message>
+        <source>--path &apos;%1&apos; is not straight or turning</source>
+        <translation>--path &apos;%1&apos; n’est ni straight ni turning</translation>
+    </message>
+    <message>
+        <source>--path is for --map</source>
+        <translation>--path va avec --map</translation>
+    </message>
+    <message>
+        <source>--at map:FRAME is for --map</source>
+        <translation>--at map:FRAME va avec --map</translation>
+    </message>
+    <message>
+        <source>with --map, --at takes map:1 to %1</source>
+        <translation>avec --map, --at prend map:1 à %1</translation>
+    </message>
+    <message>
+        <source>--describe is for --map</source>
+        <translation>--describe va avec --map</translation>
+    </message>
+    <message>
+        <source>--describe prints; it goes with no export</source>
+        <translation>--describe écrit seulement ; il ne va avec aucun export</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -248,6 +288,16 @@ Touches dans les fenêtres :
         <extracomment>Said when the movies go on after a pause; %1 is the picture&apos;s description.</extracomment>
         <translation>Reprise. %1</translation>
     </message>
+    <message>
+        <source>Your Map</source>
+        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <translation>Ton application</translation>
+    </message>
+    <message>
+        <source>t %1</source>
+        <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
+        <translation>t %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -336,6 +386,11 @@ Touches dans les fenêtres :
     <message>
         <source>Copy Link to This Moment</source>
         <translation>Copier le lien vers ce moment</translation>
+    </message>
+    <message>
+        <source>Your Map…</source>
+        <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
+        <translation>Ton application…</translation>
     </message>
 </context>
 <context>
@@ -452,6 +507,11 @@ Touches dans les fenêtres :
         <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
         <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
         <translation>Le triangle de base, d’où partira le prochain « Movies »</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <extracomment>The class&apos;s own map: how far its movie has come from the identity, 0 to 1</extracomment>
+        <translation>t</translation>
     </message>
 </context>
 <context>
@@ -599,6 +659,74 @@ Touches dans les fenêtres :
     <message>
         <source>corner paths</source>
         <translation>trajectoires des sommets</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y) : la première colonne est l’image de (1, 0), la seconde celle de (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Applications toutes prêtes</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>En ligne droite</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>En tournant</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>L’application</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, première colonne, en haut</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, deuxième colonne, en haut</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, première colonne, en bas</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, deuxième colonne, en bas</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Cette application n’a pas d’inverse : son déterminant est 0, elle aplatit le plan.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Les coefficients de l’inverse sortiraient de -1000 à 1000 ou demanderaient un dénominateur supérieur à 1000000 : elle ne peut pas être lue.</translation>
     </message>
 </context>
 <context>

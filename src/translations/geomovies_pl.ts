@@ -156,6 +156,46 @@ Klawisze w oknach:
         <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
         <translation>--speed &apos;%1&apos; nie jest pozycją od %2 do %3</translation>
     </message>
+    <message>
+        <source>Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played instead of &quot;Movies&quot; by the exports, the windows and --describe.</source>
+        <translation>Twoje przekształcenie: (x, y) na (a x + b y, c x + d y), każdy współczynnik liczba całkowita, ułamek dziesiętny lub zwykły od -1000 do 1000, albo gotowe przekształcenie (%1); eksporty, okna i --describe odtwarzają je zamiast „Movies”.</translation>
+    </message>
+    <message>
+        <source>With --map: the path from the identity to the map, straight (the default) or turning.</source>
+        <translation>Z --map: droga od identyczności do przekształcenia, straight (po prostej, domyślnie) lub turning (z obrotem).</translation>
+    </message>
+    <message>
+        <source>With --map: print the map&apos;s name, its determinant and its eigenvalues, one a line, in the language of --lang.</source>
+        <translation>Z --map: wypisuje nazwę przekształcenia, jego wyznacznik i wartości własne, każde w osobnym wierszu, w języku z --lang.</translation>
+    </message>
+    <message>
+        <source>--map &apos;%1&apos; is not a,b,c,d or a ready-made map: %2</source>
+        <translation>--map &apos;%1&apos; to ani a,b,c,d, ani gotowe przekształcenie: %2</translation>
+    </message>
+    <message>
+        <source>--path &apos;%1&apos; is not straight or turning</source>
+        <translation>--path &apos;%1&apos; to ani straight, ani turning</translation>
+    </message>
+    <message>
+        <source>--path is for --map</source>
+        <translation>--path idzie z --map</translation>
+    </message>
+    <message>
+        <source>--at map:FRAME is for --map</source>
+        <translation>--at map:FRAME idzie z --map</translation>
+    </message>
+    <message>
+        <source>with --map, --at takes map:1 to %1</source>
+        <translation>z --map opcja --at przyjmuje map:1 do %1</translation>
+    </message>
+    <message>
+        <source>--describe is for --map</source>
+        <translation>--describe idzie z --map</translation>
+    </message>
+    <message>
+        <source>--describe prints; it goes with no export</source>
+        <translation>--describe tylko wypisuje; nie idzie z żadnym eksportem</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -248,6 +288,16 @@ Klawisze w oknach:
         <extracomment>Said when the movies go on after a pause; %1 is the picture&apos;s description.</extracomment>
         <translation>Wznowiono. %1</translation>
     </message>
+    <message>
+        <source>Your Map</source>
+        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <translation>Twoje przekształcenie</translation>
+    </message>
+    <message>
+        <source>t %1</source>
+        <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
+        <translation>t %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -336,6 +386,11 @@ Klawisze w oknach:
     <message>
         <source>Copy Link to This Moment</source>
         <translation>Kopiuj link do tej chwili</translation>
+    </message>
+    <message>
+        <source>Your Map…</source>
+        <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
+        <translation>Twoje przekształcenie…</translation>
     </message>
 </context>
 <context>
@@ -452,6 +507,11 @@ Klawisze w oknach:
         <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
         <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
         <translation>Trójkąt bazowy, od którego zacznie następne „Movies”</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <extracomment>The class&apos;s own map: how far its movie has come from the identity, 0 to 1</extracomment>
+        <translation>t</translation>
     </message>
 </context>
 <context>
@@ -599,6 +659,74 @@ Klawisze w oknach:
     <message>
         <source>corner paths</source>
         <translation>tory wierzchołków</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): pierwsza kolumna to obraz (1, 0), druga to obraz (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Gotowe przekształcenia</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Po prostej</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Z obrotem</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Odwrotne</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>Przekształcenie</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, pierwsza kolumna, u góry</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, druga kolumna, u góry</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, pierwsza kolumna, u dołu</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, druga kolumna, u dołu</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>To przekształcenie nie ma odwrotnego: jego wyznacznik jest równy 0, więc spłaszcza płaszczyznę.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Współczynniki przekształcenia odwrotnego wyszłyby poza zakres od -1000 do 1000 lub wymagałyby mianownika większego niż 1000000, więc nie można go odtworzyć.</translation>
     </message>
 </context>
 <context>

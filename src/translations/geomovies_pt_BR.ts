@@ -156,6 +156,46 @@ Teclas nas janelas:
         <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
         <translation>--speed &apos;%1&apos; não é uma posição de %2 a %3</translation>
     </message>
+    <message>
+        <source>Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played instead of &quot;Movies&quot; by the exports, the windows and --describe.</source>
+        <translation>Sua transformação: (x, y) em (a x + b y, c x + d y), cada coeficiente um inteiro, um decimal ou uma fração de -1000 a 1000, ou uma transformação pronta (%1); reproduzida no lugar de &quot;Movies&quot; pelas exportações, pelas janelas e por --describe.</translation>
+    </message>
+    <message>
+        <source>With --map: the path from the identity to the map, straight (the default) or turning.</source>
+        <translation>Com --map: o caminho da identidade até a transformação, straight (em linha reta, o padrão) ou turning (girando).</translation>
+    </message>
+    <message>
+        <source>With --map: print the map&apos;s name, its determinant and its eigenvalues, one a line, in the language of --lang.</source>
+        <translation>Com --map: escreve o nome da transformação, seu determinante e seus autovalores, um por linha, no idioma de --lang.</translation>
+    </message>
+    <message>
+        <source>--map &apos;%1&apos; is not a,b,c,d or a ready-made map: %2</source>
+        <translation>--map &apos;%1&apos; não é a,b,c,d nem uma transformação pronta: %2</translation>
+    </message>
+    <message>
+        <source>--path &apos;%1&apos; is not straight or turning</source>
+        <translation>--path &apos;%1&apos; não é straight nem turning</translation>
+    </message>
+    <message>
+        <source>--path is for --map</source>
+        <translation>--path acompanha --map</translation>
+    </message>
+    <message>
+        <source>--at map:FRAME is for --map</source>
+        <translation>--at map:FRAME acompanha --map</translation>
+    </message>
+    <message>
+        <source>with --map, --at takes map:1 to %1</source>
+        <translation>com --map, --at aceita map:1 a %1</translation>
+    </message>
+    <message>
+        <source>--describe is for --map</source>
+        <translation>--describe acompanha --map</translation>
+    </message>
+    <message>
+        <source>--describe prints; it goes with no export</source>
+        <translation>--describe só escreve; não acompanha nenhuma exportação</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -248,6 +288,16 @@ Teclas nas janelas:
         <extracomment>Said when the movies go on after a pause; %1 is the picture&apos;s description.</extracomment>
         <translation>Retomado. %1</translation>
     </message>
+    <message>
+        <source>Your Map</source>
+        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <translation>Sua transformação</translation>
+    </message>
+    <message>
+        <source>t %1</source>
+        <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
+        <translation>t %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -336,6 +386,11 @@ Teclas nas janelas:
     <message>
         <source>Copy Link to This Moment</source>
         <translation>Copiar link para este momento</translation>
+    </message>
+    <message>
+        <source>Your Map…</source>
+        <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
+        <translation>Sua transformação…</translation>
     </message>
 </context>
 <context>
@@ -452,6 +507,11 @@ Teclas nas janelas:
         <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
         <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
         <translation>O triângulo base, de onde partirá o próximo “Movies”</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <extracomment>The class&apos;s own map: how far its movie has come from the identity, 0 to 1</extracomment>
+        <translation>t</translation>
     </message>
 </context>
 <context>
@@ -599,6 +659,74 @@ Teclas nas janelas:
     <message>
         <source>corner paths</source>
         <translation>trajetórias dos vértices</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): a primeira coluna é a imagem de (1, 0); a segunda, a de (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Transformações prontas</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parâmetro</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Em linha reta</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Girando</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>A transformação</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, primeira coluna, em cima</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, segunda coluna, em cima</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, primeira coluna, embaixo</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, segunda coluna, embaixo</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Esta transformação não tem inversa: seu determinante é 0, então ela achata o plano.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Os coeficientes da inversa ficariam fora de -1000 a 1000 ou precisariam de um denominador maior que 1000000, então ela não pode ser reproduzida.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,9 @@ std::string Parameter(const TMovieFrame& f) {
     case TMovie::Scaling:
         //: The scaling's factor.
         return Filled(Tr("Description", "factor %1"), {Spoken(f.parameter)});
+    case TMovie::Map:
+        //: The class's own map: how far the movie has come from the identity to the map, from 0 to 1.
+        return Filled(Tr("Description", "t %1"), {Spoken(f.parameter)});
     }
     return {};
 }

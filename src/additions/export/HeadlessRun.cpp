@@ -5,6 +5,7 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "views/ViewsLayer.h"
+#include "yourmap/MapMovie.h"
 #include <forms/Image.h>
 #include <forms/Timer.h>
 #include <forms/TrackBar.h>
@@ -33,7 +34,7 @@ private:
 }  // namespace
 
 THeadlessRun::THeadlessRun(std::optional<picture::TSize> windowSize, int frameTimeMs, views::TViewSet views)
-    : views_(std::make_unique<views::TViewsLayer>(*Draw2D)) {
+    : views_(std::make_unique<views::TViewsLayer>(*Draw2D)), play_([] { Control_Panel->Movies(nullptr); }) {
     Draw2D->SetVisible(false);
     Control_Panel->SetVisible(false);
     if (windowSize) Draw2D->SetBounds(Draw2D->Left(), Draw2D->Top(), windowSize->Width, windowSize->Height);
@@ -60,7 +61,11 @@ void THeadlessRun::Movies(std::function<void()> onWait) {
         views_->FrameDrawn(frame);
         if (before) before(frame);
     });
-    Control_Panel->Movies(nullptr);
+    play_();
+}
+
+void THeadlessRun::PlayMapInstead(const yourmap::TMap& map, yourmap::TPath path) {
+    play_ = [map, path] { yourmap::PlayMap(map, path); };
 }
 
 const picture::TBitmap& THeadlessRun::Picture() const {

@@ -12,6 +12,8 @@
 #include "picture/Rect.h"
 #include "program/MovieFrame.h"
 #include "views/Views.h"
+#include "yourmap/Map.h"
+#include "yourmap/Path.h"
 
 namespace additions::views {
 class TViewsLayer;
@@ -27,7 +29,10 @@ public:
     ~THeadlessRun();
 
     void Triangle();
-    // onWait runs as every wait of the run ends, with the picture as the wait showed it.
+    // The class's map instead of "Movies", for the runs that follow.
+    void PlayMapInstead(const yourmap::TMap& map, yourmap::TPath path);
+    // "Movies", or the class's map where one is played instead; onWait runs as every wait of
+    // the run ends, with the picture as the wait showed it.
     void Movies(std::function<void()> onWait);
     // The picture as it stands, with the views over it.
     const picture::TBitmap& Picture() const;
@@ -38,6 +43,7 @@ public:
 private:
     std::unique_ptr<views::TViewsLayer> views_;
     std::optional<TMovieFrame> lastFrame_;
+    std::function<void()> play_;
     mutable std::optional<picture::TBitmap> composed_;
 };
 

@@ -13,7 +13,7 @@ namespace additions::exporting {
 constexpr int kTriangleHoldMs = 1000;
 constexpr int kFinalHoldMs = 3000;
 // A run waits after every frame and once between two movies.
-constexpr int kWaitsInARun = kFramesInARun + static_cast<int>(kFramesOfMovie.size()) - 1;
+constexpr int kWaitsInARun = kFramesInARun + kMoviesInARun - 1;
 
 // onWait is told how many waits the run has passed so far.
 TMovieRecording RecordMovies(THeadlessRun& run, int frameTimeMs, const std::function<void(int waits)>& onWait = {});

@@ -9,6 +9,8 @@
 
 #include "views/Moment.h"
 #include "views/Views.h"
+#include "yourmap/Map.h"
+#include "yourmap/Path.h"
 
 namespace additions::moment {
 
@@ -17,14 +19,21 @@ struct TMomentLink {
     views::TViewSet show;
     int speed = 1;  // the slider's position
     bool numbers = false;
+    std::optional<yourmap::TNamedMap> map;  // the class's map, played instead of "Movies"
+    yourmap::TPath path = yourmap::TPath::Straight;
 };
+
+// The map as the command line and the link write it: "1,2,0,1", or a ready-made rotation as
+// "rotation:30", whose rounded entries no entry would take.
+std::string MapField(const yourmap::TNamedMap& map);
 
 // None for text that is not a whole number from lowest to highest, the slider's positions.
 std::optional<int> ParseSpeed(std::string_view text, int lowest, int highest);
 
 // "flip:21", as ParseMoment reads it.
 std::string MomentText(const views::TMoment& at);
-// The fragment without its "#": only the fields that say something, in a fixed order.
+// The fragment without its "#": only the fields that say something, in a fixed order, the
+// map before the moment that plays it.
 std::string LinkFragment(const TMomentLink& link);
 
 }  // namespace additions::moment

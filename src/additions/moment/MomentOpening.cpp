@@ -10,7 +10,11 @@ void TMomentOpening::Open(const TMomentLink& link, const TShowing& showing) {
     panel_.TrackBar1->SetPosition(link.speed);
     if (!link.show.Empty() && showing.views) showing.views(link.show);
     if (link.numbers && showing.numbers) showing.numbers();
+    if (link.map && showing.map) showing.map(*link.map, link.path);
     if (!link.at) return;
+    // A moment of the class's map needs the map and a way to play it.
+    const bool ofTheMap = link.at->movie == TMovie::Map;
+    if (ofTheMap && (!link.map || !showing.playMap)) return;
     panel_.Button1->Click();
     pauseAt_ = link.at;
     const auto before = panel_.OnFrame;
@@ -22,7 +26,8 @@ void TMomentOpening::Open(const TMomentLink& link, const TShowing& showing) {
         }
     };
     panel_.Pause.SetSkipping(true);
-    panel_.Button2->Click();
+    if (ofTheMap) showing.playMap();
+    else panel_.Button2->Click();
     // The run is over: the frames go on as before, without this opening.
     panel_.OnFrame = before;
 }

@@ -17,6 +17,9 @@ namespace additions::moment {
 struct TShowing {
     std::function<void(views::TViewSet)> views;
     std::function<void()> numbers;
+    // Takes the link's map, and plays it from the program's loop, as Play does.
+    std::function<void(const yourmap::TNamedMap&, yourmap::TPath)> map;
+    std::function<void()> playMap;
 };
 
 class TMomentOpening {

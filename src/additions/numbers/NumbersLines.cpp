@@ -30,6 +30,8 @@ constexpr std::array kLabels{//: The rotation's angle, in the "Numbers" window
                              QT_TRANSLATE_NOOP("Numbers", "x stretch"),
                              //: The scaling's parameter
                              QT_TRANSLATE_NOOP("Numbers", "factor"),
+                             //: The class's own map: how far its movie has come from the identity, 0 to 1
+                             QT_TRANSLATE_NOOP("Numbers", "t"),
                              //: The frame's 3 x 3 matrix, by rows
                              QT_TRANSLATE_NOOP("Numbers", "matrix"),
                              //: The matrix's determinant: keep it short
@@ -103,6 +105,7 @@ std::vector<std::string> ParameterLines(const TMovieFrame& frame) {
                                           {Signed(frame.parameter * (180.0 / std::numbers::pi))})})};
     case TMovie::Flip: return {NumbersLine(Label("x stretch"), {Signed(frame.parameter)})};
     case TMovie::Scaling: return {NumbersLine(Label("factor"), {Signed(frame.parameter)})};
+    case TMovie::Map: return {NumbersLine(Label("t"), {Signed(frame.parameter)})};
     }
     return {};
 }

@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";  // RFC 4180
 constexpr std::array kNames{QT_TRANSLATE_NOOP("Description", "Rotation"), QT_TRANSLATE_NOOP("Description", "Flip"),
-                            QT_TRANSLATE_NOOP("Description", "Scaling")};
-constexpr std::array kKeys{"rotation", "flip", "scaling"};
+                            QT_TRANSLATE_NOOP("Description", "Scaling"), QT_TRANSLATE_NOOP("Description", "Your Map")};
+constexpr std::array kKeys{"rotation", "flip", "scaling", "map"};
 
 void Add(std::string& row, const std::string& field) {
     if (!row.empty()) row += ',';

@@ -10,7 +10,7 @@ std::optional<TMoment> ParseMoment(std::string_view text) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
     const std::string_view name = text.substr(0, colon), number = text.substr(colon + 1);
-    for (TMovie movie : {TMovie::Rotation, TMovie::Flip, TMovie::Scaling}) {
+    for (TMovie movie : {TMovie::Rotation, TMovie::Flip, TMovie::Scaling, TMovie::Map}) {
         if (name != numbers::MovieKey(movie)) continue;
         int frame = 0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), frame);
@@ -24,8 +24,8 @@ std::optional<TMoment> ParseMoment(std::string_view text) {
 
 std::string MomentForm() {
     std::string text = "MOVIE:FRAME with ";
-    for (TMovie movie : {TMovie::Rotation, TMovie::Flip, TMovie::Scaling}) {
-        if (movie != TMovie::Rotation) text += movie == TMovie::Scaling ? " or " : ", ";
+    for (TMovie movie : {TMovie::Rotation, TMovie::Flip, TMovie::Scaling, TMovie::Map}) {
+        if (movie != TMovie::Rotation) text += movie == TMovie::Map ? " or " : ", ";
         text +=
             std::string(numbers::MovieKey(movie)) + ":1 to " + std::to_string(kFramesOfMovie[static_cast<int>(movie)]);
     }

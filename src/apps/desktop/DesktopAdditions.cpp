@@ -19,13 +19,18 @@ TDesktopAdditions::TDesktopAdditions(TDraw2D& window, TControl_Panel& panel, QSt
       access_(new additions::access::TProgramAccessibility(window, panel)),
       recorder_(new additions::exporting::TMoviesRecorder(window)),
       views_(new additions::views::TShownViews(window, panel)),
+      yourMap_(new additions::yourmap::TYourMapWindow(window, panel)),
       menu_(new additions::menu::TDrawingMenu(window, panel, numbers_->ShowAction(), *recorder_, *views_)),
-      moment_(std::make_unique<additions::moment::TDesktopMoment>(panel, *numbers_, *views_, std::move(siteAddress))) {
+      moment_(std::make_unique<additions::moment::TDesktopMoment>(panel, *numbers_, *views_, *yourMap_,
+                                                                  std::move(siteAddress))) {
     additions::fanout::Follow(panel, {*views_, *numbers_, *access_, menu_->Pause()});
     access_->DescribeViews([this] { return views_->Shown(); });
     // A recording that failed is told as the menu tells its own errors.
     recorder_->OnFailed = [this](const QString& reason) { menu_->ShowError(reason); };
     if (moment_->OffersLinks()) menu_->OfferMomentLinks([this] { return MomentLink(); });
+    // While "Your Map" shows, a recording of the movies records the class's map.
+    menu_->OfferYourMap(yourMap_->ShowAction(),
+                        [this] { return yourMap_->isVisible() ? yourMap_->CommandLineOptions() : QStringList(); });
 }
 
 void TDesktopAdditions::OpenAt(const additions::moment::TMomentLink& link) { moment_->OpenAt(link); }

@@ -13,6 +13,7 @@
 #include "moment/qt/DesktopMoment.h"
 #include "numbers/qt/NumbersWindow.h"
 #include "views/qt/ShownViews.h"
+#include "yourmap/qt/YourMapWindow.h"
 
 class TControl_Panel;
 class TDraw2D;
@@ -35,12 +36,14 @@ public:
     additions::exporting::TMoviesRecorder& Recorder() { return *recorder_; }
     additions::menu::TDrawingMenu& Menu() { return *menu_; }
     additions::views::TShownViews& Views() { return *views_; }
+    additions::yourmap::TYourMapWindow& YourMap() { return *yourMap_; }
 
 private:
     additions::numbers::TNumbersWindow* numbers_;
     additions::access::TProgramAccessibility* access_;
     additions::exporting::TMoviesRecorder* recorder_;
     additions::views::TShownViews* views_;
+    additions::yourmap::TYourMapWindow* yourMap_;
     additions::menu::TDrawingMenu* menu_;
     std::unique_ptr<additions::moment::TDesktopMoment> moment_;
 };

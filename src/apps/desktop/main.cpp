@@ -19,6 +19,7 @@
 #include "forms/Zoom.h"
 #include "i18n/Languages.h"
 #include "moment/MomentLink.h"
+#include "yourmap/MapName.h"
 #include "forms/TrackBar.h"
 
 namespace {
@@ -40,6 +41,12 @@ forms::TZoomFit ZoomThatFits(int requested) {
     return fit;
 }
 
+// The map's name, its determinant and its eigenvalues, a line each, and nothing else.
+int DescribeMap(const additions::cli::TCommand& command) {
+    for (const std::string& line : additions::yourmap::NameLines(*command.map)) std::printf("%s\n", line.c_str());
+    return 0;
+}
+
 int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) {
     const forms::TZoomFit zoom = ZoomThatFits(command.zoom);
     forms::UseZoom(zoom.zoom);
@@ -51,12 +58,13 @@ int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) 
     additions::access::TProgramAccessibility::InstallInterfaces();
     forms::Application.CreateForm(Control_Panel);
     auto* additions = new TDesktopAdditions(*Draw2D, *Control_Panel, QStringLiteral(GEOMOVIES_SITE_URL));
-    if (command.at || command.speed || !command.views.Empty()) {
+    if (command.at || command.speed || !command.views.Empty() || command.map) {
         // The windows stand first, as the loop would show them; the run to the moment then
         // goes as a click's would, inside the loop's way of handling errors.
         Control_Panel->SetVisible(true);
-        additions::moment::TMomentLink link{command.at, command.views,
-                                            command.speed.value_or(Control_Panel->TrackBar1->Position()), false};
+        additions::moment::TMomentLink link{
+            command.at, command.views, command.speed.value_or(Control_Panel->TrackBar1->Position()),
+            false,      command.map,   command.path};
         forms::Application.Dispatch([&] { additions->OpenAt(link); });
     }
     forms::Application.Run();
@@ -92,6 +100,7 @@ int main(int argc, char** argv) {
     case additions::cli::TAction::ExportTriangle:
     case additions::cli::TAction::ExportMovies:
     case additions::cli::TAction::ExportNumbers: return additions::exporting::RunExport(command, argc, argv);
+    case additions::cli::TAction::DescribeMap: return DescribeMap(command);
     case additions::cli::TAction::RunWindows: break;
     }
     return RunWindows(command, argc, argv);

@@ -65,7 +65,7 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
         {{"--triangle", "t.png", "--zoom", "2"}, "--zoom is for the windows, not for an export"},
         {{"--movies", "m.gif", "--at", "flip:21"}, "--at is for --triangle"},
         {{"--triangle", "t.png", "--at", "flip:42"},
-         "--at 'flip:42' is not MOVIE:FRAME with rotation:1 to 100, flip:1 to 41 or scaling:1 to 40"},
+         "--at 'flip:42' is not MOVIE:FRAME with rotation:1 to 100, flip:1 to 41, scaling:1 to 40 or map:1 to 60"},
         {{"--triangle", "t.png", "--at", "rotation:0"}, "--at 'rotation:0'"},
         {{"--triangle", "t.png", "--at", "scaling:-3"}, "--at 'scaling:-3'"},
         {{"--triangle", "t.png", "--at", "flip:2x"}, "--at 'flip:2x'"},

@@ -64,9 +64,9 @@ TEST_F(DrawingMenuTest, TheRightButtonOpensTheMenuWithItsEntries) {
     QTRY_VERIFY(menu->Menu().isVisible());
     QStringList entries;
     for (QAction* a : menu->Menu().actions()) entries << a->text();
-    EXPECT_EQ(entries,
-              (QStringList{"Pause", "Next Frame", "", "Copy Picture", "Save Picture\u2026", "Save Movies as GIF\u2026",
-                           "Show", "Unit Vectors", "Unit Square", "Corner Names", "Corner Paths", "Show Numbers"}));
+    EXPECT_EQ(entries, (QStringList{"Pause", "Next Frame", "", "Copy Picture", "Save Picture\u2026",
+                                    "Save Movies as GIF\u2026", "Show", "Unit Vectors", "Unit Square", "Corner Names",
+                                    "Corner Paths", "Show Numbers", "Your Map\u2026"}));
     EXPECT_EQ(menu->CopyPicture().shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(menu->SavePicture().shortcut(), QKeySequence("Ctrl+S"));
     // Until "Triangle" there is no picture to copy or save.
@@ -213,8 +213,11 @@ TEST_F(MomentLinkMenuTest, CopyLinkGivesThePageAddressOfTheMomentShown) {
     };
     program->OpenAt(additions::moment::TMomentLink{
         additions::views::TMoment{TMovie::Flip, 21},
-        additions::views::TViewSet().With(additions::views::TView::Square).With(additions::views::TView::Names), 4,
-        true});
+        additions::views::TViewSet().With(additions::views::TView::Square).With(additions::views::TView::Names),
+        4,
+        true,
+        std::nullopt,
+        {}});
     EXPECT_EQ(whilePaused, "https://example.org/geomovies/#at=flip:21&show=square,names&speed=4&numbers=1");
     // After the run, no frame is playing: the link opens the views alone.
     EXPECT_EQ(Copied(menu), "https://example.org/geomovies/#show=square,names&speed=4&numbers=1");

@@ -6,6 +6,8 @@
 
 #include "moment/MomentLink.h"
 #include "views/Views.h"
+#include "yourmap/Map.h"
+#include "yourmap/Presets.h"
 
 namespace {
 
@@ -33,13 +35,42 @@ TEST(MomentLink, TheSpeedIsAWholeSliderPositionAndNothingElse) {
 }
 
 TEST(MomentLink, TheFragmentNamesOnlyWhatItSaysInAFixedOrderAndReadsBack) {
-    TMomentLink full{additions::views::TMoment{TMovie::Flip, 21}, TViewSet().With(TView::Square).With(TView::Names), 1,
-                     true};
+    TMomentLink full{additions::views::TMoment{TMovie::Flip, 21},
+                     TViewSet().With(TView::Square).With(TView::Names),
+                     1,
+                     true,
+                     std::nullopt,
+                     {}};
     EXPECT_EQ(additions::moment::LinkFragment(full), "at=flip:21&show=square,names&speed=1&numbers=1");
-    EXPECT_EQ(additions::moment::LinkFragment(TMomentLink{std::nullopt, {}, 4, false}), "speed=4");
+    EXPECT_EQ(additions::moment::LinkFragment(TMomentLink{std::nullopt, {}, 4, false, std::nullopt, {}}), "speed=4");
     // What the fragment's "at" and "show" say, the command line's readers read back.
     EXPECT_EQ(additions::views::ParseMoment(additions::moment::MomentText(*full.at)), full.at);
     EXPECT_EQ(additions::views::ParseViews("square,names"), full.show);
+}
+
+// The class's map goes before the moment that plays it, its path only where it turns, and a
+// ready-made rotation as the preset it is, since its rounded entries are beyond any entry.
+TEST(MomentLink, TheClasssMapGoesWithTheLinkAndReadsBack) {
+    using additions::yourmap::TPath;
+    const std::optional<additions::yourmap::TMap> shear = additions::yourmap::ParseMap("1,2,0,1");
+    ASSERT_TRUE(shear);
+    TMomentLink link{additions::views::TMoment{TMovie::Map, 30},
+                     {},
+                     1,
+                     false,
+                     additions::yourmap::TNamedMap{*shear, std::nullopt},
+                     TPath::Turning};
+    EXPECT_EQ(additions::moment::LinkFragment(link), "map=1,2,0,1&path=turning&at=map:30&speed=1");
+    link.path = TPath::Straight;
+    EXPECT_EQ(additions::moment::LinkFragment(link), "map=1,2,0,1&at=map:30&speed=1");
+    EXPECT_EQ(additions::views::ParseMoment("map:30"), link.at);
+    EXPECT_EQ(additions::views::ParseMoment("map:61"), std::nullopt);
+    const additions::yourmap::TNamedMap turned =
+        additions::yourmap::PresetMap({additions::yourmap::TPreset::Rotation, additions::yourmap::TRational(30)});
+    EXPECT_EQ(additions::moment::MapField(turned), "rotation:30");
+    EXPECT_EQ(
+        additions::yourmap::ParsePreset("rotation:30"),
+        (additions::yourmap::TPresetChoice{additions::yourmap::TPreset::Rotation, additions::yourmap::TRational(30)}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "moment/MomentLink.h"
 #include "moment/MomentOpening.h"
+#include "yourmap/MapMovie.h"
 #include "program/ProgramFixture.h"
 
 namespace {
@@ -19,8 +20,17 @@ using additions::views::TViewSet;
 class MomentOpening : public ProgramTest {};
 
 TEST_F(MomentOpening, PausesAtItsFrameWithoutTheTimerThenPlaysTheRestOfTheRun) {
-    const additions::views::TMoment moments[] = {{TMovie::Rotation, 50}, {TMovie::Flip, 21}, {TMovie::Scaling, 40}};
-    for (const additions::views::TMoment& at : moments) {
+    const std::optional<additions::yourmap::TMap> shear = additions::yourmap::ParseMap("1,2,0,1");
+    ASSERT_TRUE(shear);
+    // The class's map plays alone, one wait a frame; "Movies" waits once more between movies.
+    const struct {
+        additions::views::TMoment at;
+        int frames, waits;
+    } moments[] = {{{TMovie::Rotation, 50}, kFramesInARun, kFramesInARun + 2},
+                   {{TMovie::Flip, 21}, kFramesInARun, kFramesInARun + 2},
+                   {{TMovie::Scaling, 40}, kFramesInARun, kFramesInARun + 2},
+                   {{TMovie::Map, 30}, additions::yourmap::kMapFrames, additions::yourmap::kMapFrames}};
+    for (const auto& [at, runFrames, runWaits] : moments) {
         std::vector<TMovieFrame> frames;
         Control_Panel->OnFrame = [&frames](const TMovieFrame& f) { frames.push_back(f); };
         std::optional<TMomentLink> shownWhilePaused;
@@ -40,8 +50,14 @@ TEST_F(MomentOpening, PausesAtItsFrameWithoutTheTimerThenPlaysTheRestOfTheRun) {
         };
         additions::moment::TMomentOpening opening(*Control_Panel);
         bool viewsShown = false;
-        opening.Open(TMomentLink{at, TViewSet().With(TView::Paths), 3, false},
-                     {[&](TViewSet shown) { viewsShown = shown == TViewSet().With(TView::Paths); }, nullptr});
+        std::optional<additions::yourmap::TNamedMap> mapTaken;
+        const bool ofTheMap = at.movie == TMovie::Map;
+        TMomentLink link{at, TViewSet().With(TView::Paths), 3, false, std::nullopt, {}};
+        if (ofTheMap) link.map = additions::yourmap::TNamedMap{*shear, std::nullopt};
+        opening.Open(link,
+                     {[&](TViewSet shown) { viewsShown = shown == TViewSet().With(TView::Paths); }, nullptr,
+                      [&](const additions::yourmap::TNamedMap& map, additions::yourmap::TPath) { mapTaken = map; },
+                      [&] { additions::yourmap::PlayMap(mapTaken->map, additions::yourmap::TPath::Straight); }});
 
         const std::string name = additions::moment::MomentText(at);
         EXPECT_TRUE(viewsShown) << name;
@@ -51,8 +67,9 @@ TEST_F(MomentOpening, PausesAtItsFrameWithoutTheTimerThenPlaysTheRestOfTheRun) {
         EXPECT_EQ(shownWhilePaused->speed, 3) << name;
         EXPECT_TRUE(at.Is(frames.at(framesWhenPaused - 1))) << name;
         // The whole run, every frame once and in order, and no more pausing or skipping.
-        ASSERT_EQ(frames.size(), std::size_t(kFramesInARun)) << name;
-        EXPECT_EQ(ticks.waits, kFramesInARun + 2) << name;
+        EXPECT_EQ(mapTaken.has_value(), ofTheMap) << name;
+        ASSERT_EQ(frames.size(), std::size_t(runFrames)) << name;
+        EXPECT_EQ(ticks.waits, runWaits) << name;
         EXPECT_FALSE(Control_Panel->Pause.Playing() || Control_Panel->Pause.Paused() ||
                      Control_Panel->Pause.Skipping());
         // The opening's own watch on the frames is gone with the run.

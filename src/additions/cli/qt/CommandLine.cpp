@@ -15,6 +15,7 @@
 #include "i18n/Languages.h"
 #include "i18n/qt/QtText.h"
 #include "moment/MomentLink.h"
+#include "yourmap/Presets.h"
 
 namespace additions::cli {
 
@@ -93,6 +94,17 @@ QString LanguageCodes() {
     return codes.join(QStringLiteral(", "));
 }
 
+// The ready-made maps' words, as --map takes them: "shear:K, ..., rotation:DEGREES".
+std::string PresetWords() {
+    std::string words;
+    for (const yourmap::TPresetInfo& p : yourmap::kPresets) {
+        if (!words.empty()) words += ", ";
+        words += p.word;
+        if (p.parameter) words += std::string(":") + (p.preset == yourmap::TPreset::Rotation ? "DEGREES" : "N");
+    }
+    return words;
+}
+
 // Every option the program takes, in the order its help lists them.
 struct TOptions {
     // The program's own help option: Qt's adds a --help-all for Qt's options, which the
@@ -140,6 +152,22 @@ struct TOptions {
                                       "(default: the system's, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).")
                                 .arg(LanguageCodes()),
                             QStringLiteral("CODE")};
+    QCommandLineOption map{QStringLiteral("map"),
+                           i18n::QTr("CommandLine",
+                                     "Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a "
+                                     "decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played "
+                                     "instead of \"Movies\" by the exports, the windows and --describe.")
+                               .arg(QString::fromStdString(PresetWords())),
+                           QStringLiteral("a,b,c,d")};
+    QCommandLineOption path{QStringLiteral("path"),
+                            i18n::QTr("CommandLine",
+                                      "With --map: the path from the identity to the map, straight (the default) "
+                                      "or turning."),
+                            QStringLiteral("PATH")};
+    QCommandLineOption describe{QStringLiteral("describe"),
+                                i18n::QTr("CommandLine",
+                                          "With --map: print the map's name, its determinant and its eigenvalues, "
+                                          "one a line, in the language of --lang.")};
     QCommandLineOption zoom{QStringLiteral("zoom"),
                             i18n::QTr("CommandLine",
                                       "Show both windows N times larger, for a projector: 1 to %1. Every "
@@ -161,6 +189,9 @@ struct TOptions {
         parser.addOption(show);
         parser.addOption(speed);
         parser.addOption(lang);
+        parser.addOption(map);
+        parser.addOption(path);
+        parser.addOption(describe);
         parser.addOption(zoom);
         return version;
     }
@@ -250,6 +281,48 @@ TProblem ReadSpeed(const QString& text, TCommand& command) {
     return std::nullopt;
 }
 
+TProblem ReadMap(const QString& text, TCommand& command) {
+    if (command.action == TAction::ExportMovies || command.action == TAction::ExportNumbers ||
+        command.action == TAction::ExportTriangle || command.action == TAction::RunWindows) {
+        const std::string typed = text.toStdString();
+        if (const std::optional<yourmap::TPresetChoice> preset = yourmap::ParsePreset(typed)) {
+            command.map = yourmap::PresetMap(*preset);
+            return std::nullopt;
+        }
+        const yourmap::TMapRead read = yourmap::ReadMap(typed);
+        if (read.map) {
+            command.map = yourmap::TNamedMap{*read.map, std::nullopt};
+            return std::nullopt;
+        }
+        return i18n::QTr("CommandLine", "--map '%1' is not a,b,c,d or a ready-made map: %2")
+            .arg(text, QString::fromStdString(yourmap::ProblemText(read.problem, yourmap::kEntryNames[read.badEntry])));
+    }
+    return std::nullopt;
+}
+
+TProblem ReadPath(const QString& text, TCommand& command) {
+    const std::optional<yourmap::TPath> path = yourmap::ParsePath(text.toStdString());
+    if (!path) return i18n::QTr("CommandLine", "--path '%1' is not straight or turning").arg(text);
+    command.path = *path;
+    return std::nullopt;
+}
+
+// What goes with the class's map: --path and --describe need it, and so does a moment of it.
+TProblem ReadMapsCompany(const QCommandLineParser& parser, const TOptions& options, TCommand& command) {
+    const bool hasMap = command.map.has_value();
+    if (parser.isSet(options.path) && !hasMap) return i18n::QTr("CommandLine", "--path is for --map");
+    if (command.at && command.at->movie == TMovie::Map && !hasMap)
+        return i18n::QTr("CommandLine", "--at map:FRAME is for --map");
+    if (command.at && command.at->movie != TMovie::Map && hasMap)
+        return i18n::QTr("CommandLine", "with --map, --at takes map:1 to %1").arg(yourmap::kMapFrames);
+    if (!parser.isSet(options.describe)) return std::nullopt;
+    if (!hasMap) return i18n::QTr("CommandLine", "--describe is for --map");
+    if (command.action != TAction::RunWindows)
+        return i18n::QTr("CommandLine", "--describe prints; it goes with no export");
+    command.action = TAction::DescribeMap;
+    return std::nullopt;
+}
+
 TProblem ReadZoom(const QString& text, TCommand& command) {
     if (command.action != TAction::RunWindows)
         return i18n::QTr("CommandLine", "--zoom is for the windows, not for an export");
@@ -309,10 +382,13 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     TProblem problem = ReadExports(parser, command);
     using TReader = TProblem (*)(const QString&, TCommand&);
     const std::pair<const QCommandLineOption*, TReader> readers[] = {
-        {&options.size, ReadSize},  {&options.frameTime, ReadFrameTime}, {&options.at, ReadMoment},
-        {&options.show, ReadViews}, {&options.speed, ReadSpeed},         {&options.zoom, ReadZoom}};
+        {&options.size, ReadSize},   {&options.frameTime, ReadFrameTime},
+        {&options.at, ReadMoment},   {&options.show, ReadViews},
+        {&options.speed, ReadSpeed}, {&options.zoom, ReadZoom},
+        {&options.map, ReadMap},     {&options.path, ReadPath}};
     for (const auto& [option, read] : readers)
         if (!problem && parser.isSet(*option)) problem = read(parser.value(*option), command);
+    if (!problem) problem = ReadMapsCompany(parser, options, command);
     return problem ? Usage(*problem) : command;
 }
 

@@ -8,6 +8,8 @@
 
 #include "views/Moment.h"
 #include "views/Views.h"
+#include "yourmap/Map.h"
+#include "yourmap/Path.h"
 
 namespace additions::cli {
 
@@ -16,6 +18,7 @@ enum class TAction {
     ExportTriangle,  // --triangle FILE.png
     ExportMovies,    // --movies FILE.gif
     ExportNumbers,   // --numbers FILE.csv
+    DescribeMap,     // --describe: the map's name, determinant and eigenvalues
     ShowHelp,
     ShowVersion,
     UsageError,
@@ -33,8 +36,10 @@ struct TCommand {
     views::TViewSet views;             // the views over an exported picture
     std::optional<views::TMoment> at;  // --triangle: the picture at that frame's wait; the windows: opened paused there
     std::optional<int> speed;          // the windows: the slider's position at the start
-    QString problem;                   // with UsageError: what is wrong, one line
-    QString helpText;                  // with ShowHelp
+    std::optional<yourmap::TNamedMap> map;  // --map: the class's map, played instead of "Movies"
+    yourmap::TPath path = yourmap::TPath::Straight;
+    QString problem;   // with UsageError: what is wrong, one line
+    QString helpText;  // with ShowHelp
 };
 
 // arguments[0] is the program's name, as in argv.

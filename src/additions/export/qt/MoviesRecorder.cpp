@@ -33,7 +33,8 @@ TMoviesRecorder::~TMoviesRecorder() {
     if (Recording()) process_.waitForFinished(kRecordingGraceMs);
 }
 
-void TMoviesRecorder::Record(const QString& path, QSize pictureSize, int frameTimeMs, const QString& views) {
+void TMoviesRecorder::Record(const QString& path, QSize pictureSize, int frameTimeMs, const QString& views,
+                             const QStringList& more) {
     if (Recording()) return;
     path_ = QFileInfo(path).absoluteFilePath();
     auto* progress = i18n::InDirection(
@@ -52,6 +53,7 @@ void TMoviesRecorder::Record(const QString& path, QSize pictureSize, int frameTi
                           QStringLiteral("--size=%1x%2").arg(pictureSize.width()).arg(pictureSize.height()),
                           QStringLiteral("--frame-time=%1").arg(frameTimeMs)};
     if (!views.isEmpty()) arguments << QStringLiteral("--show=") + views;
+    arguments << more;
     process_.start(Program, arguments);
 }
 

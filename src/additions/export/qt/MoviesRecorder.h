@@ -4,6 +4,7 @@
 // a moment shows its progress; one that fails says why, in the recorder's own words.
 #include <QObject>
 #include <QProcess>
+#include <QStringList>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -21,8 +22,10 @@ public:
 
     bool Recording() const { return process_.state() != QProcess::NotRunning; }
     // Records a run of that picture size at that pace into path, with the views named as the
-    // command line names them (none: ""); nothing while recording.
-    void Record(const QString& path, QSize pictureSize, int frameTimeMs, const QString& views = {});
+    // command line names them (none: "") and the command line's further options (the class's
+    // map); nothing while recording.
+    void Record(const QString& path, QSize pictureSize, int frameTimeMs, const QString& views = {},
+                const QStringList& more = {});
 
     // The program that records: by default this very one.
     QString Program;

@@ -193,8 +193,14 @@ void TDrawingMenu::AskForMovies() {
                    // The picture's size and the pace when the file was chosen.
                    recorder_.Record(path, QSize(Side(window_.Width()), Side(window_.Height())),
                                     panel_.TrackBar1->Position() * kMillisecondsPerSliderStep,
-                                    QString::fromStdString(views::ViewWords(views_.Shown())));
+                                    QString::fromStdString(views::ViewWords(views_.Shown())),
+                                    mapOptions_ ? mapOptions_() : QStringList());
                });
+}
+
+void TDrawingMenu::OfferYourMap(QAction& show, std::function<QStringList()> mapOptions) {
+    menu_->addAction(&show);
+    mapOptions_ = std::move(mapOptions);
 }
 
 }  // namespace additions::menu

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -46,6 +47,9 @@ public:
     // shown. Without a call, the menu has no such entry.
     void OfferMomentLinks(std::function<QString()> link);
     QAction* CopyLink() { return copyLink_; }
+    // "Your Map…" after "Show Numbers"; while it gives any, Save Movies as GIF… records with the
+    // command line's options mapOptions() gives (the class's map instead of "Movies").
+    void OfferYourMap(QAction& show, std::function<QStringList()> mapOptions);
 
 private:
     std::optional<QImage> ShownPicture() const;
@@ -58,6 +62,7 @@ private:
     TControl_Panel& panel_;
     exporting::TMoviesRecorder& recorder_;
     views::TShownViews& views_;
+    std::function<QStringList()> mapOptions_;
     QMenu* menu_;
     pause::TPauseActions* pause_;
     QAction* copy_;

@@ -10,21 +10,31 @@
 namespace additions::moment {
 
 TDesktopMoment::TDesktopMoment(TControl_Panel& panel, numbers::TNumbersWindow& numbers, views::TShownViews& views,
-                               QString siteAddress)
-    : panel_(panel), numbers_(numbers), views_(views), siteAddress_(std::move(siteAddress)) {}
+                               yourmap::TYourMapWindow& yourMap, QString siteAddress)
+    : panel_(panel), numbers_(numbers), views_(views), yourMap_(yourMap), siteAddress_(std::move(siteAddress)) {}
 
 void TDesktopMoment::OpenAt(const moment::TMomentLink& link) {
     moment::TMomentOpening opening(panel_);
     opening.Open(link, {[this](views::TViewSet shown) { views_.SetShown(shown); },
                         [this] {
                             if (numbers_.isHidden()) numbers_.ShowAction().trigger();
-                        }});
+                        },
+                        [this](const yourmap::TNamedMap& map, yourmap::TPath path) {
+                            yourMap_.Choice().Set(map, path);
+                            yourMap_.ChoiceChanged();
+                            if (yourMap_.isHidden()) yourMap_.ShowAction().trigger();
+                        },
+                        [this] { yourMap_.Play(); }});
 }
 
 QString TDesktopMoment::Link() const {
     if (siteAddress_.isEmpty()) return {};
-    const moment::TMomentLink shown =
-        moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.isVisible());
+    moment::TMomentLink shown = moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.isVisible());
+    // The class's map goes with the link while its window shows, or while it plays.
+    if (yourMap_.isVisible() || (shown.at && shown.at->movie == TMovie::Map)) {
+        shown.map = yourMap_.Choice().Map();
+        shown.path = yourMap_.Choice().Path();
+    }
     return siteAddress_ + QLatin1Char('#') + QString::fromStdString(moment::LinkFragment(shown));
 }
 

@@ -5,6 +5,7 @@
 
 #include "numbers/qt/NumbersWindow.h"
 #include "views/qt/ShownViews.h"
+#include "yourmap/qt/YourMapWindow.h"
 
 class TControl_Panel;
 
@@ -16,7 +17,7 @@ class TDesktopMoment {
 public:
     // siteAddress: where the page is published, for links to a moment; none: no links.
     TDesktopMoment(TControl_Panel& panel, numbers::TNumbersWindow& numbers, views::TShownViews& views,
-                   QString siteAddress);
+                   yourmap::TYourMapWindow& yourMap, QString siteAddress);
 
     // From the program's loop, returning when the run it plays ends.
     void OpenAt(const moment::TMomentLink& link);
@@ -29,6 +30,7 @@ private:
     TControl_Panel& panel_;
     numbers::TNumbersWindow& numbers_;
     views::TShownViews& views_;
+    yourmap::TYourMapWindow& yourMap_;
     QString siteAddress_;
 };
 

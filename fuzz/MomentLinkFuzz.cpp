@@ -1,0 +1,69 @@
+// A moment's link as a pupil's browser hands it over: each field's value read by the reader
+// the page and the command line share. None may crash; whatever one accepts must keep to its
+// range and read back, through the link written from it, to the same moment.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "moment/MomentLink.h"
+#include "yourmap/Presets.h"
+
+namespace {
+
+using namespace additions;
+
+void Check(bool holds) {
+    if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    const std::string at = provider.ConsumeRandomLengthString(40);
+    const std::string show = provider.ConsumeRandomLengthString(60);
+    const std::string speed = provider.ConsumeRandomLengthString(20);
+    const std::string map = provider.ConsumeRandomLengthString(200);
+    const std::string path = provider.ConsumeRemainingBytesAsString();
+
+    moment::TMomentLink link;
+    if (const auto moment = views::ParseMoment(at)) {
+        Check(moment->frame >= 1 && moment->frame <= kFramesOfMovie[static_cast<int>(moment->movie)]);
+        link.at = moment;
+    }
+    if (const auto views = views::ParseViews(show)) link.show = *views;
+    if (const auto position = moment::ParseSpeed(speed, 1, 10)) {
+        Check(*position >= 1 && *position <= 10);
+        link.speed = *position;
+    }
+    if (const auto preset = yourmap::ParsePreset(map)) link.map = yourmap::PresetMap(*preset);
+    else if (const auto read = yourmap::ParseMap(map)) link.map = yourmap::TNamedMap{*read, std::nullopt};
+    if (const auto way = yourmap::ParsePath(path)) link.path = *way;
+
+    // The link written from what was read reads back to the same moment.
+    const std::string fragment = moment::LinkFragment(link);
+    moment::TMomentLink again;
+    std::size_t start = 0;
+    while (start <= fragment.size()) {
+        const std::size_t end = std::min(fragment.find('&', start), fragment.size());
+        const std::string field = fragment.substr(start, end - start);
+        const std::size_t equals = field.find('=');
+        Check(equals != std::string::npos);
+        const std::string name = field.substr(0, equals), value = field.substr(equals + 1);
+        if (name == "at") again.at = views::ParseMoment(value);
+        else if (name == "show") again.show = views::ParseViews(value).value();
+        else if (name == "speed") again.speed = moment::ParseSpeed(value, 1, 10).value();
+        else if (name == "numbers") again.numbers = value == "1";
+        else if (name == "path") again.path = yourmap::ParsePath(value).value();
+        else if (name == "map") {
+            if (const auto preset = yourmap::ParsePreset(value)) again.map = yourmap::PresetMap(*preset);
+            else again.map = yourmap::TNamedMap{yourmap::ParseMap(value).value(), std::nullopt};
+        } else std::abort();
+        start = end + 1;
+    }
+    Check(again.at == link.at && again.show == link.show && again.speed == link.speed);
+    Check(again.map.has_value() == link.map.has_value());
+    if (link.map) Check(again.map->map == link.map->map && again.path == link.path);
+    return 0;
+}

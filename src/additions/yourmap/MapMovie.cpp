@@ -1,0 +1,31 @@
+#include "MapMovie.h"
+
+#include "program/ControlPanel.h"
+#include "program/Graph2d_2005.h"
+
+#include <forms/Image.h>
+
+namespace additions::yourmap {
+
+void PlayMap(const TMap& map, TPath path) {
+    TControl_Panel& panel = *Control_Panel;
+    TDraw2D& d = *Draw2D;
+    const TMoviePause::TRun playing(panel.Pause);
+    d.ShownA = kBaseA;
+    d.ShownB = kBaseB;
+    d.ShownC = kBaseC;
+    d.Image1->Canvas().Pen.Mode = picture::TPenMode::pmNotXor;
+    for (int k = 1; k <= kMapFrames; ++k) {
+        const TMatrix3 matrix = FrameMatrix(map, path, k);
+        d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
+        d.TransformTriangle(kBaseA, kBaseB, kBaseC, matrix, d.ShownA, d.ShownB, d.ShownC);
+        d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
+        if (panel.OnFrame)
+            panel.OnFrame(
+                {TMovie::Map, k, static_cast<double>(k) / kMapFrames, matrix, {d.ShownA, d.ShownB, d.ShownC}});
+        WaitTick();
+    }
+    d.Image1->Canvas().Pen.Mode = picture::TPenMode::pmCopy;
+}
+
+}  // namespace additions::yourmap

@@ -1,0 +1,168 @@
+#include "YourMapWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "access/qt/SpokenNotice.h"
+#include "forms/Application.h"
+#include "forms/WindowAction.h"
+#include "i18n/qt/QtText.h"
+#include "moment/MomentLink.h"
+#include "program/ControlPanel.h"
+#include "program/Graph2d_2005.h"
+#include "yourmap/MapMovie.h"
+
+namespace additions::yourmap {
+
+namespace {
+
+QAction* ToggleKey(QWidget& window, const QString& text) { return forms::AddWindowAction(window, text, {Qt::Key_Y}); }
+
+QString Lines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) out << QString::fromStdString(line);
+    return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+TYourMapWindow::TYourMapWindow(TDraw2D& drawing, TControl_Panel& panel)
+    : QWidget(&drawing), show_(ToggleKey(drawing, i18n::QTr("Menu", "Your Map\u2026"))) {
+    setWindowFlags(Qt::Window);
+    setWindowTitle(i18n::QTr("Description", "Your Map"));
+    i18n::InDirection(this);
+    auto* layout = new QVBoxLayout(this);
+    //: The line above the four entries: how the matrix is read
+    auto* how = new QLabel(i18n::QTr("YourMapWindow",
+                                     "(x, y) \u21a6 (a\u00b7x + b\u00b7y, c\u00b7x + d\u00b7y): the first column is "
+                                     "where (1, 0) goes, the second where (0, 1) goes."));
+    how->setWordWrap(true);
+    layout->addWidget(how);
+    auto* matrix = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        entries_[i] = new QLineEdit(this);
+        entries_[i]->setAccessibleName(QString::fromStdString(TMapChoice::EntryLabel(i)));
+        entries_[i]->setMaxLength(40);
+        matrix->addWidget(entries_[i], i / 2, i % 2);
+        connect(entries_[i], &QLineEdit::textEdited, this, [this, i] { Typed(i); });
+    }
+    layout->addLayout(matrix);
+    auto* ready = new QHBoxLayout;
+    presets_ = new QComboBox(this);
+    presets_->setAccessibleName(i18n::QTr("YourMapWindow", "Ready-made maps"));
+    //: The first entry of the ready-made maps: the map as typed
+    presets_->addItem(i18n::QTr("YourMapWindow", "Ready-made maps"));
+    for (const TPresetInfo& preset : kPresets) presets_->addItem(i18n::QTr("YourMap", preset.label));
+    parameter_ = new QLineEdit(this);
+    parameter_->setMaxLength(40);
+    //: The parameter of a ready-made map: the shear's k, the stretch's s, the rotation's angle
+    parameter_->setAccessibleName(i18n::QTr("YourMapWindow", "Parameter"));
+    ready->addWidget(presets_, 1);
+    ready->addWidget(parameter_);
+    layout->addLayout(ready);
+    connect(presets_, &QComboBox::activated, this, [this] { Chosen(); });
+    connect(parameter_, &QLineEdit::textEdited, this, [this] {
+        if (presets_->currentIndex() > 0) Chosen();
+    });
+    auto* path = new QHBoxLayout;
+    //: The path from the identity to the map: every entry straight from I to M
+    straight_ = new QRadioButton(i18n::QTr("YourMapWindow", "Straight"), this);
+    //: The path from the identity to the map: the turning part at an even pace
+    turning_ = new QRadioButton(i18n::QTr("YourMapWindow", "Turning"), this);
+    straight_->setChecked(true);
+    path->addWidget(straight_);
+    path->addWidget(turning_);
+    layout->addLayout(path);
+    connect(turning_, &QRadioButton::toggled, this,
+            [this](bool on) { choice_.SetPath(on ? TPath::Turning : TPath::Straight); });
+    auto* buttons = new QHBoxLayout;
+    play_ = new QPushButton(i18n::QTr("YourMapWindow", "Play"), this);
+    inverse_ = new QPushButton(i18n::QTr("YourMapWindow", "Inverse"), this);
+    buttons->addWidget(play_);
+    buttons->addWidget(inverse_);
+    layout->addLayout(buttons);
+    connect(play_, &QPushButton::clicked, this, [this] { forms::Application.Dispatch([this] { Play(); }); });
+    connect(inverse_, &QPushButton::clicked, this, [this] {
+        choice_.Invert();
+        ShowChoice();
+        if (!choice_.Problem().empty()) Tell(problem_->text());
+    });
+    name_ = new QLabel(this);
+    name_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    name_->setFocusPolicy(Qt::StrongFocus);
+    //: What the window says the map is: its kind, its determinant and its eigenvalues
+    name_->setAccessibleName(i18n::QTr("YourMapWindow", "The map"));
+    layout->addWidget(name_);
+    problem_ = new QLabel(this);
+    problem_->setWordWrap(true);
+    layout->addWidget(problem_);
+    notice_ = new access::TSpokenNotice(*this);
+    show_->setCheckable(true);
+    connect(show_, &QAction::triggered, this, [this] { Toggle(); });
+    connect(ToggleKey(panel, show_->text()), &QAction::triggered, this, [this] { Toggle(); });
+    ShowChoice();
+}
+
+void TYourMapWindow::ChoiceChanged() { ShowChoice(); }
+
+void TYourMapWindow::Play() {
+    if (!choice_.Ready()) return;
+    PlayMap(choice_.Map().map, choice_.Path());
+}
+
+QStringList TYourMapWindow::CommandLineOptions() const {
+    return {QStringLiteral("--map=") + QString::fromStdString(moment::MapField(choice_.Map())),
+            QStringLiteral("--path=") + QString::fromStdString(PathWord(choice_.Path()))};
+}
+
+void TYourMapWindow::Toggle() { setVisible(!isVisible()); }
+
+void TYourMapWindow::showEvent(QShowEvent* event) {
+    show_->setChecked(true);
+    QWidget::showEvent(event);
+}
+
+void TYourMapWindow::hideEvent(QHideEvent* event) {
+    show_->setChecked(false);
+    QWidget::hideEvent(event);
+}
+
+void TYourMapWindow::Typed(int entry) {
+    choice_.Type(entry, entries_[entry]->text().toStdString());
+    presets_->setCurrentIndex(0);
+    ShowChoice();
+    if (!choice_.Problem().empty()) Tell(problem_->text());
+    else Tell(name_->text());
+}
+
+void TYourMapWindow::Chosen() {
+    if (presets_->currentIndex() == 0) return;
+    choice_.Choose(presets_->currentIndex() - 1, parameter_->text().toStdString());
+    ShowChoice();
+    Tell(name_->text());
+}
+
+// The entries as the choice holds them, but for the one being typed, whose text stays as it is.
+void TYourMapWindow::ShowChoice() {
+    for (int i = 0; i < 4; ++i) {
+        const QString text = QString::fromStdString(choice_.Entries()[i]);
+        if (entries_[i]->text() != text) entries_[i]->setText(text);
+    }
+    turning_->setChecked(choice_.Path() == TPath::Turning);
+    straight_->setChecked(choice_.Path() == TPath::Straight);
+    play_->setEnabled(choice_.Ready());
+    name_->setText(Lines(choice_.Name()));
+    problem_->setText(QString::fromStdString(choice_.Problem()));
+}
+
+// What a screen reader says at once: the name after a change, or the refusal.
+void TYourMapWindow::Tell(const QString& text) { notice_->Say(text); }
+
+}  // namespace additions::yourmap

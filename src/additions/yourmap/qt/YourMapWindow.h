@@ -1,0 +1,66 @@
+#pragma once
+// The "Your Map" window on the desktop: the four entries laid out as the matrix, the
+// ready-made maps, the path, Play and Inverse, and the map's exact name. Y in either of the
+// program's windows, or "Your Map…" in the picture's menu, shows or hides it. An entry that
+// cannot be read is refused where it was typed, and a screen reader hears why.
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "yourmap/MapChoice.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TControl_Panel;
+class TDraw2D;
+
+namespace additions::access {
+class TSpokenNotice;
+}  // namespace additions::access
+
+namespace additions::yourmap {
+
+class TYourMapWindow : public QWidget {
+public:
+    TYourMapWindow(TDraw2D& drawing, TControl_Panel& panel);
+
+    QAction& ShowAction() { return *show_; }
+    TMapChoice& Choice() { return choice_; }
+    // After the choice was set from outside (the command line, a link): the window shows it.
+    void ChoiceChanged();
+    // Plays the chosen map, as Play does: from the program's loop, returning when it ends.
+    void Play();
+    // The map and its path as the command line takes them: "--map=1,2,0,1", "--path=turning".
+    QStringList CommandLineOptions() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void Toggle();
+    void Typed(int entry);
+    void Chosen();
+    void ShowChoice();
+    void Tell(const QString& text);
+
+    TMapChoice choice_;
+    QAction* show_;
+    std::array<QLineEdit*, 4> entries_{};
+    QComboBox* presets_;
+    QLineEdit* parameter_;
+    QRadioButton* straight_;
+    QRadioButton* turning_;
+    QPushButton* play_;
+    QPushButton* inverse_;
+    QLabel* name_;
+    QLabel* problem_;
+    access::TSpokenNotice* notice_;
+};
+
+}  // namespace additions::yourmap
