@@ -78,6 +78,22 @@ def main():
         heard.keys("Down")
         said = ear.quiet()
         check(any(re.match(r"\s*A\s", s) for s in said), "Down reads corner A's line", said)
+
+        # "Your Map": Y opens it on its first entry, named with its place in the matrix; a
+        # refused entry says why at once, and a map that reads says its name.
+        heard.activate("Movies")
+        ear.quiet()
+        heard.keys("y")
+        said = ear.until("first column, top")
+        check(any("a, first column, top" in s for s in said), "Y opens Your Map on entry a, named with its place",
+              said)
+        heard.keys("End", "slash", "0")
+        said = ear.until("below the fraction line")
+        check(any("The entry a has 0 below the fraction line" in s for s in said), "1/0 is refused, and says why",
+              said)
+        heard.keys("BackSpace", "BackSpace", "Tab", "2")
+        said = ear.until("A shear along")
+        check(any("A shear along y = 0 (the x-axis) by 2" in s for s in said), "a typed shear says its name", said)
     finally:
         program.kill()
         program.wait()
