@@ -2,9 +2,9 @@
 // last frame: the program's share of one core, the X server's share over the same time,
 // the program's share with its repainting switched off, the floor, its share when it paints
 // through Qt's backing store as on other platforms, its share with the "Numbers" window
-// shown and its share with all four views over the picture. Goals: the program under 0.7 %,
-// with "Numbers" or with the views at most 1.0 %. It prints figures and fails on no machine
-// speed.
+// shown and its share with all four views over the picture; then one run of the class's
+// map ("Your Map", 60 waits). Goals: the program under 0.7 %, with "Numbers" or with the views
+// at most 1.0 %, the map's run as the movies'. It prints figures and fails on no machine speed.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
@@ -25,7 +25,10 @@ struct Shares {
     double program, server;
 };
 
-enum class Kind { Shown, NoRepaint, ThroughQt, WithNumbers, WithViews };
+// The map's run: the windows opened paused at its first frame, which P plays on from.
+constexpr int kMapRunMs = 59 * 50;
+
+enum class Kind { Shown, NoRepaint, ThroughQt, WithNumbers, WithViews, YourMap };
 
 Shares OneRun(const XvfbServer& server, Kind kind) {
     const bool repaint = kind != Kind::NoRepaint;
@@ -36,19 +39,22 @@ Shares OneRun(const XvfbServer& server, Kind kind) {
     if (kind == Kind::ThroughQt) env.insert("GEOMOVIES_BENCH_QT_REPAINT", "1");
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(GEOMOVIES_EXE, {});
+    const bool map = kind == Kind::YourMap;
+    program.start(GEOMOVIES_EXE, map ? QStringList{"--map", "1,2,0,1", "--at", "map:1"} : QStringList{});
     program.waitForStarted();
-    for (int i = 0; i < 200 && !WindowShows("^Movies$"); ++i) QThread::msleep(50);
+    for (int i = 0; i < 200 && !WindowShows(map ? "^Movies \\(paused\\)$" : "^Movies$"); ++i) QThread::msleep(50);
     QThread::msleep(1500);  // past the start and the first tick: the timer runs at "max"
-    Click(realdisplay::kTriangleButton);
+    if (!map) Click(realdisplay::kTriangleButton);
     if (kind == Kind::WithNumbers) Xdotool({"key", "m"});  // the control panel is active
     if (kind == Kind::WithViews) Xdotool({"key", "1", "2", "3", "4"});
     QThread::msleep(300);
     const double programBefore = ProcessCpuSeconds(program.processId());
     const double serverBefore = ProcessCpuSeconds(server.Pid());
-    Click(realdisplay::kMoviesButton);
-    QThread::msleep(kRunMs);
-    const double seconds = kRunMs / 1000.0;
+    if (map) Xdotool({"search", "--name", "^Movies \\(paused\\)$", "windowactivate", "--sync", "key", "p"});
+    else Click(realdisplay::kMoviesButton);
+    const int runMs = map ? kMapRunMs : kRunMs;
+    QThread::msleep(runMs);
+    const double seconds = runMs / 1000.0;
     const Shares shares{100 * (ProcessCpuSeconds(program.processId()) - programBefore) / seconds,
                         100 * (ProcessCpuSeconds(server.Pid()) - serverBefore) / seconds};
     program.kill();
@@ -72,6 +78,7 @@ int main(int argc, char** argv) {
     const Shares throughQt = OneRun(server, Kind::ThroughQt);
     const Shares numbers = OneRun(server, Kind::WithNumbers);
     const Shares views = OneRun(server, Kind::WithViews);
+    const Shares map = OneRun(server, Kind::YourMap);
     std::printf("one \"Movies\" run at \"max\", %.2f s, share of one core:\n", kRunMs / 1000.0);
     std::printf("  program          %.2f %%   (goal < %.1f %%)\n", shown.program, kGoalPercent);
     std::printf("  X server         %.2f %%\n", shown.server);
@@ -82,5 +89,9 @@ int main(int argc, char** argv) {
                 numbers.program, numbers.server, kGoalWithMorePercent);
     std::printf("  program with all four views shown  %.2f %%   X server %.2f %%   (goal <= %.1f %%)\n", views.program,
                 views.server, kGoalWithMorePercent);
+    std::printf(
+        "one \"Your Map\" run of the shear 1,2,0,1 at \"max\", %.2f s: program %.2f %%   X server %.2f %%   "
+        "(goal < %.1f %%)\n",
+        kMapRunMs / 1000.0, map.program, map.server, kGoalPercent);
     return 0;
 }

@@ -19,9 +19,11 @@ using i18n::Tr;
 constexpr const char* kMinus = "\u2212";
 
 // Trial division finds every square of a prime up to here; beyond, only a radicand that is
-// itself a whole square is seen as one. Enough for every map within the entries' bounds but
-// the rarest, and a radicand left unsimplified is still right.
-constexpr unsigned long kLargestTrialDivisor = 1000000;
+// itself a whole square is seen as one. Enough for every map a class types but the rarest,
+// and a radicand left unsimplified is still right. A larger bound would keep the name from
+// following the typing: with entries such as -1/999999 the radicand has 24 digits, and a
+// million divisors took 10 ms a key.
+constexpr unsigned long kLargestTrialDivisor = 20000;
 
 // A number with the minus sign U+2212, as the program writes numbers to people.
 std::string WithMinus(std::string text) { return text.starts_with('-') ? kMinus + text.substr(1) : text; }
