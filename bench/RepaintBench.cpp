@@ -50,7 +50,7 @@ Shares OneRun(const XvfbServer& server, Kind kind) {
     QThread::msleep(300);
     const double programBefore = ProcessCpuSeconds(program.processId());
     const double serverBefore = ProcessCpuSeconds(server.Pid());
-    if (map) Xdotool({"search", "--name", "^Movies \\(paused\\)$", "windowactivate", "--sync", "key", "p"});
+    if (map) Xdotool({"search", "--name", "^Movies \\(paused\\)$", "windowfocus", "--sync", "key", "p"});
     else Click(realdisplay::kMoviesButton);
     const int runMs = map ? kMapRunMs : kRunMs;
     QThread::msleep(runMs);
