@@ -144,6 +144,12 @@ void TYourMapWindow::Typed(int entry) {
 
 void TYourMapWindow::Chosen() {
     if (presets_->currentIndex() == 0) return;
+    // The parameter's letter and what it is until one is typed: "k = 2", "θ = 30".
+    const TPresetInfo& info = kPresets[presets_->currentIndex() - 1];
+    parameter_->setPlaceholderText(
+        info.parameter ? QStringLiteral("%1 = %2").arg(QString::fromUtf8(info.parameter)).arg(info.byDefault)
+                       : QString());
+    parameter_->setEnabled(info.parameter != nullptr);
     choice_.Choose(presets_->currentIndex() - 1, parameter_->text().toStdString());
     ShowChoice();
     Tell(name_->text());
