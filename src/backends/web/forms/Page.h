@@ -8,11 +8,37 @@
 
 namespace forms::page {
 
-// Text: lines of fixed-pitch text, read as they stand.
-enum class TKind { Window = 1, Button, StaticText, Slider, Panel, Canvas, Text };
-enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key };
+// Text: lines of fixed-pitch text, read as they stand. The kinds after it are the controls of
+// a window the page lays out itself (made with no size, below):
+//   Entry: a line of text the user types, its text the entry's;
+//   Choice: a list to choose one from, its text the entries, one a line;
+//   Radio: a radio button with its label; the radio buttons of one parent are one group;
+//   Row: elements side by side;
+//   Paragraph: text that wraps to the window's width, with its line breaks kept;
+//   Output: the same, for what the window works out from what was typed: a screen reader
+//     speaks its changes politely, and the user can go to it with Tab;
+//   Alert: the same, for a refusal of what was typed: a screen reader speaks it at once.
+enum class TKind {
+    Window = 1,
+    Button,
+    StaticText,
+    Slider,
+    Panel,
+    Canvas,
+    Text,
+    Entry,
+    Choice,
+    Radio,
+    Row,
+    Paragraph,
+    Output,
+    Alert
+};
+// Input: an entry's text was edited (value 0: the program reads it with TextOf), a choice
+// made (value: its index) or a radio button chosen (value 1).
+enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key, Input };
 // The keys the page passes on to a window: those the program gives a meaning. View1 to
-// View4 are the keys 1 to 4.
+// View4 are the keys 1 to 4. An entry or a choice keeps every key for itself.
 enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4, CopyLink };
 
 struct TEvent {
@@ -22,9 +48,18 @@ struct TEvent {
 };
 
 // An element of the given kind in the parent (0: the page), at left, top in the parent's
-// client area with the given size; its handle.
+// client area with the given size; its handle. An element made with no size (0 x 0) stands
+// where the page lays it out, after the one made before it in the same parent.
 int Make(TKind kind, int parent, int left, int top, int width, int height, const std::string& text);
+// An element's text: a window's caption, a control's label, an entry's text, a choice's
+// entries. Only ever as text: nothing in it is read as the page's markup.
 void SetText(int handle, const std::string& text);
+// An entry's text as it stands now, as the user typed it.
+std::string TextOf(int handle);
+// A choice's chosen index, a radio button's being chosen (1) or not (0).
+void SetValue(int handle, int value);
+// Whether a control can be used now; one that cannot is greyed out and skipped by Tab.
+void SetEnabled(int handle, bool enabled);
 void SetVisible(int handle, bool visible);
 void SetBounds(int handle, int left, int top, int width, int height);
 void SetFont(int handle, int pixelHeight);

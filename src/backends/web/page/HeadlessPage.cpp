@@ -38,6 +38,9 @@ THeadlessPage& Headless() {
 
 int Make(TKind, int, int, int, int, int, const std::string&) { return ++Headless().lastHandle; }
 void SetText(int, const std::string&) {}
+std::string TextOf(int) { return {}; }
+void SetValue(int, int) {}
+void SetEnabled(int, bool) {}
 void SetVisible(int, bool) {}
 void SetBounds(int, int, int, int, int) {}
 void SetFont(int, int) {}

@@ -3,11 +3,19 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <vector>
 
 // Every call goes to the page object the start-up script hands the module (Module.page).
 EM_JS(int, geo_make, (int kind, int parent, int left, int top, int width, int height, const char* text),
       { return Module.page.make(kind, parent, left, top, width, height, UTF8ToString(text)); });
 EM_JS(void, geo_set_text, (int handle, const char* text), { Module.page.setText(handle, UTF8ToString(text)); });
+// An entry's text in two steps, its length in UTF-8 and then its bytes, in one turn of the
+// program: the page cannot change it in between.
+EM_JS(int, geo_text_length, (int handle), { return lengthBytesUTF8(Module.page.textOf(handle)); });
+EM_JS(void, geo_text_copy, (int handle, char* into, int size),
+      { stringToUTF8(Module.page.textOf(handle), into, size); });
+EM_JS(void, geo_set_value, (int handle, int value), { Module.page.setValue(handle, value); });
+EM_JS(void, geo_set_enabled, (int handle, int enabled), { Module.page.setEnabled(handle, !!enabled); });
 EM_JS(void, geo_set_visible, (int handle, int visible), { Module.page.setVisible(handle, !!visible); });
 EM_JS(void, geo_set_bounds, (int handle, int left, int top, int width, int height),
       { Module.page.setBounds(handle, left, top, width, height); });
@@ -52,6 +60,13 @@ int Make(TKind kind, int parent, int left, int top, int width, int height, const
     return geo_make(static_cast<int>(kind), parent, left, top, width, height, text.c_str());
 }
 void SetText(int handle, const std::string& text) { geo_set_text(handle, text.c_str()); }
+std::string TextOf(int handle) {
+    std::vector<char> text(geo_text_length(handle) + 1);
+    geo_text_copy(handle, text.data(), static_cast<int>(text.size()));
+    return text.data();
+}
+void SetValue(int handle, int value) { geo_set_value(handle, value); }
+void SetEnabled(int handle, bool enabled) { geo_set_enabled(handle, enabled); }
 void SetVisible(int handle, bool visible) { geo_set_visible(handle, visible); }
 void SetBounds(int handle, int left, int top, int width, int height) {
     geo_set_bounds(handle, left, top, width, height);

@@ -3,7 +3,10 @@
 
 import { translate } from './language.js';
 
-export const Kind = { Window: 1, Button: 2, StaticText: 3, Slider: 4, Panel: 5, Canvas: 6, Text: 7 };
+export const Kind = { Window: 1, Button: 2, StaticText: 3, Slider: 4, Panel: 5, Canvas: 6, Text: 7, Entry: 8, Choice: 9,
+                      Radio: 10, Row: 11, Paragraph: 12, Output: 13, Alert: 14 };
+// An entry takes no more than the longest text the program reads from one.
+const kLongestEntry = 40;
 
 function element(tag, className, text) {
   const made = document.createElement(tag);
@@ -53,6 +56,49 @@ function makeCanvas(width, height) {
   return canvas;
 }
 
+// A line of text to type: the browser's own, its text only ever a value.
+function makeEntry(text) {
+  const entry = element('input', 'entry');
+  Object.assign(entry, { type: 'text', value: text, maxLength: kLongestEntry, autocomplete: 'off', spellcheck: false });
+  entry.setAttribute('autocapitalize', 'off');
+  return entry;
+}
+
+// A choice's entries, one a line, each an option's text.
+export function setChoices(choice, text) {
+  choice.replaceChildren(...text.split('\n').map((line) => new Option(line)));
+}
+
+function makeChoice(text) {
+  const choice = element('select', 'choice');
+  setChoices(choice, text);
+  return choice;
+}
+
+// A radio button in its label, which a click on the text chooses too. Its group is its
+// parent's, named when it joins it (page.js).
+function makeRadio(text) {
+  const label = element('label', 'radio');
+  const radio = element('input');
+  radio.type = 'radio';
+  const caption = element('span', "", text);
+  label.append(radio, caption);
+  return Object.assign(label, { radio, caption });
+}
+
+// What the window works out, spoken politely as it changes; the user can go to it with Tab
+// and read it.
+const makeOutput = (text) => Object.assign(element('output', 'paragraph', text), { tabIndex: 0 });
+
+// A refusal, spoken at once: a live line of its own rather than an alert, which the page
+// keeps for its errors.
+function makeAlert(text) {
+  const alert = element('p', 'paragraph alert', text);
+  alert.setAttribute('aria-live', 'assertive');
+  alert.setAttribute('aria-atomic', 'true');
+  return alert;
+}
+
 const kMakers = {
   [Kind.Window]: () => makeWindow(),
   [Kind.Button]: (text) => button(text),
@@ -62,6 +108,13 @@ const kMakers = {
   [Kind.Canvas]: (text, width, height) => makeCanvas(width, height),
   // Lines of fixed-pitch text, read as they stand; a reader's user can go to them with Tab.
   [Kind.Text]: () => Object.assign(element('pre', 'text'), { tabIndex: 0 }),
+  [Kind.Entry]: (text) => makeEntry(text),
+  [Kind.Choice]: (text) => makeChoice(text),
+  [Kind.Radio]: (text) => makeRadio(text),
+  [Kind.Row]: () => element('div', 'row'),
+  [Kind.Paragraph]: (text) => element('p', 'paragraph', text),
+  [Kind.Output]: (text) => makeOutput(text),
+  [Kind.Alert]: (text) => makeAlert(text),
 };
 
 export function makeElement(kind, text, width, height) {

@@ -1,13 +1,15 @@
 // What the page queues for the program: every click, slider move, close box, key and timer
 // tick waits here until the program's own loop takes it.
 
-export const EventKind = { Click: 1, Slider: 2, Close: 3, Tick: 4, Key: 5 };
+export const EventKind = { Click: 1, Slider: 2, Close: 3, Tick: 4, Key: 5, Input: 6 };
 export const Key = { Space: 1, P: 2, Right: 3, N: 4, M: 5, View1: 6, View2: 7, View3: 8, View4: 9, CopyLink: 10 };
 
-// The keys the program gives a meaning, for a key event in a window; buttons keep Space and
-// the slider its arrows. 0: none of the program's.
+// The keys the program gives a meaning, for a key event in a window; buttons keep Space, the
+// slider and the radio buttons their arrows, and an entry or a choice every key, since what
+// is typed there is the user's. 0: none of the program's.
 export function programKey(event) {
   if (event.ctrlKey || event.altKey || event.metaKey) return 0;
+  if (event.target.matches('input.entry, select')) return 0;
   const onButton = event.target.matches('button'), onSlider = event.target.matches('input');
   const keys = { ' ': onButton || onSlider ? 0 : Key.Space, p: Key.P, P: Key.P,
                  ArrowRight: onSlider ? 0 : Key.Right, n: Key.N, N: Key.N, m: Key.M, M: Key.M,

@@ -3,7 +3,7 @@
 // box, key and timer tick until the program's own loop takes them (events.js). The
 // program calls these through its Module.page.
 
-import { Kind, makeElement, notice } from './elements.js';
+import { Kind, makeElement, notice, setChoices } from './elements.js';
 import { EventKind, EventQueue, Key, Timers, programKey } from './events.js';
 import { filled, inDirection, translate } from './language.js';
 import { PictureMenu, frameRefusal } from './menu.js';
@@ -62,12 +62,19 @@ export class Page {
     const handle = this.handleOf(element);
     element.dataset.handle = handle;
     this.listenTo(kind, element, handle);
-    // Text takes the room its lines need, and its window with it.
-    if (kind !== Kind.Window && kind !== Kind.Text) place(element, left, top, width, height);
+    // Text takes the room its lines need, and its window with it; so does an element made
+    // with no size, which stands after the one made before it.
+    const laidOut = kind !== Kind.Window && kind !== Kind.Text && width === 0 && height === 0;
+    if (laidOut) element.classList.add('flow');
+    else if (kind !== Kind.Window && kind !== Kind.Text) place(element, left, top, width, height);
+    // The radio buttons of one parent are one group: one of them chosen, the arrows move
+    // between them.
+    if (kind === Kind.Radio) element.radio.name = `group-${parent}`;
     this.container(parent).append(element);
-    // A window of text is read as a document is, line by line with a reader's own keys.
-    // It is one the program adds, which runs right to left in such a language.
-    if (kind === Kind.Text) inDirection(element.closest('section.window'))?.removeAttribute('role');
+    // A window of text, or of controls the page lays out, is read as a document is, line by
+    // line with a reader's own keys. It is one the program adds, which runs right to left in
+    // such a language.
+    if (kind === Kind.Text || laidOut) inDirection(element.closest('section.window'))?.removeAttribute('role');
     return handle;
   }
   listenTo(kind, element, handle) {
@@ -78,6 +85,12 @@ export class Page {
         element.addEventListener('pointerdown', () => raise(element));
         break;
       case Kind.Slider: this.listenToSlider(element, handle); break;
+      // The program reads an entry's text when it takes the event, as it stands then.
+      case Kind.Entry: element.addEventListener('input', () => this.queue.push(EventKind.Input, handle)); break;
+      case Kind.Choice:
+        element.addEventListener('change', () => this.queue.push(EventKind.Input, handle, element.selectedIndex));
+        break;
+      case Kind.Radio: element.radio.addEventListener('change', () => this.queue.push(EventKind.Input, handle, 1)); break;
       case Kind.Canvas: this.pictureMenu ??= this.menuFor(element); break;
       default: break;
     }
@@ -110,12 +123,30 @@ export class Page {
   }
   setText(handle, text) {
     const element = this.elements.get(handle);
-    if (element.caption) {
+    if (element.closeBox) {
       element.caption.textContent = text;
       element.setAttribute('aria-label', text);
-    } else {
+    } else if (element.radio) {
+      element.caption.textContent = text;
+    } else if (element.matches('input.entry')) {
+      // Only a change: the same text again would move the caret of an entry being typed in.
+      if (element.value !== text) element.value = text;
+    } else if (element.matches('select')) {
+      setChoices(element, text);
+    } else if (element.textContent !== text) {
+      // Only a change: a screen reader speaks a live line's text again when it is put anew.
       element.textContent = text;
     }
+  }
+  textOf(handle) { return this.elements.get(handle).value ?? ""; }
+  setValue(handle, value) {
+    const element = this.elements.get(handle);
+    if (element.radio) element.radio.checked = value !== 0;
+    else element.selectedIndex = value;
+  }
+  setEnabled(handle, enabled) {
+    const element = this.elements.get(handle);
+    (element.radio ?? element).disabled = !enabled;
   }
   setVisible(handle, visible) {
     const element = this.elements.get(handle);
