@@ -1,12 +1,17 @@
 // The movies recorded as a GIF in the browser, by a second program of its own in a worker,
 // so that the page's program, and a movie it plays, go on undisturbed: the same windows,
 // run headless at the given pace with no real waiting, through the desktop's recorder and
-// GIF writer. The worker's script calls these, once per program.
+// GIF writer. While "Your Map" shows on the page, the class's map is recorded instead of
+// the movies, as the desktop's --map records it. The worker's script calls these, once per
+// program.
 #include <emscripten.h>
 
 #include <cstdint>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "program/ControlPanel.h"
@@ -14,6 +19,7 @@
 #include "export/HeadlessRun.h"
 #include "export/RecordMovies.h"
 #include "forms/Application.h"
+#include "yourmap/Presets.h"
 
 EM_JS(void, geo_recording_progress, (int waits, int total), {
     if (Module.onProgress) Module.onProgress(waits, total);
@@ -31,18 +37,44 @@ TOutcome& Outcome() {
     return outcome;
 }
 
-// The GIF's bytes at that slider position's pace with those views, or an empty file and why.
-TOutcome Record(int sliderPosition, additions::views::TViewSet views) {
+// The class's map as the page hands it over, written as the link writes it: a ready-made
+// one ("rotation:30") or the four entries ("1,2,0,1"), as the desktop's --map reads it.
+struct TRecordedMap {
+    additions::yourmap::TMap map;
+    additions::yourmap::TPath path = additions::yourmap::TPath::Straight;
+};
+
+std::optional<TRecordedMap> ReadRecordedMap(std::string_view map, std::string_view path) {
+    if (map.empty()) return std::nullopt;
+    TRecordedMap read;
+    if (const std::optional<additions::yourmap::TPresetChoice> preset = additions::yourmap::ParsePreset(map))
+        read.map = additions::yourmap::PresetMap(*preset).map;
+    else if (const std::optional<additions::yourmap::TMap> typed = additions::yourmap::ParseMap(map)) read.map = *typed;
+    else throw std::invalid_argument("the map '" + std::string(map) + "' cannot be read");
+    if (!path.empty()) {
+        const std::optional<additions::yourmap::TPath> along = additions::yourmap::ParsePath(path);
+        if (!along) throw std::invalid_argument("the path '" + std::string(path) + "' cannot be read");
+        read.path = *along;
+    }
+    return read;
+}
+
+// The GIF's bytes at that slider position's pace with those views, of the movies or of the
+// class's map, or an empty file and why.
+TOutcome Record(int sliderPosition, additions::views::TViewSet views, std::string_view map, std::string_view path) {
     const int frameTimeMs = sliderPosition * kMillisecondsPerSliderStep;
     TOutcome outcome;
     forms::Application.OnException = [&](const std::exception& e) {
         if (outcome.error.empty()) outcome.error = e.what();
     };
     try {
+        const std::optional<TRecordedMap> recorded = ReadRecordedMap(map, path);
         forms::Application.CreateForm(Control_Panel);
         additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs, views);
+        if (recorded) run.PlayMapInstead(recorded->map, recorded->path);
+        const int total = recorded ? additions::yourmap::kMapFrames : additions::exporting::kWaitsInARun;
         const additions::exporting::TMovieRecording recording = additions::exporting::RecordMovies(
-            run, frameTimeMs, [](int waits) { geo_recording_progress(waits, additions::exporting::kWaitsInARun); });
+            run, frameTimeMs, [total](int waits) { geo_recording_progress(waits, total); });
         if (outcome.error.empty()) outcome.gif = additions::exporting::GifBytes(recording, outcome.error);
     } catch (const std::exception& e) {
         outcome.error = e.what();
@@ -57,9 +89,10 @@ TOutcome Record(int sliderPosition, additions::views::TViewSet views) {
 extern "C" {
 
 // The GIF's length, its bytes at geo_recording_bytes(); or -1, with the reason in
-// geo_recording_error(). The views are a bit each, in their table's order.
-EMSCRIPTEN_KEEPALIVE int geo_record_movies(int sliderPosition, int viewBits) {
-    Outcome() = Record(sliderPosition, additions::views::TViewSet::FromBits(viewBits));
+// geo_recording_error(). The views are a bit each, in their table's order; an empty map
+// records the movies.
+EMSCRIPTEN_KEEPALIVE int geo_record_movies(int sliderPosition, int viewBits, const char* map, const char* path) {
+    Outcome() = Record(sliderPosition, additions::views::TViewSet::FromBits(viewBits), map, path);
     return Outcome().error.empty() ? static_cast<int>(Outcome().gif.size()) : -1;
 }
 

@@ -12,6 +12,7 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "views/web/PageViews.h"
+#include "yourmap/web/PageYourMap.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
     accessibility.DescribeViews([&views] { return views.Shown(); });
     additions::fanout::Follow(*Control_Panel, {views, numbers, accessibility, pauseShown,
                                                forms::page::TestHookWanted() ? ReadForTheTests : nullptr});
-    additions::moment::TPageMoment moment(*Draw2D, *Control_Panel, views, numbers);
+    additions::yourmap::TPageYourMap yourMap(*Draw2D, *Control_Panel);
+    additions::moment::TPageMoment moment(*Draw2D, *Control_Panel, views, numbers, yourMap);
     // A link to a moment opens the windows there, inside the loop's way of handling errors.
     Control_Panel->SetVisible(true);
     forms::Application.Dispatch([&] { moment.Open(argc, argv); });

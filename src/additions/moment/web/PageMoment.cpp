@@ -9,6 +9,7 @@
 #include "forms/Page.h"
 #include "forms/TrackBar.h"
 #include "i18n/Catalogue.h"
+#include "yourmap/Presets.h"
 
 namespace additions::moment {
 
@@ -22,20 +23,34 @@ void LeftOut(const char* field) {
         i18n::Filled(i18n::Tr("Page", "The link's \"%1\" cannot be read, so it is left out."), {field}));
 }
 
+// The class's map as the desktop's --map reads it: a ready-made map ("shear:3",
+// "rotation:30"), else the four entries "a,b,c,d", each as the entry reader reads it.
+std::optional<yourmap::TNamedMap> ReadMap(std::string_view text) {
+    if (const std::optional<yourmap::TPresetChoice> preset = yourmap::ParsePreset(text))
+        return yourmap::PresetMap(*preset);
+    if (const std::optional<yourmap::TMap> map = yourmap::ParseMap(text)) return yourmap::TNamedMap{*map, std::nullopt};
+    return std::nullopt;
+}
+
 }  // namespace
 
 TPageMoment::TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, views::TPageViews& views,
-                         numbers::TPageNumbers& numbers)
-    : panel_(controlPanel), views_(views), numbers_(numbers), opening_(controlPanel) {
+                         numbers::TPageNumbers& numbers, yourmap::TPageYourMap& yourMap)
+    : panel_(controlPanel), views_(views), numbers_(numbers), yourMap_(yourMap), opening_(controlPanel) {
     drawingWindow.OnKey = [this, others = drawingWindow.OnKey](TKey key) {
-        if (key != TKey::CopyLink) {
-            if (others) others(key);
-            return;
-        }
-        const moment::TMomentLink shown =
-            moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.Shown());
-        forms::page::CopyLink(moment::LinkFragment(shown));
+        if (key == TKey::CopyLink) forms::page::CopyLink(Fragment());
+        else if (others) others(key);
     };
+}
+
+std::string TPageMoment::Fragment() const {
+    moment::TMomentLink shown = moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.Shown());
+    // The class's map goes with the link while its window shows, or while it plays.
+    if (yourMap_.Shown() || (shown.at && shown.at->movie == TMovie::Map)) {
+        shown.map = yourMap_.Choice().Map();
+        shown.path = yourMap_.Choice().Path();
+    }
+    return moment::LinkFragment(shown);
 }
 
 void TPageMoment::Open(int argc, char** argv) {
@@ -62,14 +77,27 @@ void TPageMoment::Open(int argc, char** argv) {
                 moment::ParseSpeed(value, panel_.TrackBar1->Min(), panel_.TrackBar1->Max());
             if (speed) link.speed = *speed;
             else LeftOut("speed");
+        } else if (name == "--map") {
+            link.map = ReadMap(value);
+            if (!link.map) LeftOut("map");
+        } else if (name == "--path") {
+            const std::optional<yourmap::TPath> path = yourmap::ParsePath(value);
+            if (path) link.path = *path;
+            else LeftOut("path");
         } else {
             continue;
         }
         asked = true;
     }
     if (!asked) return;
-    opening_.Open(link,
-                  {[this](views::TViewSet shown) { views_.SetShown(shown); }, [this] { numbers_.SetShown(true); }});
+    // A moment of the class's map needs the map: without one it cannot be played.
+    if (link.at && link.at->movie == TMovie::Map && !link.map) {
+        link.at.reset();
+        LeftOut("at");
+    }
+    opening_.Open(link, {[this](views::TViewSet shown) { views_.SetShown(shown); }, [this] { numbers_.SetShown(true); },
+                         [this](const yourmap::TNamedMap& map, yourmap::TPath path) { yourMap_.Show(map, path); },
+                         [this] { yourMap_.Play(); }});
 }
 
 }  // namespace additions::moment

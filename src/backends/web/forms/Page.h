@@ -39,7 +39,7 @@ enum class TKind {
 enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key, Input };
 // The keys the page passes on to a window: those the program gives a meaning. View1 to
 // View4 are the keys 1 to 4. An entry or a choice keeps every key for itself.
-enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4, CopyLink };
+enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4, CopyLink, Y };
 
 struct TEvent {
     TEventKind kind = TEventKind::None;
@@ -60,6 +60,8 @@ std::string TextOf(int handle);
 void SetValue(int handle, int value);
 // Whether a control can be used now; one that cannot is greyed out and skipped by Tab.
 void SetEnabled(int handle, bool enabled);
+// What an empty entry shows, greyed, of what it takes ("k = 2"); empty: nothing.
+void SetPlaceholder(int handle, const std::string& text);
 void SetVisible(int handle, bool visible);
 void SetBounds(int handle, int left, int top, int width, int height);
 void SetFont(int handle, int pixelHeight);
@@ -100,6 +102,10 @@ void SetMovieState(bool playing, bool paused);
 // Which views are shown, a bit for each in their table's order: what the picture's menu
 // checks and what its recording of the movies shows.
 void SetShownViews(int bits);
+// While the "Your Map" window shows, the class's map as the link writes it ("1,2,0,1",
+// "rotation:30") and its path ("straight", "turning"); an empty map while it is hidden. What
+// the picture's menu checks, and what its recording plays instead of the movies.
+void SetYourMap(const std::string& map, const std::string& path);
 void ProgramEnded();
 // Ends the program at once with that status: nothing after this runs.
 [[noreturn]] void Exit(int status);

@@ -41,6 +41,7 @@ void SetText(int, const std::string&) {}
 std::string TextOf(int) { return {}; }
 void SetValue(int, int) {}
 void SetEnabled(int, bool) {}
+void SetPlaceholder(int, const std::string&) {}
 void SetVisible(int, bool) {}
 void SetBounds(int, int, int, int, int) {}
 void SetFont(int, int) {}
@@ -86,6 +87,7 @@ void ShowNotice(const std::string&) {}
 void CopyLink(const std::string&) {}
 void SetMovieState(bool, bool) {}
 void SetShownViews(int) {}
+void SetYourMap(const std::string&, const std::string&) {}
 void ProgramEnded() {}
 void Exit(int status) { std::_Exit(status); }
 bool TestHookWanted() { return false; }

@@ -16,6 +16,8 @@ EM_JS(void, geo_text_copy, (int handle, char* into, int size),
       { stringToUTF8(Module.page.textOf(handle), into, size); });
 EM_JS(void, geo_set_value, (int handle, int value), { Module.page.setValue(handle, value); });
 EM_JS(void, geo_set_enabled, (int handle, int enabled), { Module.page.setEnabled(handle, !!enabled); });
+EM_JS(void, geo_set_placeholder, (int handle, const char* text),
+      { Module.page.setPlaceholder(handle, UTF8ToString(text)); });
 EM_JS(void, geo_set_visible, (int handle, int visible), { Module.page.setVisible(handle, !!visible); });
 EM_JS(void, geo_set_bounds, (int handle, int left, int top, int width, int height),
       { Module.page.setBounds(handle, left, top, width, height); });
@@ -51,6 +53,8 @@ EM_JS(void, geo_show_notice, (const char* text), { Module.page.showNotice(UTF8To
 EM_JS(void, geo_copy_link, (const char* fragment), { Module.page.copyLink(UTF8ToString(fragment)); });
 EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMovieState(!!playing, !!paused); });
 EM_JS(void, geo_set_shown_views, (int bits), { Module.page.setShownViews(bits); });
+EM_JS(void, geo_set_your_map, (const char* map, const char* path),
+      { Module.page.setYourMap(UTF8ToString(map), UTF8ToString(path)); });
 EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });
 EM_JS(void, geo_test_hook_wait_ended, (), { Module.page.testHookWaitEnded(); });
 
@@ -67,6 +71,7 @@ std::string TextOf(int handle) {
 }
 void SetValue(int handle, int value) { geo_set_value(handle, value); }
 void SetEnabled(int handle, bool enabled) { geo_set_enabled(handle, enabled); }
+void SetPlaceholder(int handle, const std::string& text) { geo_set_placeholder(handle, text.c_str()); }
 void SetVisible(int handle, bool visible) { geo_set_visible(handle, visible); }
 void SetBounds(int handle, int left, int top, int width, int height) {
     geo_set_bounds(handle, left, top, width, height);
@@ -108,6 +113,7 @@ void Exit(int status) {
 }
 void SetMovieState(bool playing, bool paused) { geo_set_movie_state(playing, paused); }
 void SetShownViews(int bits) { geo_set_shown_views(bits); }
+void SetYourMap(const std::string& map, const std::string& path) { geo_set_your_map(map.c_str(), path.c_str()); }
 bool TestHookWanted() { return geo_test_hook_wanted() != 0; }
 void TestHookWaitEnded() { geo_test_hook_wait_ended(); }
 

@@ -1,6 +1,7 @@
 // A moment of a lesson in the page's link, "#at=flip:21&show=square,names&speed=1&numbers=1",
-// with "zoom" and "lang" too. The page reads its own fields (zoom, lang, numbers) and hands
-// the program the others as arguments, which it reads as the desktop's command line does.
+// with "zoom" and "lang" too, and the class's own map, "#map=1,2,0,1&path=turning&at=map:30".
+// The page reads its own fields (zoom, lang, numbers) and hands the program the others as
+// arguments, which it reads as the desktop's command line does.
 // Each field is optional; one that cannot be read, or that the page does not know, is left
 // out and named in a notice. Nothing in the link is ever run, fetched or put into the page
 // but as text.
@@ -8,7 +9,7 @@
 // Longer than any link the page makes by far: such a fragment is not read at all.
 const kLongestFragment = 1000;
 const kLongestShownName = 20;
-const kProgramFields = ['at', 'show', 'speed'];
+const kProgramFields = ['map', 'path', 'at', 'show', 'speed'];
 const kZooms = (largest) => Array.from({ length: largest }, (_, i) => String(i + 1));
 
 // A field's name as a notice shows it: a stranger's, cut short.

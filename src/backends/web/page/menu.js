@@ -4,8 +4,10 @@
 // Frame go to the program as their keys do; Copy Picture and Save Picture take the canvas as
 // it stands, which is the program's picture, lossless; Save Movies as GIF records them in a
 // worker; the Show part shows or hides each view over the picture, as 1 to 4 do, and the
-// "Numbers" window, as M does. The pictures and the recording take the views shown, since
-// the canvas holds the picture with them.
+// "Numbers" window, as M does; "Your Map…" the window where the class types its own map, as
+// Y does. The pictures and the recording take the views shown, since the canvas holds the
+// picture with them; while "Your Map" shows, the recording plays the class's map instead of
+// the movies.
 import { inDirection, translate } from './language.js';
 import { MoviesRecorder } from './recording.js';
 import { room } from './zoom.js';
@@ -54,10 +56,12 @@ async function savePicture(canvas) {
 export class PictureMenu {
   // pressKey(key) passes one of the drawing window's keys to the program; report(message)
   // shows what went wrong; sliderPosition() is where the speed slider stands; numbersShown()
-  // whether the "Numbers" window shows.
-  constructor(canvas, { pressKey, report, sliderPosition, numbersShown }) {
+  // whether the "Numbers" window shows; yourMap() the class's map and path while the "Your
+  // Map" window shows, else null.
+  constructor(canvas, { pressKey, report, sliderPosition, numbersShown, yourMap }) {
     this.canvas = canvas;
     this.numbersShown = numbersShown;
+    this.yourMap = yourMap;
     this.recorder = new MoviesRecorder();
     this.playing = false;
     this.paused = false;
@@ -94,7 +98,7 @@ export class PictureMenu {
     //: The keys' names, as the menu shows them beside its entry
     entry(translate("Menu", "Save Picture…"), translate("Keys", "Ctrl+S"), guarded(savePicture));
     const saveMovies = async () => {
-      const gif = await this.recorder.record(sliderPosition(), this.shownViews);
+      const gif = await this.recorder.record(sliderPosition(), this.shownViews, yourMap());
       if (gif) download(gif, 'geomovies.gif');
     };
     this.moviesEntry = entry(translate("Menu", "Save Movies as GIF…"), "", guarded(saveMovies));
@@ -111,6 +115,8 @@ export class PictureMenu {
     const check = 'menuitemcheckbox';
     this.viewEntries = views().map(({ label, key, press }) => entry(label, key, () => pressKey(press), check, show));
     this.numbersEntry = entry(translate("Menu", "Show Numbers"), 'M', () => pressKey('M'), check, show);
+    //: The drawing window's menu: shows or hides the window where the class types its own map
+    this.yourMapEntry = entry(translate("Menu", "Your Map…"), 'Y', () => pressKey('Y'), check);
     // In an application of its own, as the picture's window is: a reader that went from one
     // to a plain part of the page would take it for another document and say nothing of the
     // entries as they take the focus.
@@ -179,6 +185,7 @@ export class PictureMenu {
     // One recording at a time, as on the desktop.
     offer(this.moviesEntry, !this.recorder.busy);
     this.numbersEntry.setAttribute('aria-checked', String(this.numbersShown()));
+    this.yourMapEntry.setAttribute('aria-checked', String(this.yourMap() !== null));
     if (!this.menu.matches(':popover-open')) this.menu.showPopover();
     const { width, height } = this.menu.getBoundingClientRect();
     this.menu.style.left = `${Math.max(0, Math.min(x, room().width - width))}px`;

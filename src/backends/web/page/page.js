@@ -18,6 +18,8 @@ export class Page {
     this.timers = new Timers(this.queue);
     // The tests' record (test-mode.js), told of what they read; none unless asked for.
     this.observer = null;
+    // The class's map while the "Your Map" window shows: what the menu checks and records.
+    this.yourMap = null;
     document.addEventListener('keydown', (event) => this.passKeyOn(event));
   }
 
@@ -35,6 +37,7 @@ export class Page {
   }
   setMovieState(playing, paused) { this.pictureMenu?.setMovieState(playing, paused); }
   setShownViews(bits) { this.pictureMenu?.setShownViews(bits); }
+  setYourMap(map, path) { this.yourMap = map ? { map, path } : null; }
 
   // ---- events -------------------------------------------------------------------------
 
@@ -101,6 +104,7 @@ export class Page {
       report: (message) => this.showError(message),
       sliderPosition: () => Number(this.desktop.querySelector('input.slider')?.value ?? 1),
       numbersShown: () => Boolean(this.desktop.querySelector('section.window:not([hidden]) pre.text')),
+      yourMap: () => this.yourMap,
     });
   }
   listenToSlider(element, handle) {
@@ -148,6 +152,7 @@ export class Page {
     const element = this.elements.get(handle);
     (element.radio ?? element).disabled = !enabled;
   }
+  setPlaceholder(handle, text) { this.elements.get(handle).placeholder = text; }
   setVisible(handle, visible) {
     const element = this.elements.get(handle);
     element.hidden = !visible;

@@ -8,7 +8,7 @@ import { filled, inDirection, translate } from './language.js';
 const kProgressAfterMs = 400;
 
 // Resolves with the GIF's bytes.
-function recordInWorker(sliderPosition, views, onProgress) {
+function recordInWorker(sliderPosition, views, yourMap, onProgress) {
   const worker = new Worker(new URL('./recorder-worker.js', import.meta.url), { type: 'module' });
   return new Promise((resolve, reject) => {
     worker.onmessage = ({ data }) => {
@@ -25,7 +25,7 @@ function recordInWorker(sliderPosition, views, onProgress) {
       worker.terminate();
       reject(new Error(translate("Messages", "the movies could not be recorded: the recorder did not start")));
     };
-    worker.postMessage({ sliderPosition, views });
+    worker.postMessage({ sliderPosition, views, map: yourMap?.map ?? "", path: yourMap?.path ?? "" });
   });
 }
 
@@ -49,14 +49,16 @@ export class MoviesRecorder {
   }
 
   // The GIF as a Blob, recorded at the pace of that slider position with those views (a bit
-  // each, in the program's order); null while another recording runs.
-  async record(sliderPosition, views = 0) {
+  // each, in the program's order), of "Triangle" and the movies, or of "Triangle" and the
+  // class's map where yourMap gives it ({ map, path } as the link writes them); null while
+  // another recording runs.
+  async record(sliderPosition, views = 0, yourMap = null) {
     if (this.busy) return null;
     this.busy = true;
     const { box, bar } = progressBox();
     const showing = setTimeout(() => document.body.append(box), kProgressAfterMs);
     try {
-      const gif = await recordInWorker(sliderPosition, views, (waits, total) => {
+      const gif = await recordInWorker(sliderPosition, views, yourMap, (waits, total) => {
         bar.max = total;
         bar.value = waits;
       });
