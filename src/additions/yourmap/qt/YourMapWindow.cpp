@@ -114,7 +114,9 @@ void TYourMapWindow::ChoiceChanged() { ShowChoice(); }
 
 void TYourMapWindow::Play() {
     if (!choice_.Ready()) return;
-    PlayMap(choice_.Map().map, choice_.Path());
+    // A copy: what is typed while the run plays is for the next one.
+    const TMap map = choice_.Map().map;
+    PlayMap(map, choice_.Path());
 }
 
 QStringList TYourMapWindow::CommandLineOptions() const {
