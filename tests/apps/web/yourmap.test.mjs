@@ -83,6 +83,14 @@ const untilShown = (page, shown) => page.waitFor((wanted) => {
 }, shown);
 
 // Typed into an entry, by its accessible name, over what it held.
+// The page started, and "Your Map" opened by Y from the picture.
+async function openedByY(page) {
+  await untilStarted(page);
+  await page.focus('canvas');
+  await page.press('y');
+  await untilShown(page, true);
+}
+
 async function typeInto(page, name, text) {
   await page.click({ css: 'input.entry', name });
   await page.evaluate(() => document.activeElement.select());
@@ -206,10 +214,7 @@ inEveryEngine('Your Map', (fixture) => {
   test('an entry that cannot be read is refused with its message in the window; the map, its name and the picture stay as they were', async () => {
     const page = await fixture.open();
     try {
-      await untilStarted(page);
-      await page.focus('canvas');
-      await page.press('y');
-      await untilShown(page, true);
+      await openedByY(page);
       const before = await yourMap(page);
       for (const { typed, says } of refused) {
         // All but the last key, which makes the entry what cannot be read.
@@ -243,10 +248,7 @@ inEveryEngine('Your Map', (fixture) => {
   test('a ready-made map takes its parameter; Inverse undoes it, and is refused for a map that flattens the plane; the path goes with the link', async () => {
     const page = await fixture.open();
     try {
-      await untilStarted(page);
-      await page.focus('canvas');
-      await page.press('y');
-      await untilShown(page, true);
+      await openedByY(page);
       // The first ready-made map, the shear along the x-axis by k.
       await page.focus('section.window select');
       await page.press('ArrowDown');
