@@ -83,6 +83,20 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
         {{"--movies", "m.gif", "--show", "names,names"}, "--show 'names,names'"},
         {{"--movies", "m.gif", "--show", ""}, "--show ''"},
         {{"--movies", "m.gif", "--show", "vectors,"}, "--show 'vectors,'"},
+        {{"--map", "1/0,0,0,1", "--describe"},
+         "--map '1/0,0,0,1' is not a,b,c,d or a ready-made map: The entry a has 0"},
+        {{"--map", "1,2,abc,1", "--describe"}, "The entry c takes a whole number"},
+        {{"--map", "1,2,3", "--describe"}, "The entry d is empty"},
+        {{"--map", "1001,0,0,1", "--describe"}, "The entry a takes a number between"},
+        {{"--map", "0x10,0,0,1", "--describe"}, "The entry a takes a whole number"},
+        {{"--map", "rotation:abc", "--describe"}, "--map 'rotation:abc'"},
+        {{"--map", "1,0,0,1", "--path", "sideways"}, "--path 'sideways' is not straight or turning"},
+        {{"--path", "turning"}, "--path is for --map"},
+        {{"--describe"}, "--describe is for --map"},
+        {{"--map", "1,0,0,1", "--describe", "--numbers", "n.csv"}, "--describe prints; it goes with no export"},
+        {{"--triangle", "t.png", "--at", "map:30"}, "--at map:FRAME is for --map"},
+        {{"--triangle", "t.png", "--at", "flip:3", "--map", "1,0,0,1"}, "with --map, --at takes map:1 to 60"},
+        {{"--triangle", "t.png", "--at", "map:61", "--map", "1,0,0,1"}, "--at 'map:61'"},
     };
     for (const BadArguments& bad : table) {
         SCOPED_TRACE(bad.arguments.join(' ').toStdString());
@@ -167,4 +181,29 @@ TEST(CommandLine, WithoutADisplayTheWindowsSayHowToExportAndEndWithStatusOne) {
     EXPECT_EQ(unreachable.status, 1);
     EXPECT_TRUE(unreachable.err.contains("cannot connect to the display ':987'")) << unreachable.err.toStdString();
     EXPECT_EQ(unreachable.err.count('\n'), 1) << unreachable.err.toStdString();
+}
+
+// The class's map named for a worksheet, in the class's language, and its table: sixty rows
+// of the shear's frames, the last the program's matrix of the map, the transpose of the
+// textbook's, with its corners' images.
+TEST(CommandLine, DescribeNamesTheMapAndTheTableHoldsItsSixtyFrames) {
+    const testprogram::TRun shear = RunGeomovies({"--map", "1,2,0,1", "--describe"});
+    EXPECT_EQ(shear.status, 0);
+    EXPECT_EQ(shear.out,
+              "A shear along y = 0 (the x-axis) by 2\ndet = 1: areas kept, orientation kept\n"
+              "Eigenvalue 1, twice\n");
+    EXPECT_TRUE(shear.err.isEmpty()) << shear.err.toStdString();
+    const testprogram::TRun german = RunGeomovies({"--map", "3/5,-4/5,4/5,3/5", "--describe", "--lang", "de"});
+    EXPECT_EQ(german.status, 0);
+    EXPECT_TRUE(german.out.startsWith("Eine Drehung um 53,13010235415598°, cos = 3/5, sin = 4/5\n"))
+        << german.out.toStdString();
+    QTemporaryDir dir;
+    const QString table = dir.filePath("map.csv");
+    ASSERT_EQ(RunGeomovies({"--map", "1,2,0,1", "--numbers", table}).status, 0);
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 61);
+    EXPECT_TRUE(rows[1].startsWith("map,1,")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[60].startsWith("map,60,1,1,0,0,2,1,0,0,0,1,10,2,4,1,11,4,")) << rows[60].toStdString();
 }
