@@ -73,9 +73,12 @@ const freePort = () => new Promise((resolve) => {
   });
 });
 
-// An X server of the fixture's own, on a display number it chooses itself.
+// An X server of the fixture's own, on a display number it chooses itself. It never resets:
+// by default a server resets as its last client leaves and turns away a client that connects
+// meanwhile, as the browser of the next page does just after the last page closed ("cannot
+// open display"), and WebKitWebDriver then waits for that browser for ever.
 function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp', '-noreset'],
                      { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
   return new Promise((resolve, reject) => {
     xvfb.on('error', reject);
