@@ -7,7 +7,7 @@
 #include <string>
 
 #include "moment/MomentLink.h"
-#include "yourmap/Presets.h"
+#include "yourmap/MapField.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(*position >= 1 && *position <= 10);
         link.speed = *position;
     }
-    if (const auto preset = yourmap::ParsePreset(map)) link.map = yourmap::PresetMap(*preset);
-    else if (const auto read = yourmap::ParseMap(map)) link.map = yourmap::TNamedMap{*read, std::nullopt};
+    link.map = yourmap::ReadMapField(map).map;
     if (const auto way = yourmap::ParsePath(path)) link.path = *way;
 
     // The link written from what was read reads back to the same moment.
@@ -56,10 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else if (name == "speed") again.speed = moment::ParseSpeed(value, 1, 10).value();
         else if (name == "numbers") again.numbers = value == "1";
         else if (name == "path") again.path = yourmap::ParsePath(value).value();
-        else if (name == "map") {
-            if (const auto preset = yourmap::ParsePreset(value)) again.map = yourmap::PresetMap(*preset);
-            else again.map = yourmap::TNamedMap{yourmap::ParseMap(value).value(), std::nullopt};
-        } else std::abort();
+        else if (name == "map") again.map = yourmap::ReadMapField(value).map.value();
+        else std::abort();
         start = end + 1;
     }
     Check(again.at == link.at && again.show == link.show && again.speed == link.speed);

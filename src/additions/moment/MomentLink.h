@@ -23,10 +23,6 @@ struct TMomentLink {
     yourmap::TPath path = yourmap::TPath::Straight;
 };
 
-// The map as the command line and the link write it: "1,2,0,1", or a ready-made rotation as
-// "rotation:30", whose rounded entries no entry would take.
-std::string MapField(const yourmap::TNamedMap& map);
-
 // None for text that is not a whole number from lowest to highest, the slider's positions.
 std::optional<int> ParseSpeed(std::string_view text, int lowest, int highest);
 

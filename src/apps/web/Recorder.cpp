@@ -19,7 +19,7 @@
 #include "export/HeadlessRun.h"
 #include "export/RecordMovies.h"
 #include "forms/Application.h"
-#include "yourmap/Presets.h"
+#include "yourmap/MapField.h"
 
 EM_JS(void, geo_recording_progress, (int waits, int total), {
     if (Module.onProgress) Module.onProgress(waits, total);
@@ -47,10 +47,9 @@ struct TRecordedMap {
 std::optional<TRecordedMap> ReadRecordedMap(std::string_view map, std::string_view path) {
     if (map.empty()) return std::nullopt;
     TRecordedMap read;
-    if (const std::optional<additions::yourmap::TPresetChoice> preset = additions::yourmap::ParsePreset(map))
-        read.map = additions::yourmap::PresetMap(*preset).map;
-    else if (const std::optional<additions::yourmap::TMap> typed = additions::yourmap::ParseMap(map)) read.map = *typed;
-    else throw std::invalid_argument("the map '" + std::string(map) + "' cannot be read");
+    const additions::yourmap::TMapFieldRead field = additions::yourmap::ReadMapField(map);
+    if (!field.map) throw std::invalid_argument("the map '" + std::string(map) + "' cannot be read");
+    read.map = field.map->map;
     if (!path.empty()) {
         const std::optional<additions::yourmap::TPath> along = additions::yourmap::ParsePath(path);
         if (!along) throw std::invalid_argument("the path '" + std::string(path) + "' cannot be read");

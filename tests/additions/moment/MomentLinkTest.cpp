@@ -7,6 +7,7 @@
 #include "moment/MomentLink.h"
 #include "views/Views.h"
 #include "yourmap/Map.h"
+#include "yourmap/MapField.h"
 #include "yourmap/Presets.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST(MomentLink, TheClasssMapGoesWithTheLinkAndReadsBack) {
     EXPECT_EQ(additions::views::ParseMoment("map:61"), std::nullopt);
     const additions::yourmap::TNamedMap turned =
         additions::yourmap::PresetMap({additions::yourmap::TPreset::Rotation, additions::yourmap::TRational(30)});
-    EXPECT_EQ(additions::moment::MapField(turned), "rotation:30");
+    EXPECT_EQ(additions::yourmap::MapField(turned), "rotation:30");
     EXPECT_EQ(
         additions::yourmap::ParsePreset("rotation:30"),
         (additions::yourmap::TPresetChoice{additions::yourmap::TPreset::Rotation, additions::yourmap::TRational(30)}));

@@ -15,6 +15,7 @@
 #include "i18n/Languages.h"
 #include "i18n/qt/QtText.h"
 #include "moment/MomentLink.h"
+#include "yourmap/MapField.h"
 #include "yourmap/Presets.h"
 
 namespace additions::cli {
@@ -282,22 +283,13 @@ TProblem ReadSpeed(const QString& text, TCommand& command) {
 }
 
 TProblem ReadMap(const QString& text, TCommand& command) {
-    if (command.action == TAction::ExportMovies || command.action == TAction::ExportNumbers ||
-        command.action == TAction::ExportTriangle || command.action == TAction::RunWindows) {
-        const std::string typed = text.toStdString();
-        if (const std::optional<yourmap::TPresetChoice> preset = yourmap::ParsePreset(typed)) {
-            command.map = yourmap::PresetMap(*preset);
-            return std::nullopt;
-        }
-        const yourmap::TMapRead read = yourmap::ReadMap(typed);
-        if (read.map) {
-            command.map = yourmap::TNamedMap{*read.map, std::nullopt};
-            return std::nullopt;
-        }
-        return i18n::QTr("CommandLine", "--map '%1' is not a,b,c,d or a ready-made map: %2")
-            .arg(text, QString::fromStdString(yourmap::ProblemText(read.problem, yourmap::kEntryNames[read.badEntry])));
+    const yourmap::TMapFieldRead read = yourmap::ReadMapField(text.toStdString());
+    if (read.map) {
+        command.map = read.map;
+        return std::nullopt;
     }
-    return std::nullopt;
+    return i18n::QTr("CommandLine", "--map '%1' is not a,b,c,d or a ready-made map: %2")
+        .arg(text, QString::fromStdString(yourmap::ProblemText(read.problem, yourmap::kEntryNames[read.badEntry])));
 }
 
 TProblem ReadPath(const QString& text, TCommand& command) {

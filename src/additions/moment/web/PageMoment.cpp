@@ -9,7 +9,7 @@
 #include "forms/Page.h"
 #include "forms/TrackBar.h"
 #include "i18n/Catalogue.h"
-#include "yourmap/Presets.h"
+#include "yourmap/MapField.h"
 
 namespace additions::moment {
 
@@ -21,15 +21,6 @@ void LeftOut(const char* field) {
     //: A notice on the page: %1 is the field's name as the link has it ("at", "show", "speed")
     forms::page::ShowNotice(
         i18n::Filled(i18n::Tr("Page", "The link's \"%1\" cannot be read, so it is left out."), {field}));
-}
-
-// The class's map as the desktop's --map reads it: a ready-made map ("shear:3",
-// "rotation:30"), else the four entries "a,b,c,d", each as the entry reader reads it.
-std::optional<yourmap::TNamedMap> ReadMap(std::string_view text) {
-    if (const std::optional<yourmap::TPresetChoice> preset = yourmap::ParsePreset(text))
-        return yourmap::PresetMap(*preset);
-    if (const std::optional<yourmap::TMap> map = yourmap::ParseMap(text)) return yourmap::TNamedMap{*map, std::nullopt};
-    return std::nullopt;
 }
 
 }  // namespace
@@ -78,7 +69,7 @@ void TPageMoment::Open(int argc, char** argv) {
             if (speed) link.speed = *speed;
             else LeftOut("speed");
         } else if (name == "--map") {
-            link.map = ReadMap(value);
+            link.map = yourmap::ReadMapField(value).map;
             if (!link.map) LeftOut("map");
         } else if (name == "--path") {
             const std::optional<yourmap::TPath> path = yourmap::ParsePath(value);

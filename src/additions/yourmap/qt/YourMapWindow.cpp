@@ -14,7 +14,7 @@
 #include "forms/Application.h"
 #include "forms/WindowAction.h"
 #include "i18n/qt/QtText.h"
-#include "moment/MomentLink.h"
+#include "yourmap/MapField.h"
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 #include "yourmap/MapMovie.h"
@@ -120,7 +120,7 @@ void TYourMapWindow::Play() {
 }
 
 QStringList TYourMapWindow::CommandLineOptions() const {
-    return {QStringLiteral("--map=") + QString::fromStdString(moment::MapField(choice_.Map())),
+    return {QStringLiteral("--map=") + QString::fromStdString(MapField(choice_.Map())),
             QStringLiteral("--path=") + QString::fromStdString(PathWord(choice_.Path()))};
 }
 

@@ -10,7 +10,7 @@
 #include "forms/Button.h"
 #include "forms/Page.h"
 #include "i18n/Catalogue.h"
-#include "moment/MomentLink.h"
+#include "yourmap/MapField.h"
 #include "yourmap/MapMovie.h"
 
 namespace additions::yourmap {
@@ -178,7 +178,7 @@ void TPageYourMap::ShowChoice() {
     forms::page::SetEnabled(play_->Handle(), choice_.Ready());
     forms::page::SetText(name_, Lines(choice_.Name()));
     forms::page::SetText(problem_, choice_.Problem());
-    if (shown_) forms::page::SetYourMap(moment::MapField(choice_.Map()), PathWord(choice_.Path()));
+    if (shown_) forms::page::SetYourMap(MapField(choice_.Map()), PathWord(choice_.Path()));
     else forms::page::SetYourMap("", "");
 }
 
