@@ -63,6 +63,7 @@ TEST_F(YourMapWindowTest, YShowsItATypedShearIsNamedAndPlaysSixtyFramesToItsImag
 }
 
 TEST_F(YourMapWindowTest, ARefusedEntryNamesItselfAndChangesNothing) {
+    window->show();
     Type(1, "2");
     const QString named = Name();
     const struct {
@@ -86,6 +87,7 @@ TEST_F(YourMapWindowTest, ARefusedEntryNamesItselfAndChangesNothing) {
 }
 
 TEST_F(YourMapWindowTest, ASingularMapHasNoInverseAndAnInvertibleOneTurnsIntoItsInverseExactly) {
+    window->show();
     for (int i = 0; i < 4; ++i) Type(i, QStringList{"1", "2", "2", "4"}[i]);
     QTest::mouseClick(&Button("Inverse"), Qt::LeftButton);
     EXPECT_TRUE(Problem().contains("no inverse")) << Problem().toStdString();

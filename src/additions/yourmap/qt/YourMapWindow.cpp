@@ -38,6 +38,14 @@ TYourMapWindow::TYourMapWindow(TDraw2D& drawing, TControl_Panel& panel)
     setWindowFlags(Qt::Window);
     setWindowTitle(i18n::QTr("Description", "Your Map"));
     i18n::InDirection(this);
+    show_->setCheckable(true);
+    connect(show_, &QAction::triggered, this, [this] { Toggle(); });
+    connect(ToggleKey(panel, show_->text()), &QAction::triggered, this, [this] { Toggle(); });
+}
+
+// The controls are made when the window first shows: most lessons never open it, and the
+// program's start does not wait for them.
+void TYourMapWindow::MakeControls() {
     auto* layout = new QVBoxLayout(this);
     //: The line above the four entries: how the matrix is read
     auto* how = new QLabel(i18n::QTr("YourMapWindow",
@@ -104,10 +112,6 @@ TYourMapWindow::TYourMapWindow(TDraw2D& drawing, TControl_Panel& panel)
     problem_->setWordWrap(true);
     layout->addWidget(problem_);
     notice_ = new access::TSpokenNotice(*this);
-    show_->setCheckable(true);
-    connect(show_, &QAction::triggered, this, [this] { Toggle(); });
-    connect(ToggleKey(panel, show_->text()), &QAction::triggered, this, [this] { Toggle(); });
-    ShowChoice();
 }
 
 void TYourMapWindow::ChoiceChanged() { ShowChoice(); }
@@ -127,6 +131,8 @@ QStringList TYourMapWindow::CommandLineOptions() const {
 void TYourMapWindow::Toggle() { setVisible(!isVisible()); }
 
 void TYourMapWindow::showEvent(QShowEvent* event) {
+    if (!play_) MakeControls();
+    ShowChoice();
     show_->setChecked(true);
     QWidget::showEvent(event);
 }
@@ -159,6 +165,7 @@ void TYourMapWindow::Chosen() {
 
 // The entries as the choice holds them, but for the one being typed, whose text stays as it is.
 void TYourMapWindow::ShowChoice() {
+    if (!play_) return;
     for (int i = 0; i < 4; ++i) {
         const QString text = QString::fromStdString(choice_.Entries()[i]);
         if (entries_[i]->text() != text) entries_[i]->setText(text);

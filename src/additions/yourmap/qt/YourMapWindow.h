@@ -43,6 +43,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void MakeControls();
     void Toggle();
     void Typed(int entry);
     void Chosen();
@@ -52,15 +53,15 @@ private:
     TMapChoice choice_;
     QAction* show_;
     std::array<QLineEdit*, 4> entries_{};
-    QComboBox* presets_;
-    QLineEdit* parameter_;
-    QRadioButton* straight_;
-    QRadioButton* turning_;
-    QPushButton* play_;
-    QPushButton* inverse_;
-    QLabel* name_;
-    QLabel* problem_;
-    access::TSpokenNotice* notice_;
+    QComboBox* presets_ = nullptr;
+    QLineEdit* parameter_ = nullptr;
+    QRadioButton* straight_ = nullptr;
+    QRadioButton* turning_ = nullptr;
+    QPushButton* play_ = nullptr;  // none until the controls are made
+    QPushButton* inverse_ = nullptr;
+    QLabel* name_ = nullptr;
+    QLabel* problem_ = nullptr;
+    access::TSpokenNotice* notice_ = nullptr;
 };
 
 }  // namespace additions::yourmap
