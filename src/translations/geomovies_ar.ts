@@ -43,6 +43,7 @@ Keys in the windows:
   Space or P              pause or resume a movie
   Right or N              while paused, the next frame
   M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
   1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
   Ctrl+C                  copy the picture
   Ctrl+S                  save the picture as PNG
@@ -58,6 +59,7 @@ Keys in the windows:
   مسافة أو P              يوقف الفيلم مؤقتًا أو يستأنفه
   يمين أو N               أثناء الإيقاف: الإطار التالي
   M                       يُظهر نافذة «الأعداد» أو يخفيها
+  Y                       يُظهر نافذة «تحويلك» أو يخفيها
   1، 2، 3، 4              تُظهر أو تخفي متجهَي الوحدة، مربع الوحدة، أسماء الرؤوس، مسارات الرؤوس
   Ctrl+C                  ينسخ الصورة
   Ctrl+S                  يحفظ الصورة بصيغة PNG

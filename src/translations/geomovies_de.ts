@@ -43,6 +43,7 @@ Keys in the windows:
   Space or P              pause or resume a movie
   Right or N              while paused, the next frame
   M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
   1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
   Ctrl+C                  copy the picture
   Ctrl+S                  save the picture as PNG
@@ -58,6 +59,7 @@ Tasten in den Fenstern:
   Leertaste oder P        einen Film anhalten oder fortsetzen
   Rechts oder N           angehalten: das nächste Bild
   M                       das Fenster „Zahlen“ zeigen oder verbergen
+  Y                       das Fenster „Deine Abbildung“ zeigen oder verbergen
   1, 2, 3, 4              Einheitsvektoren, Einheitsquadrat, Eckennamen, Eckenbahnen zeigen oder verbergen
   Strg+C                  das Bild kopieren
   Strg+S                  das Bild als PNG speichern

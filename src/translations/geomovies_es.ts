@@ -43,6 +43,7 @@ Keys in the windows:
   Space or P              pause or resume a movie
   Right or N              while paused, the next frame
   M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
   1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
   Ctrl+C                  copy the picture
   Ctrl+S                  save the picture as PNG
@@ -58,6 +59,7 @@ Teclas en las ventanas:
   Espacio o P             pausa o reanuda una película
   Derecha o N             en pausa, el fotograma siguiente
   M                       muestra u oculta la ventana «Números»
+  Y                       muestra u oculta la ventana «Tu aplicación»
   1, 2, 3, 4              muestran u ocultan Vectores unitarios, Cuadrado unidad, Nombres de los vértices, Trayectorias de los vértices
   Ctrl+C                  copia la imagen
   Ctrl+S                  guarda la imagen como PNG

@@ -43,6 +43,7 @@ Keys in the windows:
   Space or P              pause or resume a movie
   Right or N              while paused, the next frame
   M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
   1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
   Ctrl+C                  copy the picture
   Ctrl+S                  save the picture as PNG
@@ -58,6 +59,7 @@ Touches dans les fenêtres :
   Espace ou P             met en pause ou reprend un film
   Droite ou N             en pause, l’image suivante
   M                       affiche ou masque la fenêtre « Nombres »
+  Y                       affiche ou masque la fenêtre « Ton application »
   1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajets des sommets
   Ctrl+C                  copie l’image
   Ctrl+S                  enregistre l’image en PNG

@@ -43,6 +43,7 @@ Keys in the windows:
   Space or P              pause or resume a movie
   Right or N              while paused, the next frame
   M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
   1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
   Ctrl+C                  copy the picture
   Ctrl+S                  save the picture as PNG
@@ -58,6 +59,7 @@ Klawisze w oknach:
   Spacja lub P            wstrzymuje lub wznawia film
   Prawo lub N             po wstrzymaniu: następna klatka
   M                       pokazuje lub ukrywa okno „Liczby”
+  Y                       pokazuje lub ukrywa okno „Twoje przekształcenie”
   1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Ślady wierzchołków
   Ctrl+C                  kopiuje rysunek
   Ctrl+S                  zapisuje rysunek jako PNG

@@ -43,6 +43,7 @@ Keys in the windows:
   Space or P              pause or resume a movie
   Right or N              while paused, the next frame
   M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
   1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
   Ctrl+C                  copy the picture
   Ctrl+S                  save the picture as PNG
@@ -58,6 +59,7 @@ Teclas nas janelas:
   Espaço ou P             pausa ou retoma um filme
   Direita ou N            em pausa, o quadro seguinte
   M                       mostra ou oculta a janela “Números”
+  Y                       mostra ou oculta a janela “Sua transformação”
   1, 2, 3, 4              mostram ou ocultam Vetores unitários, Quadrado unitário, Nomes dos vértices, Trajetos dos vértices
   Ctrl+C                  copia a imagem
   Ctrl+S                  salva a imagem como PNG

@@ -43,6 +43,7 @@ Keys in the windows:
   Space or P              pause or resume a movie
   Right or N              while paused, the next frame
   M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
   1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
   Ctrl+C                  copy the picture
   Ctrl+S                  save the picture as PNG
@@ -58,6 +59,7 @@ Keys in the windows:
   Пробіл або P            призупиняє або продовжує фільм
   Праворуч або N          на паузі — наступний кадр
   M                       показує або ховає вікно «Числа»
+  Y                       показує або ховає вікно «Твоє відображення»
   1, 2, 3, 4              показують або ховають Одиничні вектори, Одиничний квадрат, Назви вершин, Сліди вершин
   Ctrl+C                  копіює малюнок
   Ctrl+S                  зберігає малюнок як PNG

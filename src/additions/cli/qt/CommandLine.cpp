@@ -82,6 +82,7 @@ QString Description() {
                      "  Space or P              pause or resume a movie\n"
                      "  Right or N              while paused, the next frame\n"
                      "  M                       show or hide the Numbers window\n"
+                     "  Y                       show or hide the Your Map window\n"
                      "  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths\n"
                      "  Ctrl+C                  copy the picture\n"
                      "  Ctrl+S                  save the picture as PNG\n"
