@@ -6,6 +6,7 @@ import { readFileSync } from 'node:fs';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serve } from '../../../scripts/serve-web.mjs';
+import { bounded, boundedTest, kBounds } from './bounds.mjs';
 import { need } from './desktop.mjs';
 import { kChromiumLaunch } from './engines.mjs';
 
@@ -39,11 +40,26 @@ export async function startBrowser() {
 
 // The fixture for a test file: started before its tests, closed after them. The files run
 // side by side, each with a browser of its own: their tests mostly wait on the page's timer.
+const fixtures = [];
+
 export function useBrowser() {
   const fixture = {};
+  fixtures.push(fixture);
   before(async () => { Object.assign(fixture, await startBrowser()); });
   after(async () => { await fixture.close(); });
   return fixture;
+}
+
+// A test of a file that uses the fixture, within its bounds (bounds.mjs): the contexts it
+// leaves open, as one that failed or hung does, are closed after it.
+export function test(name, fn, options = {}) {
+  boundedTest(name, fn, {
+    ...options,
+    cleanUp: async () => {
+      const contexts = fixtures.flatMap((fixture) => fixture.browser?.contexts() ?? []);
+      await Promise.all(contexts.map((context) => bounded('chromium: closing a context', kBounds.close, context.close()).catch(() => {})));
+    },
+  });
 }
 
 export const click = (page, name) => page.getByRole('button', { name, exact: true }).click();

@@ -16,28 +16,32 @@ export const need = (name) => {
 // A run of "Movies" waits this often.
 export const kRunWaits = 183;
 
+// The desktop program writes each of these in seconds: one that takes minutes has hung, and
+// fails with the command's name rather than stopping the test process, bounds and all.
+const kProgramMs = 120000;
+const program = (args, options) => execFileSync(need('GEOMOVIES_PROGRAM'), args, { timeout: kProgramMs, ...options });
+
 const scratch = mkdtempSync(join(tmpdir(), 'geomovies-web-'));
 
 // The desktop program's --triangle picture, as a PNG file's bytes; at a moment ("flip:21")
 // with the views named, if asked.
 export function desktopTriangle(at, show) {
   const file = join(scratch, `triangle-${at ?? ''}-${show ?? ''}.png`);
-  execFileSync(need('GEOMOVIES_PROGRAM'), ['--triangle', file, ...(at ? ['--at', at] : []), ...(show ? ['--show', show] : [])]);
+  program(['--triangle', file, ...(at ? ['--at', at] : []), ...(show ? ['--show', show] : [])]);
   return readFileSync(file);
 }
 
 // The desktop program's --movies GIF at that pace, as bytes, with the views named if any.
 export function desktopGif(frameTimeMs, show) {
   const file = join(scratch, `movies-${frameTimeMs}-${show ?? ''}.gif`);
-  execFileSync(need('GEOMOVIES_PROGRAM'),
-    ['--movies', file, '--frame-time', String(frameTimeMs), ...(show ? ['--show', show] : [])]);
+  program(['--movies', file, '--frame-time', String(frameTimeMs), ...(show ? ['--show', show] : [])]);
   return readFileSync(file);
 }
 
 // The desktop program's --numbers table: one object a frame, by the table's column names.
 export function desktopNumbers() {
   const file = join(scratch, 'numbers.csv');
-  execFileSync(need('GEOMOVIES_PROGRAM'), ['--numbers', file]);
+  program(['--numbers', file]);
   const [header, ...rows] = readFileSync(file, 'utf8').trim().split('\r\n');
   const names = header.split(',');
   return rows.map((row) => Object.fromEntries(row.split(',').map((value, i) => [names[i], value])));
@@ -48,7 +52,7 @@ export function desktopNumbers() {
 export function desktopRun(pressAt, button, show) {
   const final = join(scratch, `final-${pressAt ?? 0}-${button ?? ''}-${show ?? ''}.png`);
   const args = [final, ...(pressAt ? [String(pressAt), button.toLowerCase()] : []), ...(show ? ['--show', show] : [])];
-  const waits = execFileSync(need('GEOMOVIES_REFERENCE'), args, { encoding: 'utf8' }).trim().split('\n');
+  const waits = execFileSync(need('GEOMOVIES_REFERENCE'), args, { encoding: 'utf8', timeout: kProgramMs }).trim().split('\n');
   return { waits, final: readFileSync(final) };
 }
 

@@ -3,11 +3,14 @@
 // MiniBrowser (selenium-webdriver over WebKitWebDriver, on an Xvfb server of its own). Every
 // engine comes from Debian's packages. A test speaks to the page only through EnginePage
 // below, whose input is the engine's own, real input: clicks at a point, keys, downloads.
+// Every call into an engine has a bound of its own (kBounds), so that a browser that stops
+// answering fails the test that waits on it, named, rather than holding the whole run.
 import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
-import { tmpdir } from 'node:os';
+import os, { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { bounded, kBounds, waiting } from './bounds.mjs';
 
 export const kEngines = ['chromium', 'firefox', 'webkit'];
 
@@ -56,15 +59,45 @@ function centreOf({ css, role, name, prefix }) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// A function as a failure names it: the start of its source, on one line.
+const brief = (fn) => `${fn}`.replace(/\s+/g, ' ').slice(0, 120);
+
+// Each call a page makes of its engine: its bound, and how a failure names it.
+const kCalls = {
+  evaluate: [kBounds.script, (fn) => `running ${brief(fn)}`],
+  clickAt: [kBounds.input, (x, y, button = 'left') => `a ${button} click at ${x}, ${y}`],
+  pressKey: [kBounds.input, (parts) => `the key ${parts.join('+')}`],
+  reload: [kBounds.navigation, () => 'reloading the page'],
+  hasAccessible: [kBounds.script, (role, name) => `looking for the ${role} "${name}" in the accessibility tree`],
+  heapBytes: [kBounds.script, () => 'measuring the heap'],
+  close: [kBounds.close, () => 'closing the page'],
+};
+
 async function until(what, test, timeout) {
   const end = Date.now() + timeout;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
-    await sleep(kPoll);
+  const wait = waiting(`waiting for ${what}`);
+  try {
+    for (;;) {
+      const value = await test();
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
+      await sleep(kPoll);
+    }
+  } finally {
+    wait.end();
   }
 }
+
+// The X servers and drivers the fixtures started end with the test process, however it ends:
+// one that the runner ended on its bound leaves no browser or X server behind.
+const started = new Set();
+function ownChild(child) {
+  started.add(child);
+  child.on('exit', () => started.delete(child));
+  return child;
+}
+process.on('exit', () => { for (const child of started) child.kill('SIGKILL'); });
+for (const signal of ['SIGTERM', 'SIGINT']) process.once(signal, () => process.exit(128 + os.constants.signals[signal]));
 
 const freePort = () => new Promise((resolve) => {
   const probe = createServer().listen(0, '127.0.0.1', () => {
@@ -73,17 +106,30 @@ const freePort = () => new Promise((resolve) => {
   });
 });
 
+// The last lines a process wrote to that stream, for a failure to quote.
+function lastLines(stream, count = 12) {
+  const lines = [];
+  stream.setEncoding('utf8');
+  stream.on('data', (text) => {
+    lines.push(...text.split('\n').filter((line) => line.trim()));
+    lines.splice(0, lines.length - count);
+  });
+  return () => (lines.length > 0 ? lines.join(' | ') : 'nothing');
+}
+
 // An X server of the fixture's own, on a display number it chooses itself. It never resets:
 // by default a server resets as its last client leaves and turns away a client that connects
 // meanwhile, as the browser of the next page does just after the last page closed ("cannot
 // open display"), and WebKitWebDriver then waits for that browser for ever.
 function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp', '-noreset'],
-                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-  return new Promise((resolve, reject) => {
+  const xvfb = ownChild(spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp', '-noreset'],
+                              { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] }));
+  const said = lastLines(xvfb.stderr);
+  return bounded('Xvfb: starting', kBounds.start, new Promise((resolve, reject) => {
     xvfb.on('error', reject);
+    xvfb.on('exit', (code, signal) => reject(new Error(`Xvfb ended (${code ?? signal}) before it was ready: ${said()}`)));
     xvfb.stdio[3].on('data', (data) => resolve({ display: `:${String(data).trim()}`, stop: () => xvfb.kill() }));
-  });
+  }), () => xvfb.kill());
 }
 
 // A page, whatever drives it. Subclasses give evaluate, mouse, keys, reload and close.
@@ -91,6 +137,21 @@ class EnginePage {
   constructor(engine, downloads) {
     this.engine = engine;
     this.downloads = downloads;
+    // Each call bounded, and its failure named after it: a driver's "script timed out"
+    // alone does not say which script.
+    for (const [name, [ms, what]] of Object.entries(kCalls)) {
+      const call = this[name];
+      if (!call) continue;
+      this[name] = (...args) => {
+        const named = `${engine}: ${what(...args)}`;
+        return bounded(named, ms, call.apply(this, args)).catch((error) => {
+          if (error.message.startsWith(named)) throw error;
+          // A driver's error is known by its name as much as by its message, which may be empty.
+          const kind = error.name && error.name !== 'Error' ? `${error.name}: ` : '';
+          throw new Error(`${named}: ${kind}${error.message}`, { cause: error });
+        });
+      };
+    }
   }
 
   // Waits until fn(arg) in the page is truthy, and returns it; through a navigation too,
@@ -98,7 +159,7 @@ class EnginePage {
   waitFor(fn, arg, timeout = 60000) {
     let failure;
     const attempt = () => this.evaluate(fn, arg).catch((error) => { failure = error; return null; });
-    return until(`${fn}`.slice(0, 120), attempt, timeout).catch((error) => {
+    return until(brief(fn), attempt, timeout).catch((error) => {
       throw failure ? new Error(`${error.message}; last: ${failure.message}`) : error;
     });
   }
@@ -149,6 +210,21 @@ class EnginePage {
   errors() { return this.evaluate(() => window.geomoviesTest?.errors ?? []); }
 }
 
+// A page the engine keeps among its open ones until it closes, so that the pages a test that
+// ran out of time left open can be closed for the next test.
+function keptAmong(pages, page) {
+  pages.add(page);
+  const close = page.close;
+  page.close = () => close.call(page).finally(() => pages.delete(page));
+  return page;
+}
+
+// Closes every page the engine has open, whatever state each is in; true if all closed.
+async function closeAll(pages) {
+  const closed = await Promise.all([...pages].map((page) => page.close().then(() => true, () => false)));
+  return closed.every(Boolean);
+}
+
 // ---- Chromium: playwright-core ----------------------------------------------------------
 
 class PlaywrightPage extends EnginePage {
@@ -190,17 +266,21 @@ export const kChromiumLaunch = {
 async function launchChromium() {
   const { chromium } = await import('playwright-core');
   const browser = await chromium.launch(kChromiumLaunch);
+  const pages = new Set();
   return {
     version: browser.version(),
-    async open(url, options) {
-      const downloads = mkdtempSync(join(tmpdir(), 'geomovies-downloads-'));
-      const context = await browser.newContext({ viewport: kDesktopViewport, acceptDownloads: true, ...options });
-      await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(url).origin });
-      const page = await context.newPage();
-      await page.goto(url);
-      return new PlaywrightPage(page, downloads);
+    open(url, options) {
+      return bounded(`chromium: opening ${url}`, kBounds.start, (async () => {
+        const downloads = mkdtempSync(join(tmpdir(), 'geomovies-downloads-'));
+        const context = await browser.newContext({ viewport: kDesktopViewport, acceptDownloads: true, ...options });
+        await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(url).origin });
+        const page = await context.newPage();
+        await page.goto(url);
+        return keptAmong(pages, new PlaywrightPage(page, downloads));
+      })());
     },
-    close: () => browser.close(),
+    closeOpenPages: () => closeAll(pages),
+    close: () => bounded('chromium: closing the browser', kBounds.close, browser.close()),
   };
 }
 
@@ -249,18 +329,25 @@ async function launchFirefox() {
       'dom.events.testing.asyncClipboard': true, 'dom.events.asyncClipboard.clipboardItem': true,
     },
   });
+  const pages = new Set();
   return {
     version: await browser.version(),
-    async open(url, options = {}) {
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport(options.viewport ?? kDesktopViewport);
-      await page.goto(url);
-      return new PuppeteerPage(page, context, downloads);
+    open(url, options = {}) {
+      return bounded(`firefox: opening ${url}`, kBounds.start, (async () => {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.setViewport(options.viewport ?? kDesktopViewport);
+        await page.goto(url);
+        return keptAmong(pages, new PuppeteerPage(page, context, downloads));
+      })());
     },
+    closeOpenPages: () => closeAll(pages),
     close: async () => {
-      await browser.close();
-      x.stop();
+      try {
+        await bounded('firefox: closing the browser', kBounds.close, browser.close());
+      } finally {
+        x.stop();
+      }
     },
   };
 }
@@ -268,13 +355,26 @@ async function launchFirefox() {
 // ---- WebKit: selenium-webdriver, WebKitWebDriver and MiniBrowser ------------------------
 
 class SeleniumPage extends EnginePage {
-  constructor(driver, selenium, downloads) {
+  constructor(driver, selenium, downloads, said) {
     super('webkit', downloads);
     this.driver = driver;
     this.selenium = selenium;
+    this.said = said;
   }
   async evaluate(fn, arg) {
-    const { value, error } = await this.driver.executeAsyncScript(inPage(fn), arg ?? null);
+    let answer;
+    try {
+      answer = await this.driver.executeAsyncScript(inPage(fn), arg ?? null);
+    } catch (error) {
+      // What WebKitWebDriver answers when the page's web process ends under a script, be it
+      // a crash or a kill; the session goes with it. What the driver and the browser wrote
+      // may tell which.
+      const ended = /Could not parse script result/.test(error.message);
+      error.message = `${ended ? 'the page\'s web process ended under the script: ' : ''}${error.message}; ` +
+                      `WebKitWebDriver and MiniBrowser said: ${this.said()}`;
+      throw error;
+    }
+    const { value, error } = answer;
     if (error) throw new Error(error);
     return value;
   }
@@ -323,29 +423,59 @@ async function launchWebKit() {
   mkdirSync(join(home, '.config'));
   mkdirSync(downloads);
   writeFileSync(join(home, '.config', 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
-  const port = await freePort();
-  const driverProcess = spawn(process.env.WEBKIT_WEBDRIVER ?? 'WebKitWebDriver', [`--port=${port}`], {
-    stdio: 'ignore', env: { ...process.env, DISPLAY: x.display, HOME: home, XDG_CONFIG_HOME: join(home, '.config') },
-  });
-  await until('WebKitWebDriver', async () => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok, () => false), 20000);
+  const env = { ...process.env, DISPLAY: x.display, HOME: home, XDG_CONFIG_HOME: join(home, '.config') };
+  let driver = await startWebKitWebDriver(env);
   const miniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+  const pages = new Set();
+  // The driver serves one session at a time, and waits for ever for a browser that did not
+  // come up: after a page that did not open or close, the next gets a driver of its own.
+  const freshDriver = async () => {
+    driver.stop();
+    driver = await startWebKitWebDriver(env);
+  };
   let version;
   return {
     get version() { return version; },
     async open(url, options = {}) {
       const { width, height } = options.viewport ?? kDesktopViewport;
-      const driver = await new selenium.Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
-        browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', `--geometry=${width}x${height}`] },
-      }).build();
-      version ??= `MiniBrowser ${(await driver.getCapabilities()).get('browserVersion')}`;
-      await driver.manage().setTimeouts({ script: 120000 });
-      await fitViewport(driver, width, height);
-      await driver.get(url);
-      return new SeleniumPage(driver, selenium, downloads);
+      const { port, said } = driver;
+      try {
+        return await bounded(`webkit: opening ${url}`, kBounds.start, (async () => {
+          const session = await new selenium.Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+            browserName: 'MiniBrowser',
+            'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', `--geometry=${width}x${height}`] },
+          }).build();
+          version ??= `MiniBrowser ${(await session.getCapabilities()).get('browserVersion')}`;
+          await session.manage().setTimeouts({ script: 120000 });
+          await fitViewport(session, width, height);
+          await session.get(url);
+          return keptAmong(pages, new SeleniumPage(session, selenium, downloads, said));
+        })());
+      } catch (error) {
+        await freshDriver();
+        throw new Error(`${error.message}; WebKitWebDriver and MiniBrowser said: ${said()}`);
+      }
     },
-    close: async () => { driverProcess.kill(); x.stop(); },
+    closeOpenPages: async () => {
+      const closed = await closeAll(pages);
+      if (!closed) await freshDriver();
+      return closed;
+    },
+    close: async () => { driver.stop(); x.stop(); },
   };
+}
+
+// WebKitWebDriver on a port of its own, once it answers; said() gives the last lines it and
+// the browsers it starts wrote.
+async function startWebKitWebDriver(env) {
+  const port = await freePort();
+  const driver = ownChild(spawn(process.env.WEBKIT_WEBDRIVER ?? 'WebKitWebDriver', [`--port=${port}`],
+                                { stdio: ['ignore', 'pipe', 'pipe'], env }));
+  const out = lastLines(driver.stdout), err = lastLines(driver.stderr);
+  const stop = () => driver.kill();
+  await until('WebKitWebDriver', async () => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok, () => false), 20000)
+    .catch((error) => { stop(); throw error; });
+  return { port, stop, said: () => `${out()} / ${err()}` };
 }
 
 // The window sized so that its viewport is width x height, as the other engines set it.

@@ -3,7 +3,6 @@
 // its copies and downloads, offline use, what a screen reader is given, and no
 // accessibility violation.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { readFileSync } from 'node:fs';
 import {
@@ -11,7 +10,7 @@ import {
 } from './desktop.mjs';
 import { kCan } from './engines.mjs';
 import {
-  inEveryEngine, openAndPlay, pause, testState, untilCaption, untilStarted, untilTriangleDrawn, untilWaits, waitsSoFar,
+  inEveryEngine, openAndPlay, pause, test, testState, untilCaption, untilStarted, untilTriangleDrawn, untilWaits, waitsSoFar,
 } from './everywhere.mjs';
 
 // The slider's period at "max", and how early a browser's interval timer may fire.

@@ -2,10 +2,10 @@
 // recorder that cannot start or takes long, crisp pixels, phones and tablets, a projector's
 // zoom, and a page that cannot start.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
+import { describe } from 'node:test';
 import { readFileSync } from 'node:fs';
 import {
-  blocksDifferingFromCanvas, click, desktopGif, desktopRun, kRunWaits, openMenu, pixelsDifferingFrom, recordedGif, saveMovies, testState, untilStarted, untilWaits, useBrowser,
+  blocksDifferingFromCanvas, click, desktopGif, desktopRun, kRunWaits, openMenu, pixelsDifferingFrom, recordedGif, saveMovies, test, testState, untilStarted, untilWaits, useBrowser,
 } from './browser.mjs';
 
 const browser = useBrowser();

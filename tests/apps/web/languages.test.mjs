@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { describe, test } from 'node:test';
+import { describe } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { click, need, openMenu, untilStarted, useBrowser } from './browser.mjs';
+import { click, need, openMenu, test, untilStarted, useBrowser } from './browser.mjs';
 
 const browser = useBrowser();
 const kPageScripts = fileURLToPath(new URL('../../../src/backends/web/page/', import.meta.url));

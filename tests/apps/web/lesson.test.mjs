@@ -4,51 +4,15 @@
 // heap (where the engine tells it) and the document's nodes after the last run are within
 // 5 % of what they were after the first.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import { desktopRun, kRunWaits } from './desktop.mjs';
 import { kCan } from './engines.mjs';
-import { inEveryEngine, runEnded, untilRunEnded, untilStarted } from './everywhere.mjs';
+import { inEveryEngine, realTimers, runEnded, test, tickAtOnce, untilRunEnded, untilStarted } from './everywhere.mjs';
 
 // GEOMOVIES_LESSON_RUNS=n plays a shorter lesson, while the test itself is worked on.
 const kQuickRuns = Number(process.env.GEOMOVIES_LESSON_RUNS ?? 200), kRealRuns = 10, kGrowth = 1.05;
 
-// The page's ticks come as soon as the program has taken the last, not at the timer's pace:
-// what a headless run does. realTimers() gives each running timer its interval again.
-const tickAtOnce = (page) => page.evaluate(() => {
-  const { timers } = window.geomoviesTest.program.page;
-  const kTick = 4, kAtOnce = 'at once';
-  const periods = new Map();
-  const wake = new MessageChannel();
-  wake.port1.onmessage = () => {
-    for (const [handle, timer] of timers.timers) {
-      if (timer.id !== kAtOnce || timer.pending) continue;
-      timer.pending = true;
-      timers.queue.push(kTick, handle);
-    }
-  };
-  const atOnce = (handle, milliseconds) => {
-    periods.set(handle, milliseconds);
-    timers.stop(handle);
-    timers.timers.get(handle).id = kAtOnce;
-    wake.port2.postMessage(0);
-  };
-  const { start, taken } = Object.getPrototypeOf(timers);
-  // A timer already running keeps its period for later.
-  const period = window.geomoviesTest.timerStarts.at(-1)?.milliseconds;
-  for (const [handle, timer] of timers.timers) if (timer.id) atOnce(handle, period);
-  timers.start = function (handle, milliseconds) {
-    this.onStart?.(milliseconds);
-    atOnce(handle, milliseconds);
-  };
-  timers.taken = function (event) {
-    taken.call(this, event);
-    if (event?.kind === kTick) wake.port2.postMessage(0);
-  };
-  window.realTimers = () => {
-    Object.assign(timers, { start, taken });
-    for (const [handle, timer] of timers.timers) if (timer.id === kAtOnce) timers.start(handle, periods.get(handle));
-  };
-});
+// The lesson's bound: its runs took over eleven minutes in WebKit on two busy cores.
+const kLessonMs = 900000;
 
 // One run of "Triangle" and "Movies", as a lesson repeats it, ended; its pictures, then the
 // record emptied for the next.
@@ -101,7 +65,7 @@ inEveryEngine('a lesson\'s length', (fixture) => {
     const first = await measure(page);
     // In turns of a few runs: a driver waits only so long for one script.
     for (let left = kQuickRuns - 1; left > 0; left -= 10) await quickRuns(page, Math.min(10, left));
-    await page.evaluate(() => window.realTimers());
+    await realTimers(page);
     // "Triangle" draws over the picture a run leaves, so only the first run starts from the
     // fresh picture the desktop's reference run starts from.
     for (let run = 0; run < kRealRuns; ++run) assert.equal((await oneRun(page)).length, kRunWaits, `real-paced run ${run + 1}`);
@@ -113,5 +77,5 @@ inEveryEngine('a lesson\'s length', (fixture) => {
     }
     assert.deepEqual(await page.errors(), []);
     await page.close();
-  });
+  }, { ms: kLessonMs });
 });

@@ -5,10 +5,9 @@
 // the windows into a course page's frame.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { desktopRun, desktopTriangle, kRunWaits, pixelsDifferingFrom } from './desktop.mjs';
-import { inEveryEngine, pause, testState, untilCaption, untilStarted, untilWaits } from './everywhere.mjs';
+import { inEveryEngine, pause, test, testState, untilCaption, untilStarted, untilWaits } from './everywhere.mjs';
 
 const axe = readFileSync(fileURLToPath(import.meta.resolve('axe-core/axe.min.js')), 'utf8');
 

@@ -1,9 +1,9 @@
 // The page in headless Chromium, where its own automation reaches: how the windows stand,
 // screenshots taken nonstop through a run, and the slider's pace read at every timer start.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
+import { describe } from 'node:test';
 import {
-  desktopRun, desktopTriangle, kRunWaits, openAndPlay, pngHash, testState, untilStarted, untilWaits, waitsSoFar, useBrowser,
+  desktopRun, desktopTriangle, kRunWaits, openAndPlay, pngHash, test, testState, untilStarted, untilWaits, waitsSoFar, useBrowser,
 } from './browser.mjs';
 
 const browser = useBrowser();

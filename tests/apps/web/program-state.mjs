@@ -28,6 +28,47 @@ export const untilRunEnded = (page, waitsInARun, timeout = 120000) => page.waitF
 
 export const untilTriangleDrawn = (page) => page.waitFor(() => window.geomoviesTest.drawn > 1);
 
+// The page's ticks come as soon as the program has taken the last, not at the timer's pace:
+// what a headless run does, and how a test gets through many runs at once. realTimers(page)
+// gives each running timer its interval again.
+export const tickAtOnce = (page) => page.evaluate(() => {
+  const { timers } = window.geomoviesTest.program.page;
+  const kTick = 4, kAtOnce = 'at once';
+  const periods = new Map();
+  const wake = new MessageChannel();
+  wake.port1.onmessage = () => {
+    for (const [handle, timer] of timers.timers) {
+      if (timer.id !== kAtOnce || timer.pending) continue;
+      timer.pending = true;
+      timers.queue.push(kTick, handle);
+    }
+  };
+  const atOnce = (handle, milliseconds) => {
+    periods.set(handle, milliseconds);
+    timers.stop(handle);
+    timers.timers.get(handle).id = kAtOnce;
+    wake.port2.postMessage(0);
+  };
+  const { start, taken } = Object.getPrototypeOf(timers);
+  // A timer already running keeps its period for later.
+  const period = window.geomoviesTest.timerStarts.at(-1)?.milliseconds;
+  for (const [handle, timer] of timers.timers) if (timer.id) atOnce(handle, period);
+  timers.start = function (handle, milliseconds) {
+    this.onStart?.(milliseconds);
+    atOnce(handle, milliseconds);
+  };
+  timers.taken = function (event) {
+    taken.call(this, event);
+    if (event?.kind === kTick) wake.port2.postMessage(0);
+  };
+  window.realTimers = () => {
+    Object.assign(timers, { start, taken });
+    for (const [handle, timer] of timers.timers) if (timer.id === kAtOnce) timers.start(handle, periods.get(handle));
+  };
+});
+
+export const realTimers = (page) => page.evaluate(() => window.realTimers());
+
 // A fresh page on which "Triangle" has drawn and "Movies" plays.
 export async function openAndPlay(fixture) {
   const page = await fixture.open();

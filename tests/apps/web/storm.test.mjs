@@ -3,10 +3,10 @@
 // downloads), and the panel's close box. Then no error shows, the program answers, and
 // after "Exit" and "Start again", "Triangle" and a whole run give the desktop's pictures.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import { desktopRun, desktopTriangle, kRunWaits, pixelsDifferingFrom } from './desktop.mjs';
 import {
-  inEveryEngine, pause, testState, untilRunEnded, untilStarted, untilTriangleDrawn, untilWaits, waitsSoFar,
+  inEveryEngine, pause, realTimers, test, testState, tickAtOnce, untilRunEnded, untilStarted, untilTriangleDrawn, untilWaits,
+  waitsSoFar,
 } from './everywhere.mjs';
 
 const kStormMs = 60000;
@@ -129,11 +129,19 @@ function chooser(next) {
   };
 }
 
-// Until no movie plays: resumed where one is paused, at "max", no wait for a second.
+// Until no movie plays: resumed where one is paused, at "max", no wait for a second. The
+// storm may leave dozens of runs nested, each of nine seconds at "max", so they play out with
+// each tick as soon as the program takes the last, in a moment; then the timer has its pace
+// again for the run that follows.
+const kIdleMs = 180000;
+
 async function untilIdle(page) {
   await page.focus('input[type=range]');
   await page.press('Home');
+  await tickAtOnce(page);
+  const end = Date.now() + kIdleMs;
   for (let quiet = 0, before = -1; quiet < 2;) {
+    if (Date.now() > end) throw new Error(`the movies the storm left still played after ${kIdleMs / 1000} s, at ${before} waits`);
     if (await page.evaluate(() => document.querySelectorAll('.caption')[1]?.textContent === 'Movies (paused)')) {
       await page.focus('canvas');
       await page.press('p');
@@ -143,6 +151,7 @@ async function untilIdle(page) {
     quiet = now === before ? quiet + 1 : 0;
     before = now;
   }
+  await realTimers(page);
 }
 
 inEveryEngine('a storm of input', (fixture) => {
@@ -187,39 +196,56 @@ inEveryEngine('a storm of input', (fixture) => {
     assert.deepEqual(errors, [], 'no page error');
     assert.equal(await page.evaluate(() => document.querySelector('[role=alert]')?.textContent ?? null), null, 'no message of an error');
 
-    const last = await state(page);
-    if (last.menu) await page.press('Escape');
-    if (last.ended) {
-      await page.clickButton('Start again');
-      await untilStarted(page);
-    } else if (!last.panel) {
-      await page.reload();
-      await untilStarted(page);
-    } else {
-      await untilIdle(page);
+    try {
+      await answersAfterTheStorm(page, reference);
+    } catch (error) {
+      // What the page showed then, and where the program stood, as for a failed action.
+      const scene = await page.evaluate(sceneNow).catch((e) => e.message);
+      const program = await page.evaluate(() => ({
+        waits: window.geomoviesTest?.waits.length,
+        description: document.getElementById(document.querySelector('canvas')?.getAttribute('aria-describedby'))?.textContent,
+      })).catch((e) => e.message);
+      const what = error.message.replace(/\s+/g, ' ').slice(0, 2000);
+      throw new Error(`after the storm, ${JSON.stringify(done)}: ${what}; ${JSON.stringify({ scene, program })}`);
     }
-    // The program answers: "Triangle" draws (over what the storm left, as its pen draws
-    // on the picture), and "Movies" plays a whole run to its end.
-    const drawn = await page.evaluate(() => window.geomoviesTest.drawn);
-    await page.clickButton('Triangle');
-    await page.waitFor((before) => window.geomoviesTest.drawn > before, drawn);
-    await page.evaluate(() => { window.geomoviesTest.waits.length = 0; });
-    await page.clickButton('Movies');
-    await untilRunEnded(page, kRunWaits);
-    assert.deepEqual(await page.errors(), []);
-    // And after "Exit" and "Start again", the desktop's pictures.
-    await page.clickButton('Exit');
-    await page.clickButton('Start again');
-    await untilStarted(page);
-    await page.clickButton('Triangle');
-    await untilTriangleDrawn(page);
-    await pause(200);
-    assert.equal(await pixelsDifferingFrom(page, desktopTriangle()), 0, '"Triangle" after "Start again"');
-    await page.clickButton('Movies');
-    await untilWaits(page, kRunWaits);
-    await pause(300);
-    assert.deepEqual((await testState(page)).waits, reference.waits, 'a whole run after "Start again"');
-    assert.deepEqual(await page.errors(), []);
-    await page.close();
   });
 });
+
+// After the storm the program answers: "Triangle" draws and "Movies" plays a whole run; and
+// after "Exit" and "Start again", the desktop's pictures.
+async function answersAfterTheStorm(page, reference) {
+  const last = await state(page);
+  if (last.menu) await page.press('Escape');
+  if (last.ended) {
+    await page.clickButton('Start again');
+    await untilStarted(page);
+  } else if (!last.panel) {
+    await page.reload();
+    await untilStarted(page);
+  } else {
+    await untilIdle(page);
+  }
+  // The program answers: "Triangle" draws (over what the storm left, as its pen draws
+  // on the picture), and "Movies" plays a whole run to its end.
+  const drawn = await page.evaluate(() => window.geomoviesTest.drawn);
+  await page.clickButton('Triangle');
+  await page.waitFor((before) => window.geomoviesTest.drawn > before, drawn);
+  await page.evaluate(() => { window.geomoviesTest.waits.length = 0; });
+  await page.clickButton('Movies');
+  await untilRunEnded(page, kRunWaits);
+  assert.deepEqual(await page.errors(), []);
+  // And after "Exit" and "Start again", the desktop's pictures.
+  await page.clickButton('Exit');
+  await page.clickButton('Start again');
+  await untilStarted(page);
+  await page.clickButton('Triangle');
+  await untilTriangleDrawn(page);
+  await pause(200);
+  assert.equal(await pixelsDifferingFrom(page, desktopTriangle()), 0, '"Triangle" after "Start again"');
+  await page.clickButton('Movies');
+  await untilWaits(page, kRunWaits);
+  await pause(300);
+  assert.deepEqual((await testState(page)).waits, reference.waits, 'a whole run after "Start again"');
+  assert.deepEqual(await page.errors(), []);
+  await page.close();
+}

@@ -2,9 +2,9 @@
 // what a screen reader is told, keys queued with a tick, the picture's menu by touch and
 // keys, and where the "Numbers" window stands.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
+import { describe } from 'node:test';
 import {
-  assertNumbersOfRow, click, desktopNumbers, desktopRun, desktopTriangle, kRunWaits, openAndPlay, pixelsDifferingFrom, testState, untilMoviesCaption, untilStarted, untilWaits, waitsSoFar, useBrowser,
+  assertNumbersOfRow, click, desktopNumbers, desktopRun, desktopTriangle, kRunWaits, openAndPlay, pixelsDifferingFrom, test, testState, untilMoviesCaption, untilStarted, untilWaits, waitsSoFar, useBrowser,
 } from './browser.mjs';
 
 const browser = useBrowser();

@@ -2,12 +2,11 @@
 // on the next visit, wholly (page, program and recorder), and a network that drops half way
 // through the update leaves the old version running, wholly, until the next visit.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { desktopTriangle, need, pixelsDifferingFrom } from './desktop.mjs';
-import { inEveryEngine, untilStarted, untilTriangleDrawn } from './everywhere.mjs';
+import { inEveryEngine, test, untilStarted, untilTriangleDrawn } from './everywhere.mjs';
 
 // The files that say which site they came from, on the page and in the recorder's worker.
 const kPageFiles = ['boot.js', 'page.js', 'test-mode.js', 'geomovies.js'];

@@ -8,10 +8,9 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { need, pixelsDifferingFrom } from './desktop.mjs';
-import { inEveryEngine, pause, testState, untilCaption, untilStarted, untilTriangleDrawn, untilWaits } from './everywhere.mjs';
+import { inEveryEngine, pause, test, testState, untilCaption, untilStarted, untilTriangleDrawn, untilWaits } from './everywhere.mjs';
 
 const kMapFrames = 60;
 const kShear = '1,2,0,1';
