@@ -28,10 +28,11 @@ void LeftOut(const char* field) {
 TPageMoment::TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, views::TPageViews& views,
                          numbers::TPageNumbers& numbers, yourmap::TPageYourMap& yourMap)
     : panel_(controlPanel), views_(views), numbers_(numbers), yourMap_(yourMap), opening_(controlPanel) {
-    drawingWindow.OnKey = [this, others = drawingWindow.OnKey](TKey key) {
-        if (key == TKey::CopyLink) forms::page::CopyLink(Fragment());
-        else if (others) others(key);
-    };
+    forms::TakeKeysFirst(drawingWindow, [this](TKey key) {
+        if (key != TKey::CopyLink) return false;
+        forms::page::CopyLink(Fragment());
+        return true;
+    });
 }
 
 std::string TPageMoment::Fragment() const {

@@ -48,14 +48,13 @@ TPageNumbers::TPageNumbers(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
 }
 
 void TPageNumbers::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
-    const auto toggleOnM = [this](std::function<void(TKey)> others) {
-        return [this, others = std::move(others)](TKey key) {
-            if (key == TKey::M) SetShown(!shown_);
-            else if (others) others(key);
-        };
+    const auto take = [this](TKey key) {
+        if (key != TKey::M) return false;
+        SetShown(!shown_);
+        return true;
     };
-    drawingWindow.OnKey = toggleOnM(drawingWindow.OnKey);
-    controlPanel.OnKey = toggleOnM(controlPanel.OnKey);
+    forms::TakeKeysFirst(drawingWindow, take);
+    forms::TakeKeysFirst(controlPanel, take);
 }
 
 void TPageNumbers::FrameDrawn(const TMovieFrame& frame) {

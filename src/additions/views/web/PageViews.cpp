@@ -39,14 +39,13 @@ TPageViews::TPageViews(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
 void TPageViews::LayOver() { drawing_.Image1->SetLayer(layer_.LaidOver()); }
 
 void TPageViews::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
-    const auto toggleOnViewKeys = [this](std::function<void(TKey)> others) {
-        return [this, others = std::move(others)](TKey key) {
-            if (const std::optional<views::TView> view = ViewOf(key)) Toggle(*view);
-            else if (others) others(key);
-        };
+    const auto take = [this](TKey key) {
+        const std::optional<views::TView> view = ViewOf(key);
+        if (view) Toggle(*view);
+        return view.has_value();
     };
-    drawingWindow.OnKey = toggleOnViewKeys(drawingWindow.OnKey);
-    controlPanel.OnKey = toggleOnViewKeys(controlPanel.OnKey);
+    forms::TakeKeysFirst(drawingWindow, take);
+    forms::TakeKeysFirst(controlPanel, take);
 }
 
 void TPageViews::Toggle(views::TView view) { SetShown(layer_.Shown().Toggled(view)); }

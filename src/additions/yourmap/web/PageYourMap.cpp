@@ -116,14 +116,13 @@ void TPageYourMap::Listen() {
 }
 
 void TPageYourMap::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
-    const auto toggleOnY = [this](std::function<void(TKey)> others) {
-        return [this, others = std::move(others)](TKey key) {
-            if (key == TKey::Y) SetShown(!shown_);
-            else if (others) others(key);
-        };
+    const auto take = [this](TKey key) {
+        if (key != TKey::Y) return false;
+        SetShown(!shown_);
+        return true;
     };
-    drawingWindow.OnKey = toggleOnY(drawingWindow.OnKey);
-    controlPanel.OnKey = toggleOnY(controlPanel.OnKey);
+    forms::TakeKeysFirst(drawingWindow, take);
+    forms::TakeKeysFirst(controlPanel, take);
 }
 
 void TPageYourMap::SetShown(bool shown) {

@@ -53,4 +53,12 @@ private:
     std::vector<std::unique_ptr<TObject>> owned_;  // freed before the window goes
 };
 
+// The keys take says it takes, before whoever took the window's keys until now: each of the
+// page's additions adds its own keys to the window's this way.
+inline void TakeKeysFirst(TForm& form, std::function<bool(page::TKey key)> take) {
+    form.OnKey = [take = std::move(take), others = std::move(form.OnKey)](page::TKey key) {
+        if (!take(key) && others) others(key);
+    };
+}
+
 }  // namespace forms
