@@ -3,6 +3,9 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# How many jobs a build or a test run takes: every core, unless GEOMOVIES_JOBS says fewer
+# (several trees built side by side on one machine).
+JOBS="${GEOMOVIES_JOBS:-$(nproc)}"
 
 source "$ROOT/scripts/packages.sh"
 source "$ROOT/scripts/wasm-deps.sh"
@@ -63,7 +66,7 @@ build_in() {
   local generator=()
   [ -f "$ROOT/$dir/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
   configure_when_changed "$ROOT/$dir" "${configure[*]}" cmake -S "$ROOT" -B "$ROOT/$dir" "${generator[@]}" "${configure[@]}"
-  cmake --build "$ROOT/$dir" --parallel "$(nproc)" "${build[@]}"
+  cmake --build "$ROOT/$dir" --parallel "$JOBS" "${build[@]}"
 }
 
 # The trees that CMakePresets.json names, by preset: what scripts/test builds, and what a
@@ -84,7 +87,7 @@ configure_preset() {
 # options changed, then built incrementally.
 build_preset() {
   configure_preset "$@"
-  cmake --build "$ROOT/${PRESET_TREES[$1]}" --parallel "$(nproc)"
+  cmake --build "$ROOT/${PRESET_TREES[$1]}" --parallel "$JOBS"
 }
 
 # build_web [cmake options...]: the browser build, built in build-wasm/, makes the static

@@ -58,7 +58,7 @@ build_wasm_numbers() {
     return 1
   fi
   local staging="$work/prefix" jobs
-  jobs="$(nproc)"
+  jobs="$JOBS"
   # Debian's GMP source has no doc/, but its configure still names doc/Makefile.
   sed -i -e 's| doc/Makefile||' "$gmp/configure"
   sed -i -e 's/^\(SUBDIRS = .*\) doc\b/\1/' "$gmp/Makefile.in"
@@ -92,7 +92,7 @@ build_wasm_giflib() {
     return 1
   fi
   local staging="$work/prefix"
-  (cd "$gif" && emmake make -j"$(nproc)" libgif.a CC=emcc AR=emar OFLAGS=-O2 >"$work/giflib-make.log" 2>&1) ||
+  (cd "$gif" && emmake make -j"$JOBS" libgif.a CC=emcc AR=emar OFLAGS=-O2 >"$work/giflib-make.log" 2>&1) ||
     { echo "giflib's build failed; its log is in $work" >&2; return 1; }
   mkdir -p "$staging/lib" "$staging/include"
   cp "$gif/libgif.a" "$staging/lib/" && cp "$gif/gif_lib.h" "$staging/include/"
