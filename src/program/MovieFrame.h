@@ -3,6 +3,8 @@
 // the parameter the frame's matrix was built from, that matrix, and the triangle it drew.
 #include <array>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "Geometry.h"
 
@@ -22,6 +24,10 @@ struct TMovieFrame {
     double parameter;  // the angle in radians, the flip's x stretch or the scale factor
     TMatrix3 matrix;
     std::array<THomPoint, 3> shown;
+    // On the class's own map's frames, the map's exact name ("A shear along y = 0 (the
+    // x-axis) by 2"), in the language in use, for what shows or speaks the frame; shared by
+    // the run's frames, since it is worked out once from the map's rationals.
+    std::shared_ptr<const std::string> mapName = nullptr;
     int Frames() const { return kFramesOfMovie[static_cast<int>(movie)]; }
 };
 

@@ -64,6 +64,9 @@ std::string FrameSentence(const TMovieFrame& f) {
                    Parameter(f), AreaSpoken(numbers::Determinant(f))});
 }
 
+// The class's map's exact name, after its frame's sentence, or nothing for the other movies.
+std::string MapNamed(const TMovieFrame& f) { return f.mapName ? " " + *f.mapName + "." : std::string(); }
+
 // The views' sentence, after a space, or nothing: "Shown: unit square and corner names."
 std::string Views(views::TViewSet shown) {
     std::vector<std::string> names;
@@ -98,7 +101,7 @@ std::string DescribePicture(const TPictureState& s) {
     case TShows::Nothing: return Tr("Description", "Nothing is drawn yet.");
     case TShows::Scene: return Axes(s.across, s.up) + " " + Corners(s.corners) + Views(s.views);
     case TShows::Frame:
-        return FrameSentence(*s.frame) + " " + Corners(s.frame->shown) + Views(s.views) +
+        return FrameSentence(*s.frame) + MapNamed(*s.frame) + " " + Corners(s.frame->shown) + Views(s.views) +
                (s.paused ? std::string(" ") + Tr("Description", "Paused.") : "");
     case TShows::AfterRun:
         //: %1 is the triangle's corners as the run has left them.

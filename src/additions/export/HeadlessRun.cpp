@@ -64,7 +64,7 @@ void THeadlessRun::Movies(std::function<void()> onWait) {
     play_();
 }
 
-void THeadlessRun::PlayMapInstead(const yourmap::TMap& map, yourmap::TPath path) {
+void THeadlessRun::PlayMapInstead(const yourmap::TNamedMap& map, yourmap::TPath path) {
     play_ = [map, path] { yourmap::PlayMap(map, path); };
 }
 

@@ -30,7 +30,7 @@ public:
 
     void Triangle();
     // The class's map instead of "Movies", for the runs that follow.
-    void PlayMapInstead(const yourmap::TMap& map, yourmap::TPath path);
+    void PlayMapInstead(const yourmap::TNamedMap& map, yourmap::TPath path);
     // "Movies", or the class's map where one is played instead; onWait runs as every wait of
     // the run ends, with the picture as the wait showed it.
     void Movies(std::function<void()> onWait);

@@ -110,6 +110,51 @@ std::vector<std::string> ParameterLines(const TMovieFrame& frame) {
     return {};
 }
 
+// The text cut to at most width characters, a whole character at a time.
+void CutTo(std::string& text, int width) {
+    while (Width(text) > width) {
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        if (!text.empty()) text.pop_back();
+    }
+}
+
+// The words of text in lines of at most width characters, at most most lines. Where some is
+// left out, the line it is left out of ends in "…": a word longer than a line, or words past
+// the last line.
+std::vector<std::string> Wrapped(const std::string& text, int width, std::size_t most) {
+    static constexpr char kLeftOut[] = "\u2026";
+    std::vector<std::string> lines{std::string()};
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        std::string& line = lines.back();
+        if (!word.empty() && (line.empty() || Width(line) + 1 + Width(word) <= width))
+            line += (line.empty() ? "" : " ") + word;
+        else if (!word.empty()) lines.push_back(word);
+        at = end + 1;
+    }
+    const bool more = lines.size() > most;
+    if (more) lines.resize(most);
+    for (std::string& line : lines)
+        if (Width(line) > width) {
+            CutTo(line, width - 1);
+            line += kLeftOut;
+        }
+    if (more && !lines.back().ends_with(kLeftOut)) {
+        CutTo(lines.back(), width - 2);
+        lines.back() += std::string(" ") + kLeftOut;
+    }
+    return lines;
+}
+
+// The class's map's frame: the parameter goes on the first line, after the frame, so that
+// the map's exact name has two lines of its own, where a rotation's frame has its angle.
+std::vector<std::string> MapTitleLines(const TMovieFrame& f, const std::string& title) {
+    std::vector<std::string> lines{title + "   " + Tr("Numbers", "t") + Signed(f.parameter)};
+    for (std::string& line : Wrapped(*f.mapName, WidestLine(), 2)) lines.push_back(std::move(line));
+    return lines;
+}
+
 }  // namespace
 
 // The corner lines are the widest: the matrices' third column holds only 0 and 1.
@@ -118,9 +163,11 @@ int WidestLine() { return LabelWidth() + 2 * kColumn + std::max(kPixelWidth, Wid
 std::vector<std::string> FrameLines(const TMovieFrame& f, const std::array<TPixelPoint, 3>& pixels) {
     char number[16];
     std::snprintf(number, sizeof number, "%3d", f.frame);
-    std::vector<std::string> lines{Field(Tr("Description", MovieName(f.movie)), LabelWidth()) +
-                                   i18n::Filled(Tr("Numbers", "frame %1 of %2"), {number, std::to_string(f.Frames())})};
-    for (std::string& line : ParameterLines(f)) lines.push_back(std::move(line));
+    const std::string title = Field(Tr("Description", MovieName(f.movie)), LabelWidth()) +
+                              i18n::Filled(Tr("Numbers", "frame %1 of %2"), {number, std::to_string(f.Frames())});
+    std::vector<std::string> lines = f.mapName ? MapTitleLines(f, title) : std::vector<std::string>{title};
+    if (!f.mapName)
+        for (std::string& line : ParameterLines(f)) lines.push_back(std::move(line));
     const TMatrix3& m = f.matrix;
     lines.push_back(NumbersLine(Label("matrix"), {Signed(m(1, 1)), Signed(m(1, 2)), Signed(m(1, 3))}));
     lines.push_back(NumbersLine(Field("", LabelWidth()), {Signed(m(2, 1)), Signed(m(2, 2)), Signed(m(2, 3))}));

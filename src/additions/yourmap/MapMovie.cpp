@@ -1,5 +1,9 @@
 #include "MapMovie.h"
 
+#include <memory>
+
+#include "MapName.h"
+
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 
@@ -7,7 +11,9 @@
 
 namespace additions::yourmap {
 
-void PlayMap(const TMap& map, TPath path) {
+void PlayMap(const TNamedMap& named, TPath path) {
+    const TMap& map = named.map;
+    const auto name = std::make_shared<const std::string>(NameLines(named).front());
     TControl_Panel& panel = *Control_Panel;
     TDraw2D& d = *Draw2D;
     const TMoviePause::TRun playing(panel.Pause);
@@ -22,7 +28,7 @@ void PlayMap(const TMap& map, TPath path) {
         d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
         if (panel.OnFrame)
             panel.OnFrame(
-                {TMovie::Map, k, static_cast<double>(k) / kMapFrames, matrix, {d.ShownA, d.ShownB, d.ShownC}});
+                {TMovie::Map, k, static_cast<double>(k) / kMapFrames, matrix, {d.ShownA, d.ShownB, d.ShownC}, name});
         WaitTick();
     }
     d.Image1->Canvas().Pen.Mode = picture::TPenMode::pmCopy;

@@ -15,6 +15,7 @@ inline constexpr THomPoint kBaseA{6, 2, 1}, kBaseB{2, 1, 1}, kBaseC{3, 4, 1};
 
 // Plays the map on the program's windows, from the program's loop, as a click would; returns
 // when the run ends.
-void PlayMap(const TMap& map, TPath path);
+// Each frame carries the map's exact name, for "Numbers" and the spoken description.
+void PlayMap(const TNamedMap& map, TPath path);
 
 }  // namespace additions::yourmap

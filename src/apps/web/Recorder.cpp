@@ -40,7 +40,7 @@ TOutcome& Outcome() {
 // The class's map as the page hands it over, written as the link writes it: a ready-made
 // one ("rotation:30") or the four entries ("1,2,0,1"), as the desktop's --map reads it.
 struct TRecordedMap {
-    additions::yourmap::TMap map;
+    additions::yourmap::TNamedMap map;
     additions::yourmap::TPath path = additions::yourmap::TPath::Straight;
 };
 
@@ -49,7 +49,7 @@ std::optional<TRecordedMap> ReadRecordedMap(std::string_view map, std::string_vi
     TRecordedMap read;
     const additions::yourmap::TMapFieldRead field = additions::yourmap::ReadMapField(map);
     if (!field.map) throw std::invalid_argument("the map '" + std::string(map) + "' cannot be read");
-    read.map = field.map->map;
+    read.map = *field.map;
     if (!path.empty()) {
         const std::optional<additions::yourmap::TPath> along = additions::yourmap::ParsePath(path);
         if (!along) throw std::invalid_argument("the path '" + std::string(path) + "' cannot be read");

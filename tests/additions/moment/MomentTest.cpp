@@ -57,7 +57,7 @@ TEST_F(MomentOpening, PausesAtItsFrameWithoutTheTimerThenPlaysTheRestOfTheRun) {
         opening.Open(link,
                      {[&](TViewSet shown) { viewsShown = shown == TViewSet().With(TView::Paths); }, nullptr,
                       [&](const additions::yourmap::TNamedMap& map, additions::yourmap::TPath) { mapTaken = map; },
-                      [&] { additions::yourmap::PlayMap(mapTaken->map, additions::yourmap::TPath::Straight); }});
+                      [&] { additions::yourmap::PlayMap(*mapTaken, additions::yourmap::TPath::Straight); }});
 
         const std::string name = additions::moment::MomentText(at);
         EXPECT_TRUE(viewsShown) << name;

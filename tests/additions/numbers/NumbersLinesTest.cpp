@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +119,45 @@ TEST(NumbersLines, InEveryLanguageTheColumnsLineUpAndTheNumbersHaveItsDecimalSig
         const std::string tenth = std::string("0") + language.decimalSign + "1";
         EXPECT_NE(lines[2].find(" " + tenth + " "), std::string::npos) << lines[2];
         EXPECT_NE(lines[7].find(std::string("0") + language.decimalSign + "6"), std::string::npos) << lines[7];
+    }
+    additions::i18n::Use(additions::i18n::English());
+}
+
+// A map's frame names the map in the window's room, in every language: the name on lines of
+// their own, at most two, within the window's width, and the frame as a whole within its lines.
+TEST(NumbersLines, AMapsFrameNamesTheMapWithinTheWindowsRoom) {
+    const std::string kLongWord(200, 'x');
+    const struct {
+        std::string name;
+        bool whole;  // whether it fits in two lines, so that the lines read back as the name
+    } kNames[] = {{"A shear along y = 0 (the x-axis) by 2", true},
+                  {"A projection onto the line y = 0 (the x-axis) along the line x = 0 (the y-axis)", true},
+                  {"\u0625\u0633\u0642\u0627\u0637 \u0639\u0644\u0649 y = 0 \u062B\u0645 x = 0", true},
+                  {kLongWord, false},
+                  {std::string(30, 'w').append(" ").append(kLongWord), false}};
+    TMovieFrame frame{TMovie::Map, 30, 0.5, {}, {}};
+    frame.matrix.m = {1, 0, 0, 1, 1, 0, 0, 0, 1};
+    for (const additions::i18n::TLanguage& language : additions::i18n::Languages()) {
+        SCOPED_TRACE(language.code);
+        additions::i18n::Use(language);
+        for (const auto& [name, whole] : kNames) {
+            frame.mapName = std::make_shared<const std::string>(name);
+            const std::vector<std::string> lines = additions::numbers::FrameLines(frame, {});
+            EXPECT_LE(static_cast<int>(lines.size()), additions::numbers::kMostLines) << name;
+            for (const std::string& line : lines) {
+                int width = 0;
+                for (const char c : WithoutTrailingBlanks(line))
+                    width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                EXPECT_LE(width, additions::numbers::WidestLine()) << line;
+            }
+            const std::size_t named = lines.size() - 9;  // the title, the name, then the nine lines of numbers
+            ASSERT_GE(named, 1u);
+            ASSERT_LE(named, 2u);
+            std::string read = lines[1];
+            if (named == 2) read += " " + lines[2];
+            if (whole) EXPECT_EQ(read, name);
+            else EXPECT_NE(read.find("\u2026"), std::string::npos) << read;
+        }
     }
     additions::i18n::Use(additions::i18n::English());
 }

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "access/PictureDescription.h"
 #include "apps/desktop/DesktopAdditions.h"
+#include "numbers/NumbersLines.h"
 #include "program/ProgramFixture.h"
 #include "yourmap/qt/YourMapWindow.h"
 
@@ -58,6 +60,17 @@ TEST_F(YourMapWindowTest, YShowsItATypedShearIsNamedAndPlaysSixtyFramesToItsImag
     // (x, y) -> (x + 2y, y): A(6, 2) ends at (10, 2), C(3, 4) at (11, 4).
     EXPECT_EQ(frames.back().shown[0], (THomPoint{10, 2, 1}));
     EXPECT_EQ(frames.back().shown[2], (THomPoint{11, 4, 1}));
+    // Each frame names the map, for "Numbers" and the spoken description.
+    const char* const kShear = "A shear along y = 0 (the x-axis) by 2";
+    ASSERT_TRUE(frames.back().mapName);
+    EXPECT_EQ(*frames.back().mapName, kShear);
+    EXPECT_EQ(additions::numbers::FrameLines(frames.back(), {}).at(1), kShear);
+    additions::access::TPictureState state;
+    state.shows = additions::access::TPictureState::TShows::Frame;
+    state.frame = frames.back();
+    EXPECT_NE(additions::access::DescribePicture(state).find(std::string("area \u00D7 1. ") + kShear + ". Triangle"),
+              std::string::npos)
+        << additions::access::DescribePicture(state);
     EXPECT_FALSE(Control_Panel->Pause.Playing());
     EXPECT_TRUE(errors.empty());
 }

@@ -102,7 +102,7 @@ int RunExport(const cli::TCommand& command, int& argc, char** argv) {
         std::optional<picture::TSize> size;
         if (command.windowSize) size = picture::TSize{command.windowSize->width(), command.windowSize->height()};
         THeadlessRun run(size, command.frameTimeMs, command.views);
-        if (command.map) run.PlayMapInstead(command.map->map, command.path);
+        if (command.map) run.PlayMapInstead(*command.map, command.path);
         const TWrite write = RecordFor(command.action)(command, run);
         if (problem.isEmpty()) problem = write();
     } catch (const std::exception& e) {

@@ -119,7 +119,7 @@ void TYourMapWindow::ChoiceChanged() { ShowChoice(); }
 void TYourMapWindow::Play() {
     if (!choice_.Ready()) return;
     // A copy: what is typed while the run plays is for the next one.
-    const TMap map = choice_.Map().map;
+    const TNamedMap map = choice_.Map();
     PlayMap(map, choice_.Path());
 }
 

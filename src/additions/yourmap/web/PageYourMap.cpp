@@ -140,7 +140,7 @@ void TPageYourMap::Show(const TNamedMap& map, TPath path) {
 void TPageYourMap::Play() {
     if (!choice_.Ready()) return;
     // A copy: what is typed while the movie plays changes the choice, not the movie.
-    const TMap map = choice_.Map().map;
+    const TNamedMap map = choice_.Map();
     PlayMap(map, choice_.Path());
 }
 
