@@ -1,6 +1,6 @@
 // The page in headless Chromium, where routes, device emulation and screenshots reach: a
-// recorder that cannot start or takes long, crisp pixels, phones and tablets, a projector's
-// zoom, and a page that cannot start.
+// recorder that cannot start or takes long, crisp pixels, phones and tablets, "Your Map"
+// worked by touch on a phone, a projector's zoom, and a page that cannot start.
 import assert from 'node:assert/strict';
 import { describe } from 'node:test';
 import { readFileSync } from 'node:fs';
@@ -116,6 +116,34 @@ describe('phones and tablets', () => {
       });
     }
   }
+});
+
+describe('Your Map on a phone', () => {
+  test('a long press on the picture opens its menu, "Your Map…" fits the screen, and a map typed by taps plays its 60 frames', async () => {
+    const page = await browser.open('?test', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await untilStarted(page);
+    await page.getByRole('button', { name: 'Triangle', exact: true }).tap();
+    // A finger held on the picture, as the phone's browser reports it.
+    await page.locator('canvas').dispatchEvent('pointerdown', { pointerType: 'touch', clientX: 100, clientY: 100 });
+    await page.locator('.menu [role^=menuitem]', { hasText: 'Your Map' }).tap();
+    const window = page.locator('section.window[aria-label="Your Map"]');
+    await window.waitFor();
+    const outside = await page.evaluate(() => {
+      const root = document.documentElement;
+      return [...document.querySelectorAll('section.window[aria-label="Your Map"] :is(input, button, select, output)')]
+        .map((e) => ({ e, b: e.getBoundingClientRect() }))
+        .filter(({ b }) => b.width > 0 && (b.left < 0 || b.top < 0 || b.right > root.clientWidth || b.bottom > root.clientHeight))
+        .map(({ e }) => e.getAttribute('aria-label') ?? e.textContent);
+    });
+    assert.deepEqual(outside, [], 'every control of the window is on the screen');
+    await page.getByLabel('b, second column, top').tap();
+    await page.keyboard.press('Backspace');
+    await page.keyboard.insertText('2');
+    await window.getByRole('button', { name: 'Play', exact: true }).tap();
+    await untilWaits(page, 60);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
 });
 
 describe('a projector\'s zoom', () => {
