@@ -198,6 +198,16 @@ Keys in the windows:
         <source>--describe prints; it goes with no export</source>
         <translation>--describe يطبع فقط؛ ولا يُستعمل مع أي تصدير</translation>
     </message>
+    <message>
+        <source>%1:1 to %2</source>
+        <extracomment>A movie&apos;s frames as --at takes them: %1 the movie as the option names it (rotation, flip, scaling, map), which stays in English, and %2 its last frame: &quot;rotation:1 to 100&quot;</extracomment>
+        <translation>⁦%1:1⁩ إلى ⁦%2⁩</translation>
+    </message>
+    <message>
+        <source>MOVIE:FRAME with %1, %2, %3 or %4</source>
+        <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
+        <translation>⁦MOVIE:FRAME⁩ حيث: %1، %2، %3 أو %4</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -292,7 +302,7 @@ Keys in the windows:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <extracomment>The window where the class types its own map, and the movie that plays the map: the name the menu&apos;s &quot;Your Map…&quot; and --help give it</extracomment>
         <translation>تحويلك</translation>
     </message>
     <message>
@@ -305,18 +315,22 @@ Keys in the windows:
     <name>Keys</name>
     <message>
         <source>Space</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>مسافة</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>يمين</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+S</translation>
     </message>
 </context>
@@ -329,12 +343,10 @@ Keys in the windows:
     </message>
     <message>
         <source>Copy Picture</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>نسخ الصورة</translation>
     </message>
     <message>
         <source>Save Picture…</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>حفظ الصورة…</translation>
     </message>
     <message>
@@ -348,12 +360,10 @@ Keys in the windows:
     </message>
     <message>
         <source>Pause</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>الإطار التالي</translation>
     </message>
     <message>
@@ -415,10 +425,12 @@ Keys in the windows:
     </message>
     <message>
         <source>cannot record %1: %2</source>
+        <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
         <translation>تعذّر تسجيل %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
+        <extracomment>The file %1 could not be written; %2 says why. Not the same failure as &quot;cannot record&quot;.</extracomment>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
@@ -463,7 +475,7 @@ Keys in the windows:
     </message>
     <message>
         <source>det</source>
-        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
+        <extracomment>The matrix&apos;s determinant: the symbol det, as every textbook prints it, in every language</extracomment>
         <translation>المحدِّد</translation>
     </message>
     <message>
@@ -664,74 +676,6 @@ Keys in the windows:
     </message>
 </context>
 <context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): العمود الأول هو صورة (1, 0)، والعمود الثاني هو صورة (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>تحويلات جاهزة</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>المعامل</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>مستقيم</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>بالدوران</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>تشغيل</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>المعكوس</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>التحويل</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1، العمود الأول، في الأعلى</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1، العمود الثاني، في الأعلى</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1، العمود الأول، في الأسفل</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1، العمود الثاني، في الأسفل</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>ليس لهذا التحويل معكوس: محدده 0، فهو يسطّح المستوى.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>ستتجاوز مداخل المعكوس المدى من -1000 إلى 1000 أو ستحتاج إلى مقام أكبر من 1000000، لذا لا يمكن تشغيله.</translation>
-    </message>
-</context>
-<context>
     <name>YourMap</name>
     <message>
         <source>The entry %1 is empty: it takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
@@ -919,6 +863,74 @@ Keys in the windows:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>القيمتان الذاتيتان ‎%1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): العمود الأول هو صورة (1, 0)، والعمود الثاني هو صورة (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>تحويلات جاهزة</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>المعامل</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>مستقيم</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>بالدوران</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>المعكوس</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>التحويل</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1، العمود الأول، في الأعلى</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1، العمود الثاني، في الأعلى</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1، العمود الأول، في الأسفل</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1، العمود الثاني، في الأسفل</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>ليس لهذا التحويل معكوس: محدده 0، فهو يسطّح المستوى.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>ستتجاوز مداخل المعكوس المدى من -1000 إلى 1000 أو ستحتاج إلى مقام أكبر من 1000000، لذا لا يمكن تشغيله.</translation>
     </message>
 </context>
 </TS>
