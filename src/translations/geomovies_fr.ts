@@ -23,7 +23,7 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>Exécute « Triangle » et écrit l’image de %1 dans FILE.png, sans fenêtre ; avec --at, l’image à cette image des films.</translation>
+        <translation>Dessine comme « Triangle » et écrit l’image de %1 pixels dans FILE.png, sans fenêtre ; avec --at, l’image telle qu’elle est à ce moment des films.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
@@ -50,7 +50,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Un triangle dans un repère gradué, tourné, retourné et mis à l’échelle image par image.
+        <translation>Un triangle dans un repère gradué, tourné, retourné et transformé par homothétie, image par image.
 Sans option, il ouvre le panneau de commande et la fenêtre de dessin.
 
 Touches dans les fenêtres :
@@ -60,7 +60,7 @@ Touches dans les fenêtres :
   Droite ou N             en pause, l’image suivante
   M                       affiche ou masque la fenêtre « Nombres »
   Y                       affiche ou masque la fenêtre « Ton application »
-  1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajets des sommets
+  1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajectoires des sommets
   Ctrl+C                  copie l’image
   Ctrl+S                  enregistre l’image en PNG
   Menu ou Maj+F10         le menu de la fenêtre de dessin
@@ -76,7 +76,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>L’allure du curseur pour --movies : %1, %2, ... %3 ms par image (par défaut %1, le « max » du curseur).</translation>
+        <translation>La cadence du curseur pour --movies : %1, %2, ... %3 ms par image (par défaut %1, le « max » du curseur).</translation>
     </message>
     <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
@@ -100,7 +100,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>--size &apos;%1&apos; n’est pas LxH avec les deux de 1 à %2</translation>
+        <translation>--size &apos;%1&apos; n’est pas de la forme WxH avec deux valeurs de 1 à %2</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
@@ -108,11 +108,11 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
-        <translation>--frame-time &apos;%1&apos; n’est pas l’une de %2, %3, ... %4</translation>
+        <translation>--frame-time &apos;%1&apos; n’est pas l’une des valeurs %2, %3, ... %4</translation>
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>--at &apos;%1&apos; n’est pas %2</translation>
+        <translation>--at &apos;%1&apos; n’est pas de la forme %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -124,7 +124,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>--zoom &apos;%1&apos; is not one of %2</source>
-        <translation>--zoom &apos;%1&apos; n’est pas l’un de %2</translation>
+        <translation>--zoom &apos;%1&apos; n’est pas l’une des valeurs %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -132,7 +132,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
-        <translation>Avec --triangle : l’image telle qu’elle est à l’attente de cette image d’un passage après « Triangle » : %1. Sans export : les fenêtres s’ouvrent en pause à cette image, jouée jusque-là sans attendre la minuterie.</translation>
+        <translation>Avec --triangle : l’image telle qu’elle est pendant l’attente de cette image d’un passage après « Triangle » : %1. Sans export : les fenêtres s’ouvrent en pause à cette image, jouée jusque-là sans attendre la minuterie.</translation>
     </message>
     <message>
         <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
@@ -196,7 +196,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>--describe prints; it goes with no export</source>
-        <translation>--describe écrit seulement ; il ne va avec aucun export</translation>
+        <translation>--describe ne fait qu’écrire ; il ne va avec aucun export</translation>
     </message>
     <message>
         <source>%1:1 to %2</source>
@@ -241,7 +241,7 @@ Touches dans les fenêtres :
     <message>
         <source>angle %1 degrees</source>
         <extracomment>The rotation&apos;s angle, in degrees.</extracomment>
-        <translation>angle %1 degrés</translation>
+        <translation>angle de %1°</translation>
     </message>
     <message>
         <source>x stretch %1</source>
@@ -426,7 +426,7 @@ Touches dans les fenêtres :
     <message>
         <source>cannot record %1: %2</source>
         <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
-        <translation>impossible d’enregistrer %1 : %2</translation>
+        <translation>impossible d’enregistrer les films dans %1 : %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -466,7 +466,7 @@ Touches dans les fenêtres :
     <message>
         <source>factor</source>
         <extracomment>The scaling&apos;s parameter</extracomment>
-        <translation>facteur</translation>
+        <translation>rapport</translation>
     </message>
     <message>
         <source>matrix</source>
@@ -476,7 +476,7 @@ Touches dans les fenêtres :
     <message>
         <source>det</source>
         <extracomment>The matrix&apos;s determinant: the symbol det, as every textbook prints it, in every language</extracomment>
-        <translation>dét</translation>
+        <translation>det</translation>
     </message>
     <message>
         <source>corner</source>
@@ -498,7 +498,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>no area left</source>
-        <translation>plus d’aire</translation>
+        <translation>aire nulle</translation>
     </message>
     <message>
         <source>%1 rad</source>
@@ -506,7 +506,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation>%1 degrés</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>frame %1 of %2</source>
@@ -597,7 +597,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>the picture could not be made a PNG</source>
-        <translation>l’image n’a pas pu devenir un PNG</translation>
+        <translation>l’image n’a pas pu être convertie en PNG</translation>
     </message>
     <message>
         <source>OK</source>
@@ -802,7 +802,7 @@ Touches dans les fenêtres :
     <message>
         <source>The zero map: every point goes to the origin</source>
         <extracomment>The map with all four entries 0.</extracomment>
-        <translation>L’application nulle : chaque point va à l’origine</translation>
+        <translation>L’application nulle : chaque point est envoyé sur l’origine</translation>
     </message>
     <message>
         <source>A projection onto %1 along %2</source>
