@@ -23,7 +23,7 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>Ejecuta «Triangle» y escribe la imagen de %1 en FILE.png, sin ventana; con --at, la imagen en ese fotograma de las películas.</translation>
+        <translation>Dibuja como «Triangle» y escribe la imagen de %1 píxeles en FILE.png, sin ventana; con --at, la imagen en el fotograma indicado de las películas.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
@@ -50,7 +50,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Un triángulo en un sistema de coordenadas rotulado, girado, volteado y escalado fotograma a fotograma.
+        <translation>Un triángulo en un sistema de coordenadas rotulado, girado, volteado y transformado por una homotecia fotograma a fotograma.
 Sin opciones abre el panel de control y la ventana de dibujo.
 
 Teclas en las ventanas:
@@ -72,15 +72,15 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>Outer size of the drawing window for an export, from 1x1 to %1x%1 (default %2).</source>
-        <translation>Tamaño exterior de la ventana de dibujo para una exportación, de 1x1 a %1x%1 (por omisión %2).</translation>
+        <translation>Tamaño exterior de la ventana de dibujo para una exportación, de 1x1 a %1x%1 (por defecto %2).</translation>
     </message>
     <message>
         <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>El ritmo del control para --movies: %1, %2, ... %3 ms por fotograma (por omisión %1, el «max» del control).</translation>
+        <translation>El ritmo del control para --movies: %1, %2, ... %3 ms por fotograma (por defecto %1, el «max» del control).</translation>
     </message>
     <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
-        <translation>El idioma de las ventanas, menús y textos hablados añadidos: %1 (por omisión: el del sistema, según LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+        <translation>El idioma de las ventanas, menús y textos hablados añadidos: %1 (por defecto: el del sistema, según LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Show both windows N times larger, for a projector: 1 to %1. Every picture pixel becomes an N x N block.</source>
@@ -100,7 +100,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>--size &apos;%1&apos; no es AnxAl con ambos de 1 a %2</translation>
+        <translation>--size &apos;%1&apos; no tiene la forma WxH con ambos valores de 1 a %2</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
@@ -112,7 +112,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>--at &apos;%1&apos; no es %2</translation>
+        <translation>--at &apos;%1&apos; no tiene la forma %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -132,7 +132,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
-        <translation>Con --triangle: la imagen tal como está en la espera de ese fotograma de una pasada tras «Triangle»: %1. Sin exportación: las ventanas se abren en pausa en ese fotograma, reproducido hasta allí sin esperar al temporizador.</translation>
+        <translation>Con --triangle: la imagen tal como queda durante la espera de ese fotograma en una pasada tras «Triangle»: %1. Sin exportación: las ventanas se abren en pausa en ese fotograma, reproducidas hasta allí sin esperar al temporizador.</translation>
     </message>
     <message>
         <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
@@ -213,7 +213,7 @@ Teclas en las ventanas:
     <name>Description</name>
     <message>
         <source>Rotation</source>
-        <translation>Rotación</translation>
+        <translation>Giro</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -221,7 +221,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>Scaling</source>
-        <translation>Escalado</translation>
+        <translation>Homotecia</translation>
     </message>
     <message>
         <source>Triangle A (%1, %2), B (%3, %4), C (%5, %6).</source>
@@ -251,7 +251,7 @@ Teclas en las ventanas:
     <message>
         <source>factor %1</source>
         <extracomment>The scaling&apos;s factor.</extracomment>
-        <translation>factor %1</translation>
+        <translation>razón %1</translation>
     </message>
     <message>
         <source>%1, frame %2 of %3, %4, %5.</source>
@@ -426,7 +426,7 @@ Teclas en las ventanas:
     <message>
         <source>cannot record %1: %2</source>
         <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
-        <translation>no se puede grabar %1: %2</translation>
+        <translation>no se pueden grabar las películas en %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -466,7 +466,7 @@ Teclas en las ventanas:
     <message>
         <source>factor</source>
         <extracomment>The scaling&apos;s parameter</extracomment>
-        <translation>factor</translation>
+        <translation>razón</translation>
     </message>
     <message>
         <source>matrix</source>
@@ -498,7 +498,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>no area left</source>
-        <translation>sin área</translation>
+        <translation>área nula</translation>
     </message>
     <message>
         <source>%1 rad</source>
