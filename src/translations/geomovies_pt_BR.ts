@@ -23,7 +23,7 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>Executa “Triangle” e grava a imagem de %1 em FILE.png, sem janela; com --at, a imagem nesse quadro dos filmes.</translation>
+        <translation>Desenha como “Triangle” e grava a imagem de %1 pixels em FILE.png, sem janela; com --at, a imagem no quadro indicado dos filmes.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
@@ -50,7 +50,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Um triângulo em um sistema de coordenadas rotulado, girado, refletido e escalado quadro a quadro.
+        <translation>Um triângulo em um sistema de coordenadas rotulado, girado, refletido e transformado por homotetia quadro a quadro.
 Sem opções, abre o painel de controle e a janela de desenho.
 
 Teclas nas janelas:
@@ -60,7 +60,7 @@ Teclas nas janelas:
   Direita ou N            em pausa, o quadro seguinte
   M                       mostra ou oculta a janela “Números”
   Y                       mostra ou oculta a janela “Sua transformação”
-  1, 2, 3, 4              mostram ou ocultam Vetores unitários, Quadrado unitário, Nomes dos vértices, Trajetos dos vértices
+  1, 2, 3, 4              mostram ou ocultam Vetores unitários, Quadrado unitário, Nomes dos vértices, Trajetórias dos vértices
   Ctrl+C                  copia a imagem
   Ctrl+S                  salva a imagem como PNG
   Menu ou Shift+F10       o menu da janela de desenho
@@ -100,7 +100,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>--size &apos;%1&apos; não é LxA com ambos de 1 a %2</translation>
+        <translation>--size &apos;%1&apos; não tem a forma WxH com os dois valores de 1 a %2</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
@@ -108,11 +108,11 @@ Teclas nas janelas:
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
-        <translation>--frame-time &apos;%1&apos; não é um de %2, %3, ... %4</translation>
+        <translation>--frame-time &apos;%1&apos; não é nenhum dos valores %2, %3, ... %4</translation>
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>--at &apos;%1&apos; não é %2</translation>
+        <translation>--at &apos;%1&apos; não tem a forma %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -124,7 +124,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>--zoom &apos;%1&apos; is not one of %2</source>
-        <translation>--zoom &apos;%1&apos; não é um de %2</translation>
+        <translation>--zoom &apos;%1&apos; não é nenhum dos valores %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -160,7 +160,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played instead of &quot;Movies&quot; by the exports, the windows and --describe.</source>
-        <translation>Sua transformação: (x, y) em (a x + b y, c x + d y), cada coeficiente um inteiro, um decimal ou uma fração de -1000 a 1000, ou uma transformação pronta (%1); reproduzida no lugar de &quot;Movies&quot; pelas exportações, pelas janelas e por --describe.</translation>
+        <translation>Sua transformação: (x, y) em (a x + b y, c x + d y), cada coeficiente um inteiro, um decimal ou uma fração de -1000 a 1000, ou uma transformação pronta (%1); reproduzida no lugar de “Movies” pelas exportações, pelas janelas e por --describe.</translation>
     </message>
     <message>
         <source>With --map: the path from the identity to the map, straight (the default) or turning.</source>
@@ -246,7 +246,7 @@ Teclas nas janelas:
     <message>
         <source>x stretch %1</source>
         <extracomment>The flip stretches x by this factor, from 1 through 0 to -1.</extracomment>
-        <translation>estiramento em x %1</translation>
+        <translation>dilatação em x %1</translation>
     </message>
     <message>
         <source>factor %1</source>
@@ -426,12 +426,12 @@ Teclas nas janelas:
     <message>
         <source>cannot record %1: %2</source>
         <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
-        <translation>não é possível gravar %1: %2</translation>
+        <translation>não é possível gravar os filmes em %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>The file %1 could not be written; %2 says why. Not the same failure as &quot;cannot record&quot;.</extracomment>
-        <translation>não é possível gravar %1: %2</translation>
+        <translation>não é possível escrever %1: %2</translation>
     </message>
     <message>
         <source>the movies could not be recorded: %1</source>
@@ -461,12 +461,12 @@ Teclas nas janelas:
     <message>
         <source>x stretch</source>
         <extracomment>The flip&apos;s parameter: how far the x axis is stretched</extracomment>
-        <translation>estiramento x</translation>
+        <translation>dilatação x</translation>
     </message>
     <message>
         <source>factor</source>
         <extracomment>The scaling&apos;s parameter</extracomment>
-        <translation>fator</translation>
+        <translation>razão</translation>
     </message>
     <message>
         <source>matrix</source>
@@ -498,7 +498,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>no area left</source>
-        <translation>sem área</translation>
+        <translation>área nula</translation>
     </message>
     <message>
         <source>%1 rad</source>
@@ -709,11 +709,11 @@ Teclas nas janelas:
     </message>
     <message>
         <source>Reflection in the line y = x</source>
-        <translation>Reflexão na reta y = x</translation>
+        <translation>Reflexão em relação à reta y = x</translation>
     </message>
     <message>
         <source>Reflection in the x-axis</source>
-        <translation>Reflexão no eixo x</translation>
+        <translation>Reflexão em relação ao eixo x</translation>
     </message>
     <message>
         <source>Projection onto the x-axis</source>
@@ -762,12 +762,12 @@ Teclas nas janelas:
     <message>
         <source>A reflection in %1</source>
         <extracomment>A reflection in a line through the origin; %1 is the line, &quot;y = x&quot; or &quot;y = 0 (the x-axis)&quot;.</extracomment>
-        <translation>Uma reflexão na reta %1</translation>
+        <translation>Uma reflexão em relação à reta %1</translation>
     </message>
     <message>
         <source>A reflection in %1 along %2</source>
         <extracomment>A slanting reflection: in the line %1, points moving parallel to the line %2.</extracomment>
-        <translation>Uma reflexão oblíqua na reta %1, na direção da reta %2</translation>
+        <translation>Uma reflexão oblíqua em relação à reta %1, na direção da reta %2</translation>
     </message>
     <message>
         <source>A uniform scaling by %1</source>
