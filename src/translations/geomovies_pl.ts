@@ -23,7 +23,7 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>Wykonuje „Triangle” i zapisuje rysunek %1 do FILE.png, bez okna; z --at rysunek w tej klatce filmów.</translation>
+        <translation>Rysuje jak „Triangle” i zapisuje rysunek o wymiarach %1 do FILE.png, bez okna; z --at rysunek w podanej klatce filmów.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
@@ -50,7 +50,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Trójkąt w opisanym układzie współrzędnych, obracany, odbijany i skalowany klatka po klatce.
+        <translation>Trójkąt w opisanym układzie współrzędnych, klatka po klatce obracany, odbijany i poddawany jednokładności.
 Bez opcji otwiera panel sterowania i okno rysunku.
 
 Klawisze w oknach:
@@ -60,11 +60,11 @@ Klawisze w oknach:
   Prawo lub N             po wstrzymaniu: następna klatka
   M                       pokazuje lub ukrywa okno „Liczby”
   Y                       pokazuje lub ukrywa okno „Twoje przekształcenie”
-  1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Ślady wierzchołków
+  1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Tory wierzchołków
   Ctrl+C                  kopiuje rysunek
   Ctrl+S                  zapisuje rysunek jako PNG
   Menu lub Shift+F10      menu okna rysunku
-  W „Liczbach”: strzałki, Home, End   przesuwają kursor czytnika ekranu</translation>
+  W oknie „Liczby”: strzałki, Home, End   przesuwają kursor czytnika ekranu</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -96,23 +96,23 @@ Klawisze w oknach:
     </message>
     <message>
         <source>--size is for --triangle, --movies or --numbers</source>
-        <translation>--size jest dla --triangle, --movies lub --numbers</translation>
+        <translation>--size dotyczy --triangle, --movies lub --numbers</translation>
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>--size &apos;%1&apos; nie jest SxW z obiema od 1 do %2</translation>
+        <translation>--size &apos;%1&apos; nie ma postaci WxH z obiema wartościami od 1 do %2</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
-        <translation>--frame-time jest dla --movies</translation>
+        <translation>--frame-time dotyczy --movies</translation>
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
-        <translation>--frame-time &apos;%1&apos; nie jest jedną z %2, %3, ... %4</translation>
+        <translation>--frame-time &apos;%1&apos; nie jest żadną z wartości %2, %3, ... %4</translation>
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>--at &apos;%1&apos; nie jest %2</translation>
+        <translation>--at &apos;%1&apos; nie ma postaci %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -120,11 +120,11 @@ Klawisze w oknach:
     </message>
     <message>
         <source>--zoom is for the windows, not for an export</source>
-        <translation>--zoom jest dla okien, nie dla eksportu</translation>
+        <translation>--zoom dotyczy okien, nie eksportu</translation>
     </message>
     <message>
         <source>--zoom &apos;%1&apos; is not one of %2</source>
-        <translation>--zoom &apos;%1&apos; nie jest jednym z %2</translation>
+        <translation>--zoom &apos;%1&apos; nie jest żadną z wartości %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -144,15 +144,15 @@ Klawisze w oknach:
     </message>
     <message>
         <source>--at is for --triangle or the windows</source>
-        <translation>--at jest dla --triangle lub okien</translation>
+        <translation>--at dotyczy --triangle lub okien</translation>
     </message>
     <message>
         <source>--show is for --triangle, --movies or the windows</source>
-        <translation>--show jest dla --triangle, --movies lub okien</translation>
+        <translation>--show dotyczy --triangle, --movies lub okien</translation>
     </message>
     <message>
         <source>--speed is for the windows; --movies takes --frame-time</source>
-        <translation>--speed jest dla okien; --movies przyjmuje --frame-time</translation>
+        <translation>--speed dotyczy okien; --movies przyjmuje --frame-time</translation>
     </message>
     <message>
         <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
@@ -172,19 +172,19 @@ Klawisze w oknach:
     </message>
     <message>
         <source>--map &apos;%1&apos; is not a,b,c,d or a ready-made map: %2</source>
-        <translation>--map &apos;%1&apos; to ani a,b,c,d, ani gotowe przekształcenie: %2</translation>
+        <translation>--map &apos;%1&apos; nie jest ani postacią a,b,c,d, ani gotowym przekształceniem: %2</translation>
     </message>
     <message>
         <source>--path &apos;%1&apos; is not straight or turning</source>
-        <translation>--path &apos;%1&apos; to ani straight, ani turning</translation>
+        <translation>--path &apos;%1&apos; nie jest ani straight, ani turning</translation>
     </message>
     <message>
         <source>--path is for --map</source>
-        <translation>--path idzie z --map</translation>
+        <translation>--path działa tylko z --map</translation>
     </message>
     <message>
         <source>--at map:FRAME is for --map</source>
-        <translation>--at map:FRAME idzie z --map</translation>
+        <translation>--at map:FRAME działa tylko z --map</translation>
     </message>
     <message>
         <source>with --map, --at takes map:1 to %1</source>
@@ -192,11 +192,11 @@ Klawisze w oknach:
     </message>
     <message>
         <source>--describe is for --map</source>
-        <translation>--describe idzie z --map</translation>
+        <translation>--describe działa tylko z --map</translation>
     </message>
     <message>
         <source>--describe prints; it goes with no export</source>
-        <translation>--describe tylko wypisuje; nie idzie z żadnym eksportem</translation>
+        <translation>--describe tylko wypisuje; nie działa z żadnym eksportem</translation>
     </message>
     <message>
         <source>%1:1 to %2</source>
@@ -221,7 +221,7 @@ Klawisze w oknach:
     </message>
     <message>
         <source>Scaling</source>
-        <translation>Skalowanie</translation>
+        <translation>Jednokładność</translation>
     </message>
     <message>
         <source>Triangle A (%1, %2), B (%3, %4), C (%5, %6).</source>
@@ -241,12 +241,12 @@ Klawisze w oknach:
     <message>
         <source>angle %1 degrees</source>
         <extracomment>The rotation&apos;s angle, in degrees.</extracomment>
-        <translation>kąt %1 stopni</translation>
+        <translation>kąt %1°</translation>
     </message>
     <message>
         <source>x stretch %1</source>
         <extracomment>The flip stretches x by this factor, from 1 through 0 to -1.</extracomment>
-        <translation>rozciągnięcie w x %1</translation>
+        <translation>rozciągnięcie w kierunku x %1</translation>
     </message>
     <message>
         <source>factor %1</source>
@@ -339,15 +339,15 @@ Klawisze w oknach:
     <message>
         <source>Picture menu</source>
         <extracomment>The drawing window&apos;s context menu, as a screen reader names it.</extracomment>
-        <translation>Menu obrazu</translation>
+        <translation>Menu rysunku</translation>
     </message>
     <message>
         <source>Copy Picture</source>
-        <translation>Kopiuj obraz</translation>
+        <translation>Kopiuj rysunek</translation>
     </message>
     <message>
         <source>Save Picture…</source>
-        <translation>Zapisz obraz…</translation>
+        <translation>Zapisz rysunek…</translation>
     </message>
     <message>
         <source>Save Movies as GIF…</source>
@@ -426,7 +426,7 @@ Klawisze w oknach:
     <message>
         <source>cannot record %1: %2</source>
         <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
-        <translation>nie można nagrać %1: %2</translation>
+        <translation>nie można nagrać filmów do %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -439,7 +439,7 @@ Klawisze w oknach:
     </message>
     <message>
         <source>the movies could not be recorded: the recorder did not start</source>
-        <translation>nie udało się nagrać filmów: rejestrator nie uruchomił się</translation>
+        <translation>nie udało się nagrać filmów: program nagrywający nie uruchomił się</translation>
     </message>
     <message>
         <source>the windows need a display (%1); to export without one, use --triangle FILE.png or --movies FILE.gif</source>
@@ -466,7 +466,7 @@ Klawisze w oknach:
     <message>
         <source>factor</source>
         <extracomment>The scaling&apos;s parameter</extracomment>
-        <translation>czynnik</translation>
+        <translation>skala</translation>
     </message>
     <message>
         <source>matrix</source>
@@ -476,7 +476,7 @@ Klawisze w oknach:
     <message>
         <source>det</source>
         <extracomment>The matrix&apos;s determinant: the symbol det, as every textbook prints it, in every language</extracomment>
-        <translation>wyzn</translation>
+        <translation>det</translation>
     </message>
     <message>
         <source>corner</source>
@@ -506,7 +506,7 @@ Klawisze w oknach:
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation>%1 stopni</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>frame %1 of %2</source>
@@ -520,7 +520,7 @@ Klawisze w oknach:
     <message>
         <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
         <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
-        <translation>Trójkąt bazowy, od którego zacznie następne „Movies”</translation>
+        <translation>Trójkąt bazowy, od którego zaczną się następne „Movies”</translation>
     </message>
     <message>
         <source>t</source>
@@ -597,7 +597,7 @@ Klawisze w oknach:
     </message>
     <message>
         <source>the picture could not be made a PNG</source>
-        <translation>nie udało się zrobić z rysunku PNG</translation>
+        <translation>nie udało się zapisać rysunku jako PNG</translation>
     </message>
     <message>
         <source>OK</source>
@@ -827,17 +827,17 @@ Klawisze w oknach:
     <message>
         <source>det = 1: areas kept, orientation kept</source>
         <extracomment>The determinant 1: areas stay the same, and the triangle keeps its orientation.</extracomment>
-        <translation>det = 1: pola bez zmian, orientacja bez zmian</translation>
+        <translation>det = 1: pola zachowane, orientacja zachowana</translation>
     </message>
     <message>
         <source>det = −1: areas kept, orientation reversed</source>
         <extracomment>The determinant −1: areas stay the same, and the triangle is turned over (ABC runs the other way round).</extracomment>
-        <translation>det = −1: pola bez zmian, orientacja odwrócona</translation>
+        <translation>det = −1: pola zachowane, orientacja odwrócona</translation>
     </message>
     <message>
         <source>det = %1: areas multiplied by %1, orientation kept</source>
         <extracomment>%1 is the determinant, a positive fraction or whole number other than 1.</extracomment>
-        <translation>det = %1: pola pomnożone przez %1, orientacja bez zmian</translation>
+        <translation>det = %1: pola pomnożone przez %1, orientacja zachowana</translation>
     </message>
     <message>
         <source>det = %1: areas multiplied by %2, orientation reversed</source>
