@@ -1,0 +1,23 @@
+#pragma once
+// Qt's own texts in the language in use: the keys' names beside the menu's entries
+// ("Strg+C"), the file dialog's and the message boxes' buttons. They come from Qt's own
+// catalogue of the language (Debian's qt6-translations-l10n), not from the program's.
+#include <QString>
+
+#include "i18n/Languages.h"
+
+class QTranslator;
+
+namespace additions::i18n {
+
+// Where Qt keeps its catalogues on this system.
+QString QtCatalogueDirectory();
+
+// Installs Qt's catalogue of the language on the running application, and returns it; none
+// for English, or for a language Qt has no catalogue for in the directory, which then keeps
+// Qt's English without a word. Qt would turn the whole application right to left with a
+// right-to-left catalogue; the designed windows keep their layout, so the application's
+// direction is held left to right, and each added window sets its own.
+QTranslator* UseQtCatalogue(const TLanguage& language, const QString& directory = QtCatalogueDirectory());
+
+}  // namespace additions::i18n
