@@ -827,22 +827,22 @@ Tasten in den Fenstern:
     <message>
         <source>det = 1: areas kept, orientation kept</source>
         <extracomment>The determinant 1: areas stay the same, and the triangle keeps its orientation.</extracomment>
-        <translation>det = 1: Flächeninhalte bleiben, Orientierung bleibt</translation>
+        <translation>det = 1: Flächeninhalte und Orientierung bleiben erhalten</translation>
     </message>
     <message>
         <source>det = −1: areas kept, orientation reversed</source>
         <extracomment>The determinant −1: areas stay the same, and the triangle is turned over (ABC runs the other way round).</extracomment>
-        <translation>det = −1: Flächeninhalte bleiben, Orientierung kehrt sich um</translation>
+        <translation>det = −1: Flächeninhalte bleiben erhalten, Orientierung wird umgekehrt</translation>
     </message>
     <message>
         <source>det = %1: areas multiplied by %1, orientation kept</source>
         <extracomment>%1 is the determinant, a positive fraction or whole number other than 1.</extracomment>
-        <translation>det = %1: Flächeninhalte mal %1, Orientierung bleibt</translation>
+        <translation>det = %1: Flächeninhalte mal %1, Orientierung bleibt erhalten</translation>
     </message>
     <message>
         <source>det = %1: areas multiplied by %2, orientation reversed</source>
         <extracomment>%1 is the determinant, negative, and %2 the same without its sign.</extracomment>
-        <translation>det = %1: Flächeninhalte mal %2, Orientierung kehrt sich um</translation>
+        <translation>det = %1: Flächeninhalte mal %2, Orientierung wird umgekehrt</translation>
     </message>
     <message>
         <source>Eigenvalues %1 and %2</source>
