@@ -579,7 +579,7 @@ Keys in the windows:
     </message>
     <message>
         <source>GeoMovies could not start: its program file geomovies.js did not load.</source>
-        <translation>تعذّر بدء GeoMovies: لم يُحمَّل ملف برنامجه geomovies.js.</translation>
+        <translation>تعذّر بدء ⁦GeoMovies⁩: لم يُحمَّل ملف برنامجه ⁦geomovies.js⁩.</translation>
     </message>
     <message>
         <source>GeoMovies stopped: %1.</source>
@@ -588,7 +588,7 @@ Keys in the windows:
     </message>
     <message>
         <source>GeoMovies could not start: its program file geomovies.wasm did not load.</source>
-        <translation>تعذّر بدء GeoMovies: لم يُحمَّل ملف برنامجه geomovies.wasm.</translation>
+        <translation>تعذّر بدء ⁦GeoMovies⁩: لم يُحمَّل ملف برنامجه ⁦geomovies.wasm⁩.</translation>
     </message>
     <message>
         <source>Language </source>
@@ -633,7 +633,7 @@ Keys in the windows:
     <message>
         <source>The page&apos;s frame does not let it copy: the frame needs allow=&quot;clipboard-write&quot;.</source>
         <extracomment>The page stands in another page&apos;s frame, which does not let it copy</extracomment>
-        <translation>إطار الصفحة لا يسمح لها بالنسخ: يحتاج الإطار إلى allow=&quot;clipboard-write&quot;.</translation>
+        <translation>إطار الصفحة لا يسمح لها بالنسخ: يحتاج الإطار إلى ⁦allow=&quot;clipboard-write&quot;⁩.</translation>
     </message>
     <message>
         <source>The link could not be copied: %1</source>
