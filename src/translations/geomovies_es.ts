@@ -271,7 +271,7 @@ Teclas en las ventanas:
     <message>
         <source>Shown: %1.</source>
         <extracomment>The views shown over the picture, as a list.</extracomment>
-        <translation>Se muestra: %1.</translation>
+        <translation>Vistas mostradas: %1.</translation>
     </message>
     <message>
         <source>area × %1, turned over</source>

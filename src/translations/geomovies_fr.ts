@@ -271,7 +271,7 @@ Touches dans les fenêtres :
     <message>
         <source>Shown: %1.</source>
         <extracomment>The views shown over the picture, as a list.</extracomment>
-        <translation>Affiché : %1.</translation>
+        <translation>Vues affichées : %1.</translation>
     </message>
     <message>
         <source>area × %1, turned over</source>

@@ -271,7 +271,7 @@ Teclas nas janelas:
     <message>
         <source>Shown: %1.</source>
         <extracomment>The views shown over the picture, as a list.</extracomment>
-        <translation>Exibido: %1.</translation>
+        <translation>Vistas exibidas: %1.</translation>
     </message>
     <message>
         <source>area × %1, turned over</source>
