@@ -494,7 +494,7 @@ Keys in the windows:
     </message>
     <message>
         <source>orientation reversed</source>
-        <translation>орієнтація змінюється на протилежну</translation>
+        <translation>орієнтація протилежна</translation>
     </message>
     <message>
         <source>no area left</source>

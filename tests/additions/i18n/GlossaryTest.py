@@ -37,7 +37,7 @@ TERMS = [
      "es": ["conservada"], "pt_BR": ["mantida"], "pl": ["zachowana"], "uk": ["зберігається"],
      "ar": ["التوجيه محفوظ", "والتوجيه محفوظ"]}, None),
     ("orientation reversed", r"orientation reversed", {"de": ["umgekehrt"], "fr": ["inversée"],
-     "es": ["invertida"], "pt_BR": ["invertida"], "pl": ["odwrócona"], "uk": ["змінюється на протилежну"],
+     "es": ["invertida"], "pt_BR": ["invertida"], "pl": ["odwrócona"], "uk": ["протилежн"],
      "ar": ["التوجيه معكوس", "والتوجيه معكوس"]}, None),
     ("area", r"\bareas?\b", {"de": ["Flächeninhalt"], "fr": ["aire"], "es": ["área"], "pt_BR": ["área"],
      "pl": ["pol"], "uk": ["площ"], "ar": ["مساح"]}, None),
