@@ -82,6 +82,8 @@ TERMS = [
     ("eigenvalue", r"\beigenvalues?\b", {"de": ["Eigenwert"], "fr": ["valeur propre", "valeurs propres"],
      "es": ["valor propio", "valores propios"], "pt_BR": ["autovalor"], "pl": ["wartość własna", "wartości własn"],
      "uk": ["власне значення", "власні значення", "власних значень"], "ar": ["ذاتي"]}, None),
+    ("parameter (of a movie, of a ready-made map)", r"\bparameter\b", {"de": ["Parameter"], "fr": ["paramètre"],
+     "es": ["parámetro"], "pt_BR": ["parâmetro"], "pl": ["parametr"], "uk": ["параметр"], "ar": ["وسيط"]}, None),
     ("picture", r"\bpictures?\b", {"de": ["Bild"], "fr": ["image"], "es": ["imagen"], "pt_BR": ["imagem"],
      "pl": ["rysun"], "uk": ["малюн"], "ar": ["صور"]}, r"PNG pictures"),
     ("drawing window", r"\bdrawing window\b", {"de": ["Zeichenfenster"], "fr": ["fenêtre de dessin"],
