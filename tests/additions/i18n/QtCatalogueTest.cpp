@@ -15,6 +15,7 @@
 namespace {
 
 using additions::i18n::FindLanguage;
+using additions::i18n::TQtWords;
 using additions::i18n::UseQtCatalogue;
 
 // What the menu shows beside "Copy Picture", and a dialog's Cancel button, as Qt writes them.
@@ -58,6 +59,10 @@ TEST(QtCatalogue, EnglishAndALanguageQtHasNoCatalogueForKeepQtsEnglish) {
     const QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     EXPECT_EQ(UseQtCatalogue(*FindLanguage("pl"), empty.path()), nullptr);
+    // The words looked up without an application, for the command line, give way the same.
+    EXPECT_EQ(TQtWords(*FindLanguage("pl"), empty.path()).Of("QCommandLineParser", "Options:"), "Options:");
+    EXPECT_EQ(TQtWords(additions::i18n::English()).Of("QCommandLineParser", "Options:"), "Options:");
+    EXPECT_EQ(TQtWords(*FindLanguage("pl")).Of("QCommandLineParser", "Options:"), "Opcje:");
     EXPECT_EQ(QtTexts().copyKeys, QStringLiteral("Ctrl+C"));
     EXPECT_EQ(QtTexts().cancel, QStringLiteral("Cancel"));
 }
