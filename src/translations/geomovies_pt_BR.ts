@@ -475,7 +475,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>det</source>
-        <extracomment>The matrix&apos;s determinant: the symbol det, as every textbook prints it, in every language</extracomment>
+        <extracomment>The matrix&apos;s determinant: det, as textbooks print it, in every language</extracomment>
         <translation>det</translation>
     </message>
     <message>

@@ -24,21 +24,20 @@ constexpr char kPixelPlace[] = "%6d %4d";
 constexpr int kPixelWidth = 11;  // what kPixelPlace writes
 
 // The labels before the numbers: their column is as wide as the language's longest needs.
-constexpr std::array kLabels{
-    //: The rotation's angle, in the "Numbers" window
-    QT_TRANSLATE_NOOP("Numbers", "angle"),
-    //: The flip's parameter: how far the x axis is stretched
-    QT_TRANSLATE_NOOP("Numbers", "x stretch"),
-    //: The scaling's parameter
-    QT_TRANSLATE_NOOP("Numbers", "factor"),
-    //: The class's own map: how far its movie has come from the identity, 0 to 1
-    QT_TRANSLATE_NOOP("Numbers", "t"),
-    //: The frame's 3 x 3 matrix, by rows
-    QT_TRANSLATE_NOOP("Numbers", "matrix"),
-    //: The matrix's determinant: the symbol det, as every textbook prints it, in every language
-    QT_TRANSLATE_NOOP("Numbers", "det"),
-    //: The heading of the corners' lines: A, B and C follow
-    QT_TRANSLATE_NOOP("Numbers", "corner")};
+constexpr std::array kLabels{//: The rotation's angle, in the "Numbers" window
+                             QT_TRANSLATE_NOOP("Numbers", "angle"),
+                             //: The flip's parameter: how far the x axis is stretched
+                             QT_TRANSLATE_NOOP("Numbers", "x stretch"),
+                             //: The scaling's parameter
+                             QT_TRANSLATE_NOOP("Numbers", "factor"),
+                             //: The class's own map: how far its movie has come from the identity, 0 to 1
+                             QT_TRANSLATE_NOOP("Numbers", "t"),
+                             //: The frame's 3 x 3 matrix, by rows
+                             QT_TRANSLATE_NOOP("Numbers", "matrix"),
+                             //: The matrix's determinant: det, as textbooks print it, in every language
+                             QT_TRANSLATE_NOOP("Numbers", "det"),
+                             //: The heading of the corners' lines: A, B and C follow
+                             QT_TRANSLATE_NOOP("Numbers", "corner")};
 
 // Characters, not bytes: a translated label takes two bytes for one letter.
 int Width(const std::string& text) {
