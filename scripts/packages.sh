@@ -2,11 +2,12 @@
 # lists it needs: ensure_packages PROGRAM TESTING ...
 # shellcheck shell=bash
 
-# Building and running the desktop program.
+# Building and running the desktop program; Qt's own catalogues for Qt's texts in the
+# class's language.
 PACKAGES_PROGRAM=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev libmpfr-dev libgif-dev
-  fonts-dejavu-core libfreetype-dev qt6-l10n-tools
+  fonts-dejavu-core libfreetype-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 # The browser build: Emscripten (with its Node.js); GMP's and MPFR's sources come from

@@ -23,15 +23,15 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>ينفّذ «Triangle» ويكتب الصورة بحجم %1 في FILE.png دون نافذة؛ ومع ‎--at‎ الصورة عند ذلك الإطار من الأفلام.</translation>
+        <translation>يرسم كما يرسم «⁦Triangle⁩» ويكتب الصورة بحجم ⁦%1⁩ في ⁦FILE.png⁩ دون نافذة؛ ومع ⁦--at⁩ الصورة عند ذلك الإطار من الأفلام.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
-        <translation>يشغّل «Triangle» و«Movies» ويكتبهما في FILE.gif بصيغة GIF متحركة، دون نافذة ودون انتظار المؤقت.</translation>
+        <translation>يشغّل «⁦Triangle⁩» و«⁦Movies⁩» ويكتبهما في ⁦FILE.gif⁩ بصيغة ⁦GIF⁩ متحركة، دون نافذة ودون انتظار المؤقت.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write every frame&apos;s movie, parameter, matrix, corners and determinant to FILE.csv, without a window and without waiting for the timer.</source>
-        <translation>يشغّل «Triangle» و«Movies» ويكتب لكل إطار الفيلم والوسيط والمصفوفة والرؤوس والمحدِّد في FILE.csv، دون نافذة ودون انتظار المؤقت.</translation>
+        <translation>يشغّل «⁦Triangle⁩» و«⁦Movies⁩» ويكتب لكل إطار الفيلم والوسيط والمصفوفة والرؤوس والمحدِّد في ⁦FILE.csv⁩، دون نافذة ودون انتظار المؤقت.</translation>
     </message>
     <message>
         <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
@@ -50,21 +50,21 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>مثلث في نظام إحداثيات مُعلَّم، يُدار ويُقلَب ويُحجَّم إطارًا بعد إطار.
+        <translation>مثلث في نظام إحداثيات مُعلَّم، يُدار ويُقلَب ويُحوَّل بالتحاكي إطارًا بعد إطار.
 من دون خيارات يفتح لوحة التحكم ونافذة الرسم.
 
 المفاتيح في النافذتين:
-  Tab                     Triangle وMovies وExit ومنزلق السرعة بالتناوب
-  أعلى، أسفل، Page Up، Page Down، Home، End   تحرّك منزلق السرعة
-  مسافة أو P              يوقف الفيلم مؤقتًا أو يستأنفه
-  يمين أو N               أثناء الإيقاف: الإطار التالي
-  M                       يُظهر نافذة «الأعداد» أو يخفيها
-  Y                       يُظهر نافذة «تحويلك» أو يخفيها
-  1، 2، 3، 4              تُظهر أو تخفي متجهَي الوحدة، مربع الوحدة، أسماء الرؤوس، مسارات الرؤوس
-  Ctrl+C                  ينسخ الصورة
-  Ctrl+S                  يحفظ الصورة بصيغة PNG
-  Menu أو Shift+F10       قائمة نافذة الرسم
-  في «الأعداد»: الأسهم، Home، End   تحرّك مؤشر قارئ الشاشة</translation>
+  ⁦Tab⁩                     ⁦Triangle⁩ و⁦Movies⁩ و⁦Exit⁩ ومنزلق السرعة بالتناوب
+  أعلى، أسفل، ⁦Page Up⁩، ⁦Page Down⁩، ⁦Home⁩، ⁦End⁩   تحرّك منزلق السرعة
+  مسافة أو ⁦P⁩              يوقف الفيلم مؤقتًا أو يستأنفه
+  يمين أو ⁦N⁩               أثناء الإيقاف المؤقت: الإطار التالي
+  ⁦M⁩                       يُظهر نافذة «الأعداد» أو يخفيها
+  ⁦Y⁩                       يُظهر نافذة «تحويلك» أو يخفيها
+  ⁦1, 2, 3, 4⁩              تُظهر أو تخفي متجهات الوحدة، مربع الوحدة، أسماء الرؤوس، مسارات الرؤوس
+  ⁦Ctrl+C⁩                  ينسخ الصورة
+  ⁦Ctrl+S⁩                  يحفظ الصورة بصيغة ⁦PNG⁩
+  ⁦Menu⁩ أو ⁦Shift+F10⁩       قائمة نافذة الرسم
+  في «الأعداد»: الأسهم، ⁦Home⁩، ⁦End⁩   تحرّك مؤشر قارئ الشاشة</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -72,131 +72,141 @@ Keys in the windows:
     </message>
     <message>
         <source>Outer size of the drawing window for an export, from 1x1 to %1x%1 (default %2).</source>
-        <translation>الحجم الخارجي لنافذة الرسم عند التصدير، من 1x1 إلى %1x%1 (الافتراضي %2).</translation>
+        <translation>الحجم الخارجي لنافذة الرسم عند التصدير، من ⁦1x1⁩ إلى ⁦%1x%1⁩ (الافتراضي ⁦%2⁩).</translation>
     </message>
     <message>
         <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>إيقاع المنزلق لـ ‎--movies‎: %1، %2، ... %3 ms للإطار (الافتراضي %1، أي «max» في المنزلق).</translation>
+        <translation>إيقاع المنزلق لـ ⁦--movies⁩: ⁦%1, %2, ... %3 ms⁩ للإطار (الافتراضي ⁦%1⁩، أي «⁦max⁩» في المنزلق).</translation>
     </message>
     <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
-        <translation>لغة النوافذ والقوائم والنصوص المنطوقة المضافة: %1 (الافتراضي: لغة النظام، من LANGUAGE وLC_ALL وLC_MESSAGES وLANG).</translation>
+        <translation>لغة النوافذ والقوائم والنصوص المنطوقة المضافة: ⁦%1⁩ (الافتراضي: لغة النظام، من ⁦LANGUAGE⁩ و⁦LC_ALL⁩ و⁦LC_MESSAGES⁩ و⁦LANG⁩).</translation>
     </message>
     <message>
         <source>Show both windows N times larger, for a projector: 1 to %1. Every picture pixel becomes an N x N block.</source>
-        <translation>يعرض النافذتين أكبر بـ N مرة، لجهاز العرض: من 1 إلى %1. تصير كل نقطة من الصورة مربعًا N x N.</translation>
+        <translation>يعرض النافذتين أكبر بـ ⁦N⁩ مرة، لجهاز العرض: من 1 إلى ⁦%1⁩. يصير كل بكسل من الصورة مربعًا ⁦N x N⁩.</translation>
     </message>
     <message>
         <source>only one of --triangle, --movies and --numbers can be given</source>
-        <translation>لا يُعطى إلا واحد من ‎--triangle‎ و‎--movies‎ و‎--numbers‎</translation>
+        <translation>لا يمكن إعطاء أكثر من واحد من ⁦--triangle⁩ و⁦--movies⁩ و⁦--numbers⁩</translation>
     </message>
     <message>
         <source>--%1 writes a .%2 file, not &apos;%3&apos;</source>
-        <translation>‎--%1‎ يكتب ملف ‎.%2‎ وليس &apos;%3&apos;</translation>
+        <translation>⁦--%1⁩ يكتب ملف ⁦.%2⁩ وليس ⁦&apos;%3&apos;⁩</translation>
     </message>
     <message>
         <source>--size is for --triangle, --movies or --numbers</source>
-        <translation>‎--size‎ هو لـ ‎--triangle‎ أو ‎--movies‎ أو ‎--numbers‎</translation>
+        <translation>⁦--size⁩ يُستعمل مع ⁦--triangle⁩ أو ⁦--movies⁩ أو ⁦--numbers⁩</translation>
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>‎--size‎ &apos;%1&apos; ليس WxH وكلاهما من 1 إلى %2</translation>
+        <translation>⁦--size &apos;%1&apos;⁩ ليس على الصورة ⁦WxH⁩ بقيمتين من 1 إلى ⁦%2⁩</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
-        <translation>‎--frame-time‎ هو لـ ‎--movies‎</translation>
+        <translation>⁦--frame-time⁩ يُستعمل مع ⁦--movies⁩</translation>
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
-        <translation>‎--frame-time‎ &apos;%1&apos; ليس من %2، %3، ... %4</translation>
+        <translation>⁦--frame-time &apos;%1&apos;⁩ ليس أيًّا من ⁦%2, %3, ... %4⁩</translation>
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>‎--at‎ &apos;%1&apos; ليس %2</translation>
+        <translation>⁦--at &apos;%1&apos;⁩ ليس على الصورة: %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
-        <translation>‎--show‎ &apos;%1&apos; ليس قائمة من %2 مفصولة بفواصل، كلٌّ مرةً واحدة على الأكثر</translation>
+        <translation>⁦--show &apos;%1&apos;⁩ ليس قائمة من ⁦%2⁩ مفصولة بفواصل، كلٌّ مرةً واحدة على الأكثر</translation>
     </message>
     <message>
         <source>--zoom is for the windows, not for an export</source>
-        <translation>‎--zoom‎ هو للنافذتين لا للتصدير</translation>
+        <translation>⁦--zoom⁩ يُستعمل مع النافذتين لا مع التصدير</translation>
     </message>
     <message>
         <source>--zoom &apos;%1&apos; is not one of %2</source>
-        <translation>‎--zoom‎ &apos;%1&apos; ليس من %2</translation>
+        <translation>⁦--zoom &apos;%1&apos;⁩ ليس أيًّا من ⁦%2⁩</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
+        <translation>معطى غير متوقع ⁦&apos;%1&apos;⁩</translation>
     </message>
     <message>
         <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
-        <translation>مع ‎--triangle‎: الصورة كما هي عند انتظار ذلك الإطار في تشغيل بعد «Triangle»: %1. دون تصدير: تُفتح النافذتان موقوفتين عند ذلك الإطار، بعد تشغيله إليه دون انتظار المؤقت.</translation>
+        <translation>مع ⁦--triangle⁩: الصورة كما هي أثناء انتظار ذلك الإطار في تشغيل بعد «⁦Triangle⁩»: %1. دون تصدير: تُفتح النافذتان موقوفتين مؤقتًا عند ذلك الإطار، بعد تشغيلهما إليه دون انتظار المؤقت.</translation>
     </message>
     <message>
         <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
-        <translation>مع ‎--triangle‎ أو ‎--movies‎ أو النافذتين: يضع هذه العروض فوق الصورة، أيًّا من %1، مفصولة بفواصل.</translation>
+        <translation>مع ⁦--triangle⁩ أو ⁦--movies⁩ أو النافذتين: يضع هذه العروض فوق الصورة، أيًّا من ⁦%1⁩، مفصولة بفواصل.</translation>
     </message>
     <message>
         <source>The windows: the speed slider at this position, from 1 (&quot;max&quot;, %1 ms a frame) to %2 (&quot;min&quot;).</source>
-        <translation>النافذتان: منزلق السرعة عند هذا الموضع، من 1 («max»، %1 ms للإطار) إلى %2 («min»).</translation>
+        <translation>النافذتان: منزلق السرعة عند هذا الموضع، من 1 («⁦max⁩»، ⁦%1 ms⁩ للإطار) إلى ⁦%2⁩ («⁦min⁩»).</translation>
     </message>
     <message>
         <source>--at is for --triangle or the windows</source>
-        <translation>‎--at‎ هو لـ ‎--triangle‎ أو للنافذتين</translation>
+        <translation>⁦--at⁩ يُستعمل مع ⁦--triangle⁩ أو مع النافذتين</translation>
     </message>
     <message>
         <source>--show is for --triangle, --movies or the windows</source>
-        <translation>‎--show‎ هو لـ ‎--triangle‎ أو ‎--movies‎ أو للنافذتين</translation>
+        <translation>⁦--show⁩ يُستعمل مع ⁦--triangle⁩ أو ⁦--movies⁩ أو مع النافذتين</translation>
     </message>
     <message>
         <source>--speed is for the windows; --movies takes --frame-time</source>
-        <translation>‎--speed‎ هو للنافذتين؛ ‎--movies‎ يأخذ ‎--frame-time‎</translation>
+        <translation>⁦--speed⁩ يُستعمل مع النافذتين؛ أما ⁦--movies⁩ فيأخذ ⁦--frame-time⁩</translation>
     </message>
     <message>
         <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
-        <translation>‎--speed‎ &apos;%1&apos; ليس موضعًا من %2 إلى %3</translation>
+        <translation>⁦--speed &apos;%1&apos;⁩ ليس موضعًا من ⁦%2⁩ إلى ⁦%3⁩</translation>
     </message>
     <message>
         <source>Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played instead of &quot;Movies&quot; by the exports, the windows and --describe.</source>
-        <translation>تحويلك: (x, y) إلى (a x + b y, c x + d y)، وكل مدخل عدد صحيح أو عشري أو كسر من -1000 إلى 1000، أو تحويل جاهز (%1)؛ تشغّله عمليات التصدير والنوافذ و--describe بدلًا من &quot;Movies&quot;.</translation>
+        <translation>تحويلك: ⁦(x, y)⁩ إلى ⁦(a x + b y, c x + d y)⁩، وكل عنصر عدد صحيح أو عشري أو كسر من ⁦-1000⁩ إلى ⁦1000⁩، أو تحويل جاهز (⁦%1⁩)؛ تشغّله عمليات التصدير والنافذتان و⁦--describe⁩ بدلًا من «⁦Movies⁩».</translation>
     </message>
     <message>
         <source>With --map: the path from the identity to the map, straight (the default) or turning.</source>
-        <translation>مع --map: المسار من التحويل المحايد إلى التحويل، straight (مستقيم، الافتراضي) أو turning (بالدوران).</translation>
+        <translation>مع ⁦--map⁩: المسار من التحويل المحايد إلى التحويل، ⁦straight⁩ (مستقيم، الافتراضي) أو ⁦turning⁩ (بالدوران).</translation>
     </message>
     <message>
         <source>With --map: print the map&apos;s name, its determinant and its eigenvalues, one a line, in the language of --lang.</source>
-        <translation>مع --map: يطبع اسم التحويل ومحدده وقيمه الذاتية، كلًّا في سطر، بلغة --lang.</translation>
+        <translation>مع ⁦--map⁩: يطبع اسم التحويل ومحدِّده وقيمه الذاتية، كلًّا في سطر، بلغة ⁦--lang⁩.</translation>
     </message>
     <message>
         <source>--map &apos;%1&apos; is not a,b,c,d or a ready-made map: %2</source>
-        <translation>--map &apos;%1&apos; ليس a,b,c,d ولا تحويلًا جاهزًا: %2</translation>
+        <translation>⁦--map &apos;%1&apos;⁩ ليس ⁦a,b,c,d⁩ ولا تحويلًا جاهزًا: ⁦%2⁩</translation>
     </message>
     <message>
         <source>--path &apos;%1&apos; is not straight or turning</source>
-        <translation>--path &apos;%1&apos; ليس straight ولا turning</translation>
+        <translation>⁦--path &apos;%1&apos;⁩ ليس ⁦straight⁩ ولا ⁦turning⁩</translation>
     </message>
     <message>
         <source>--path is for --map</source>
-        <translation>--path يُستعمل مع --map</translation>
+        <translation>⁦--path⁩ يُستعمل مع ⁦--map⁩</translation>
     </message>
     <message>
         <source>--at map:FRAME is for --map</source>
-        <translation>--at map:FRAME يُستعمل مع --map</translation>
+        <translation>⁦--at map:FRAME⁩ يُستعمل مع ⁦--map⁩</translation>
     </message>
     <message>
         <source>with --map, --at takes map:1 to %1</source>
-        <translation>مع --map، يأخذ --at القيم map:1 إلى %1</translation>
+        <translation>مع ⁦--map⁩ يأخذ ⁦--at⁩ القيم من ⁦map:1⁩ إلى ⁦%1⁩</translation>
     </message>
     <message>
         <source>--describe is for --map</source>
-        <translation>--describe يُستعمل مع --map</translation>
+        <translation>⁦--describe⁩ يُستعمل مع ⁦--map⁩</translation>
     </message>
     <message>
         <source>--describe prints; it goes with no export</source>
-        <translation>--describe يطبع فقط؛ ولا يُستعمل مع أي تصدير</translation>
+        <translation>⁦--describe⁩ يطبع فقط؛ ولا يُستعمل مع أي تصدير</translation>
+    </message>
+    <message>
+        <source>%1:1 to %2</source>
+        <extracomment>A movie&apos;s frames as --at takes them: %1 the movie as the option names it (rotation, flip, scaling, map), which stays in English, and %2 its last frame: &quot;rotation:1 to 100&quot;</extracomment>
+        <translation>⁦%1:1⁩ إلى ⁦%2⁩</translation>
+    </message>
+    <message>
+        <source>MOVIE:FRAME with %1, %2, %3 or %4</source>
+        <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
+        <translation>⁦MOVIE:FRAME⁩ حيث: %1، %2، %3 أو %4</translation>
     </message>
 </context>
 <context>
@@ -211,37 +221,37 @@ Keys in the windows:
     </message>
     <message>
         <source>Scaling</source>
-        <translation>التحجيم</translation>
+        <translation>التحاكي</translation>
     </message>
     <message>
         <source>Triangle A (%1, %2), B (%3, %4), C (%5, %6).</source>
         <extracomment>The triangle&apos;s corners A, B and C with their coordinates, as %1 (x) and %2 (y) of A, and so on. The corners keep their letters.</extracomment>
-        <translation>المثلث A (%1، %2)، B (%3، %4)، C (%5، %6).</translation>
+        <translation>المثلث ⁦A (%1, %2)⁩، ⁦B (%3, %4)⁩، ⁦C (%5, %6)⁩.</translation>
     </message>
     <message>
         <source>Axes from %1 to %2 across and from %3 to %4 up, in units of 10 to the power %5.</source>
         <extracomment>The axes&apos; labelled range across (%1 to %2) and up (%3 to %4); the labels count in units of 10 to the power %5.</extracomment>
-        <translation>المحوران من %1 إلى %2 أفقيًا ومن %3 إلى %4 رأسيًا، بوحدات 10 أس %5.</translation>
+        <translation>المحوران من ⁦%1⁩ إلى ⁦%2⁩ أفقيًا ومن ⁦%3⁩ إلى ⁦%4⁩ رأسيًا، بوحدات 10 أس ⁦%5⁩.</translation>
     </message>
     <message>
         <source>Axes from %1 to %2 across and from %3 to %4 up, in units of 10 to the power %5 across and %6 up.</source>
         <extracomment>The same with a power of ten across (%5) and another up (%6).</extracomment>
-        <translation>المحوران من %1 إلى %2 أفقيًا ومن %3 إلى %4 رأسيًا، بوحدات 10 أس %5 أفقيًا و10 أس %6 رأسيًا.</translation>
+        <translation>المحوران من ⁦%1⁩ إلى ⁦%2⁩ أفقيًا ومن ⁦%3⁩ إلى ⁦%4⁩ رأسيًا، بوحدات 10 أس ⁦%5⁩ أفقيًا و10 أس ⁦%6⁩ رأسيًا.</translation>
     </message>
     <message>
         <source>angle %1 degrees</source>
         <extracomment>The rotation&apos;s angle, in degrees.</extracomment>
-        <translation>الزاوية %1 درجة</translation>
+        <translation>الزاوية ⁦%1°⁩</translation>
     </message>
     <message>
         <source>x stretch %1</source>
         <extracomment>The flip stretches x by this factor, from 1 through 0 to -1.</extracomment>
-        <translation>التمدد في x %1</translation>
+        <translation>التمدد في ⁦x⁩: ⁦%1⁩</translation>
     </message>
     <message>
         <source>factor %1</source>
         <extracomment>The scaling&apos;s factor.</extracomment>
-        <translation>المعامل %1</translation>
+        <translation>النسبة ⁦%1⁩</translation>
     </message>
     <message>
         <source>%1, frame %2 of %3, %4, %5.</source>
@@ -266,7 +276,7 @@ Keys in the windows:
     <message>
         <source>area × %1, turned over</source>
         <extracomment>How a frame changes areas, multiplying them by %1, and from the flip&apos;s frame 21 on turning the triangle over (its orientation reversed).</extracomment>
-        <translation>المساحة × %1، مقلوب</translation>
+        <translation>المساحة × %1، والمثلث مقلوب</translation>
     </message>
     <message>
         <source>area × %1</source>
@@ -292,31 +302,35 @@ Keys in the windows:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <extracomment>The window where the class types its own map, and the movie that plays the map: the name the menu&apos;s &quot;Your Map…&quot; and --help give it</extracomment>
         <translation>تحويلك</translation>
     </message>
     <message>
         <source>t %1</source>
         <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
-        <translation>t %1</translation>
+        <translation>⁦t %1⁩</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Space</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>مسافة</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>يمين</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+S</translation>
     </message>
 </context>
@@ -329,12 +343,10 @@ Keys in the windows:
     </message>
     <message>
         <source>Copy Picture</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>نسخ الصورة</translation>
     </message>
     <message>
         <source>Save Picture…</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>حفظ الصورة…</translation>
     </message>
     <message>
@@ -348,12 +360,10 @@ Keys in the windows:
     </message>
     <message>
         <source>Pause</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>الإطار التالي</translation>
     </message>
     <message>
@@ -399,15 +409,15 @@ Keys in the windows:
     <name>Messages</name>
     <message>
         <source>the platform &apos;%1&apos; could not start</source>
-        <translation>تعذّر بدء المنصة &apos;%1&apos;</translation>
+        <translation>تعذّر بدء المنصة ⁦&apos;%1&apos;⁩</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
-        <translation>لم يُضبط DISPLAY</translation>
+        <translation>لم يُضبط ⁦DISPLAY⁩</translation>
     </message>
     <message>
         <source>cannot connect to the display &apos;%1&apos;</source>
-        <translation>تعذّر الاتصال بالشاشة &apos;%1&apos;</translation>
+        <translation>تعذّر الاتصال بالشاشة ⁦&apos;%1&apos;⁩</translation>
     </message>
     <message>
         <source>Recording the movies…</source>
@@ -415,11 +425,13 @@ Keys in the windows:
     </message>
     <message>
         <source>cannot record %1: %2</source>
-        <translation>تعذّر تسجيل %1: %2</translation>
+        <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
+        <translation>تعذّر تسجيل الأفلام في ⁦%1⁩: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>تعذّرت كتابة %1: %2</translation>
+        <extracomment>The file %1 could not be written; %2 says why. Not the same failure as &quot;cannot record&quot;.</extracomment>
+        <translation>تعذّرت كتابة ⁦%1⁩: %2</translation>
     </message>
     <message>
         <source>the movies could not be recorded: %1</source>
@@ -427,12 +439,12 @@ Keys in the windows:
     </message>
     <message>
         <source>the movies could not be recorded: the recorder did not start</source>
-        <translation>تعذّر تسجيل الأفلام: لم يبدأ المسجِّل</translation>
+        <translation>تعذّر تسجيل الأفلام: لم يبدأ برنامج التسجيل</translation>
     </message>
     <message>
         <source>the windows need a display (%1); to export without one, use --triangle FILE.png or --movies FILE.gif</source>
         <extracomment>%1 says why there is no display</extracomment>
-        <translation>تحتاج النافذتان إلى شاشة (%1)؛ للتصدير من دونها استخدم ‎--triangle FILE.png‎ أو ‎--movies FILE.gif‎</translation>
+        <translation>تحتاج النافذتان إلى شاشة (%1)؛ للتصدير من دونها استخدم ⁦--triangle FILE.png⁩ أو ⁦--movies FILE.gif⁩</translation>
     </message>
 </context>
 <context>
@@ -449,12 +461,12 @@ Keys in the windows:
     <message>
         <source>x stretch</source>
         <extracomment>The flip&apos;s parameter: how far the x axis is stretched</extracomment>
-        <translation>مطّ x</translation>
+        <translation>تمدد x</translation>
     </message>
     <message>
         <source>factor</source>
         <extracomment>The scaling&apos;s parameter</extracomment>
-        <translation>المعامل</translation>
+        <translation>النسبة</translation>
     </message>
     <message>
         <source>matrix</source>
@@ -463,8 +475,8 @@ Keys in the windows:
     </message>
     <message>
         <source>det</source>
-        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
-        <translation>المحدِّد</translation>
+        <extracomment>The matrix&apos;s determinant: det, as textbooks print it, in every language</extracomment>
+        <translation>det</translation>
     </message>
     <message>
         <source>corner</source>
@@ -478,11 +490,11 @@ Keys in the windows:
     </message>
     <message>
         <source>orientation kept</source>
-        <translation>الاتجاه محفوظ</translation>
+        <translation>التوجيه محفوظ</translation>
     </message>
     <message>
         <source>orientation reversed</source>
-        <translation>الاتجاه معكوس</translation>
+        <translation>التوجيه معكوس</translation>
     </message>
     <message>
         <source>no area left</source>
@@ -494,7 +506,7 @@ Keys in the windows:
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation>%1 درجة</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>frame %1 of %2</source>
@@ -567,7 +579,7 @@ Keys in the windows:
     </message>
     <message>
         <source>GeoMovies could not start: its program file geomovies.js did not load.</source>
-        <translation>تعذّر بدء GeoMovies: لم يُحمَّل ملف برنامجه geomovies.js.</translation>
+        <translation>تعذّر بدء ⁦GeoMovies⁩: لم يُحمَّل ملف برنامجه ⁦geomovies.js⁩.</translation>
     </message>
     <message>
         <source>GeoMovies stopped: %1.</source>
@@ -576,7 +588,7 @@ Keys in the windows:
     </message>
     <message>
         <source>GeoMovies could not start: its program file geomovies.wasm did not load.</source>
-        <translation>تعذّر بدء GeoMovies: لم يُحمَّل ملف برنامجه geomovies.wasm.</translation>
+        <translation>تعذّر بدء ⁦GeoMovies⁩: لم يُحمَّل ملف برنامجه ⁦geomovies.wasm⁩.</translation>
     </message>
     <message>
         <source>Language </source>
@@ -621,7 +633,7 @@ Keys in the windows:
     <message>
         <source>The page&apos;s frame does not let it copy: the frame needs allow=&quot;clipboard-write&quot;.</source>
         <extracomment>The page stands in another page&apos;s frame, which does not let it copy</extracomment>
-        <translation>إطار الصفحة لا يسمح لها بالنسخ: يحتاج الإطار إلى allow=&quot;clipboard-write&quot;.</translation>
+        <translation>إطار الصفحة لا يسمح لها بالنسخ: يحتاج الإطار إلى ⁦allow=&quot;clipboard-write&quot;⁩.</translation>
     </message>
     <message>
         <source>The link could not be copied: %1</source>
@@ -664,11 +676,201 @@ Keys in the windows:
     </message>
 </context>
 <context>
+    <name>YourMap</name>
+    <message>
+        <source>The entry %1 is empty: it takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
+        <extracomment>%1 is the entry&apos;s name (a, b, c or d, as the map (x, y) -&gt; (a x + b y, c x + d y) names them, or a ready-made map&apos;s k, s or θ); %2 is the decimal -0.75 with the language&apos;s decimal sign. Any of these three forms may be typed.</extracomment>
+        <translation>العنصر ⁦%1⁩ فارغ: اكتب عددًا صحيحًا أو عددًا عشريًا مثل ⁦%2⁩ أو كسرًا مثل ⁦3/4⁩.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
+        <extracomment>As above, for an entry that is none of the three forms.</extracomment>
+        <translation>يجب أن يكون العنصر ⁦%1⁩ عددًا صحيحًا أو عددًا عشريًا مثل ⁦%2⁩ أو كسرًا مثل ⁦3/4⁩.</translation>
+    </message>
+    <message>
+        <source>The entry %1 has 0 below the fraction line, and a fraction cannot have 0 there.</source>
+        <extracomment>%1 is the entry&apos;s name; the pupil typed a fraction such as 1/0.</extracomment>
+        <translation>في العنصر ⁦%1⁩ يوجد 0 تحت خط الكسر، والكسر لا يمكن أن يكون مقامه 0.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a number between −1000 and 1000.</source>
+        <extracomment>%1 is the entry&apos;s name; larger numbers would carry the triangle out of the picture.</extracomment>
+        <translation>يجب أن يكون العنصر ⁦%1⁩ عددًا بين ⁦−1000⁩ و⁦1000⁩.</translation>
+    </message>
+    <message>
+        <source>The entry %1 takes a decimal with at most 6 decimal places or a fraction whose denominator is at most 1000000.</source>
+        <extracomment>%1 is the entry&apos;s name; the pupil typed a number too fine, such as 0.1234567 or 1/3000000.</extracomment>
+        <translation>يجب أن يكون العنصر ⁦%1⁩ عددًا عشريًا بست منازل عشرية على الأكثر أو كسرًا مقامه ⁦1000000⁩ على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Shear along the x-axis by k</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (x + k y, y); k is its parameter, typed beside it.</extracomment>
+        <translation>قص على امتداد محور السينات بمعامل ⁦k⁩</translation>
+    </message>
+    <message>
+        <source>Reflection in the line y = x</source>
+        <translation>انعكاس في المستقيم ⁦y = x⁩</translation>
+    </message>
+    <message>
+        <source>Reflection in the x-axis</source>
+        <translation>انعكاس في محور السينات</translation>
+    </message>
+    <message>
+        <source>Projection onto the x-axis</source>
+        <translation>إسقاط على محور السينات</translation>
+    </message>
+    <message>
+        <source>Stretch along the x-axis by s</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (s x, y); s is its parameter.</extracomment>
+        <translation>تمدد على امتداد محور السينات بمعامل ⁦s⁩</translation>
+    </message>
+    <message>
+        <source>Half turn</source>
+        <extracomment>A ready-made map: the rotation by 180 degrees, (x, y) -&gt; (-x, -y).</extracomment>
+        <translation>نصف دورة</translation>
+    </message>
+    <message>
+        <source>Singular map onto the line y = 2x</source>
+        <extracomment>A ready-made map: (x, y) -&gt; (x + 2y, 2x + 4y), which flattens the plane onto the line y = 2x.</extracomment>
+        <translation>تحويل منفرد على المستقيم ⁦y = 2x⁩</translation>
+    </message>
+    <message>
+        <source>Rotation by θ degrees</source>
+        <extracomment>A ready-made map: the rotation by θ degrees anticlockwise; θ is its parameter.</extracomment>
+        <translation>دوران بزاوية ⁦θ⁩ درجة</translation>
+    </message>
+    <message>
+        <source>x = 0 (the y-axis)</source>
+        <extracomment>The line x = 0 in a map&apos;s name, where it reflects, shears, projects or flattens.</extracomment>
+        <translation>⁦x = 0⁩ (محور الصادات)</translation>
+    </message>
+    <message>
+        <source>y = 0 (the x-axis)</source>
+        <extracomment>The line y = 0 in a map&apos;s name.</extracomment>
+        <translation>⁦y = 0⁩ (محور السينات)</translation>
+    </message>
+    <message>
+        <source>The rotation by %1°</source>
+        <extracomment>The rotation by 90°, 180° or 270° anticlockwise about the origin, or a ready-made rotation by the degrees it was given (22.5, with the language&apos;s decimal sign).</extracomment>
+        <translation>الدوران بزاوية ⁦%1°⁩</translation>
+    </message>
+    <message>
+        <source>A rotation by %1°, cos = %2, sin = %3</source>
+        <extracomment>A rotation by %1 degrees anticlockwise, %1 rounded; %2 and %3 are its exact cosine and sine, as fractions: &quot;A rotation by 53.13010235415598°, cos = 3/5, sin = 4/5&quot;.</extracomment>
+        <translation>دوران بزاوية ⁦%1°⁩، جتا = ⁦%2⁩، جا = ⁦%3⁩</translation>
+    </message>
+    <message>
+        <source>A reflection in %1</source>
+        <extracomment>A reflection in a line through the origin; %1 is the line, &quot;y = x&quot; or &quot;y = 0 (the x-axis)&quot;.</extracomment>
+        <translation>انعكاس في المستقيم %1</translation>
+    </message>
+    <message>
+        <source>A reflection in %1 along %2</source>
+        <extracomment>A slanting reflection: in the line %1, points moving parallel to the line %2.</extracomment>
+        <translation>انعكاس مائل في المستقيم %1 باتجاه المستقيم %2</translation>
+    </message>
+    <message>
+        <source>A uniform scaling by %1</source>
+        <extracomment>(x, y) -&gt; (s x, s y), %1 being s.</extracomment>
+        <translation>تحاكٍ بنسبة ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the x-axis</source>
+        <extracomment>(x, y) -&gt; (s x, y), %1 being s.</extracomment>
+        <translation>تمدد بمعامل ⁦%1⁩ على امتداد محور السينات</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the y-axis</source>
+        <extracomment>(x, y) -&gt; (x, s y), %1 being s.</extracomment>
+        <translation>تمدد بمعامل ⁦%1⁩ على امتداد محور الصادات</translation>
+    </message>
+    <message>
+        <source>A stretch by %1 along the x-axis and %2 along the y-axis</source>
+        <extracomment>(x, y) -&gt; (s x, t y), %1 being s and %2 t.</extracomment>
+        <translation>تمدد بمعامل ⁦%1⁩ على امتداد محور السينات و⁦%2⁩ على امتداد محور الصادات</translation>
+    </message>
+    <message>
+        <source>A shear along %1 by %2</source>
+        <extracomment>A shear along the line %1 (its points stay), by the factor %2: a point at distance 1 from the line moves by %2 along it. &quot;A shear along y = 0 (the x-axis) by 2&quot;.</extracomment>
+        <translation>قص على امتداد المستقيم %1 بمعامل ⁦%2⁩</translation>
+    </message>
+    <message>
+        <source>The identity: every point stays where it is</source>
+        <extracomment>The map that leaves every point where it is.</extracomment>
+        <translation>التحويل المحايد: تبقى كل نقطة في مكانها</translation>
+    </message>
+    <message>
+        <source>The zero map: every point goes to the origin</source>
+        <extracomment>The map with all four entries 0.</extracomment>
+        <translation>التحويل الصفري: تذهب كل نقطة إلى نقطة الأصل</translation>
+    </message>
+    <message>
+        <source>A projection onto %1 along %2</source>
+        <extracomment>A map of rank 1 with M² = M: every point goes along the line %2 onto the line %1, and the points of %1 stay.</extracomment>
+        <translation>إسقاط على المستقيم %1 باتجاه المستقيم %2</translation>
+    </message>
+    <message>
+        <source>A singular map onto %1</source>
+        <extracomment>A map of rank 1 that is not a projection: it flattens the plane onto the line %1.</extracomment>
+        <translation>تحويل منفرد على المستقيم %1</translation>
+    </message>
+    <message>
+        <source>A linear map</source>
+        <extracomment>A map that is none of the kinds above.</extracomment>
+        <translation>تحويل خطي</translation>
+    </message>
+    <message>
+        <source>det = 0: areas flattened to nothing</source>
+        <extracomment>The determinant 0: the triangle is flattened to a segment or a point.</extracomment>
+        <translation>⁦det = 0⁩: تنعدم المساحات</translation>
+    </message>
+    <message>
+        <source>det = 1: areas kept, orientation kept</source>
+        <extracomment>The determinant 1: areas stay the same, and the triangle keeps its orientation.</extracomment>
+        <translation>⁦det = 1⁩: المساحات محفوظة، والتوجيه محفوظ</translation>
+    </message>
+    <message>
+        <source>det = −1: areas kept, orientation reversed</source>
+        <extracomment>The determinant −1: areas stay the same, and the triangle is turned over (ABC runs the other way round).</extracomment>
+        <translation>⁦det = −1⁩: المساحات محفوظة، والتوجيه معكوس</translation>
+    </message>
+    <message>
+        <source>det = %1: areas multiplied by %1, orientation kept</source>
+        <extracomment>%1 is the determinant, a positive fraction or whole number other than 1.</extracomment>
+        <translation>⁦det = %1⁩: تُضرب المساحات في ⁦%1⁩، والتوجيه محفوظ</translation>
+    </message>
+    <message>
+        <source>det = %1: areas multiplied by %2, orientation reversed</source>
+        <extracomment>%1 is the determinant, negative, and %2 the same without its sign.</extracomment>
+        <translation>⁦det = %1⁩: تُضرب المساحات في ⁦%2⁩، والتوجيه معكوس</translation>
+    </message>
+    <message>
+        <source>Eigenvalues %1 and %2</source>
+        <extracomment>Two different eigenvalues, %1 the smaller: &quot;Eigenvalues 2 and 3&quot;, &quot;Eigenvalues −√2 and √2&quot;.</extracomment>
+        <translation>القيمتان الذاتيتان ⁦%1⁩ و⁦%2⁩</translation>
+    </message>
+    <message>
+        <source>No real eigenvalue: every line through the origin is turned</source>
+        <extracomment>The eigenvalues of a rotation other than by 0° or 180°, and of others like it: no line through the origin is mapped onto itself.</extracomment>
+        <translation>لا توجد قيمة ذاتية حقيقية: كل مستقيم يمر بنقطة الأصل يدور</translation>
+    </message>
+    <message>
+        <source>Eigenvalue %1, twice</source>
+        <extracomment>One eigenvalue, a double root: &quot;Eigenvalue 1, twice&quot;.</extracomment>
+        <translation>القيمة الذاتية ⁦%1⁩ مضاعفة</translation>
+    </message>
+    <message>
+        <source>Eigenvalues %1 ± %2</source>
+        <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
+        <translation>القيمتان الذاتيتان ⁦%1 ± %2⁩</translation>
+    </message>
+</context>
+<context>
     <name>YourMapWindow</name>
     <message>
         <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
         <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): العمود الأول هو صورة (1, 0)، والعمود الثاني هو صورة (0, 1).</translation>
+        <translation>⁦(x, y) ↦ (a·x + b·y, c·x + d·y)⁩: العمود الأول هو صورة ⁦(1, 0)⁩، والعمود الثاني هو صورة ⁦(0, 1)⁩.</translation>
     </message>
     <message>
         <source>Ready-made maps</source>
@@ -678,7 +880,7 @@ Keys in the windows:
     <message>
         <source>Parameter</source>
         <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>المعامل</translation>
+        <translation>الوسيط</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -723,202 +925,12 @@ Keys in the windows:
     <message>
         <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
         <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>ليس لهذا التحويل معكوس: محدده 0، فهو يسطّح المستوى.</translation>
+        <translation>ليس لهذا التحويل معكوس: محدِّده 0، فهو يسطّح المستوى.</translation>
     </message>
     <message>
         <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>ستتجاوز مداخل المعكوس المدى من -1000 إلى 1000 أو ستحتاج إلى مقام أكبر من 1000000، لذا لا يمكن تشغيله.</translation>
-    </message>
-</context>
-<context>
-    <name>YourMap</name>
-    <message>
-        <source>The entry %1 is empty: it takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
-        <extracomment>%1 is the entry&apos;s name (a, b, c or d, as the map (x, y) -&gt; (a x + b y, c x + d y) names them, or a ready-made map&apos;s k, s or θ); %2 is the decimal -0.75 with the language&apos;s decimal sign. Any of these three forms may be typed.</extracomment>
-        <translation>المدخل %1 فارغ: اكتب عددًا صحيحًا أو عددًا عشريًا مثل ‎%2 أو كسرًا مثل 3/4.</translation>
-    </message>
-    <message>
-        <source>The entry %1 takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
-        <extracomment>As above, for an entry that is none of the three forms.</extracomment>
-        <translation>يجب أن يكون المدخل %1 عددًا صحيحًا أو عددًا عشريًا مثل ‎%2 أو كسرًا مثل 3/4.</translation>
-    </message>
-    <message>
-        <source>The entry %1 has 0 below the fraction line, and a fraction cannot have 0 there.</source>
-        <extracomment>%1 is the entry&apos;s name; the pupil typed a fraction such as 1/0.</extracomment>
-        <translation>في المدخل %1 يوجد 0 تحت خط الكسر، والكسر لا يمكن أن يكون مقامه 0.</translation>
-    </message>
-    <message>
-        <source>The entry %1 takes a number between −1000 and 1000.</source>
-        <extracomment>%1 is the entry&apos;s name; larger numbers would carry the triangle out of the picture.</extracomment>
-        <translation>يجب أن يكون المدخل %1 عددًا بين ‎−1000 و1000.</translation>
-    </message>
-    <message>
-        <source>The entry %1 takes a decimal with at most 6 decimal places or a fraction whose denominator is at most 1000000.</source>
-        <extracomment>%1 is the entry&apos;s name; the pupil typed a number too fine, such as 0.1234567 or 1/3000000.</extracomment>
-        <translation>يجب أن يكون المدخل %1 عددًا عشريًا بست منازل عشرية على الأكثر أو كسرًا مقامه 1000000 على الأكثر.</translation>
-    </message>
-    <message>
-        <source>Shear along the x-axis by k</source>
-        <extracomment>A ready-made map: (x, y) -&gt; (x + k y, y); k is its parameter, typed beside it.</extracomment>
-        <translation>قص على امتداد محور السينات بمعامل k</translation>
-    </message>
-    <message>
-        <source>Reflection in the line y = x</source>
-        <translation>انعكاس في المستقيم y = x</translation>
-    </message>
-    <message>
-        <source>Reflection in the x-axis</source>
-        <translation>انعكاس في محور السينات</translation>
-    </message>
-    <message>
-        <source>Projection onto the x-axis</source>
-        <translation>إسقاط على محور السينات</translation>
-    </message>
-    <message>
-        <source>Stretch along the x-axis by s</source>
-        <extracomment>A ready-made map: (x, y) -&gt; (s x, y); s is its parameter.</extracomment>
-        <translation>تمدد على امتداد محور السينات بمعامل s</translation>
-    </message>
-    <message>
-        <source>Half turn</source>
-        <extracomment>A ready-made map: the rotation by 180 degrees, (x, y) -&gt; (-x, -y).</extracomment>
-        <translation>نصف دورة</translation>
-    </message>
-    <message>
-        <source>Singular map onto the line y = 2x</source>
-        <extracomment>A ready-made map: (x, y) -&gt; (x + 2y, 2x + 4y), which flattens the plane onto the line y = 2x.</extracomment>
-        <translation>تحويل منفرد على المستقيم y = 2x</translation>
-    </message>
-    <message>
-        <source>Rotation by θ degrees</source>
-        <extracomment>A ready-made map: the rotation by θ degrees anticlockwise; θ is its parameter.</extracomment>
-        <translation>دوران بزاوية θ درجة</translation>
-    </message>
-    <message>
-        <source>x = 0 (the y-axis)</source>
-        <extracomment>The line x = 0 in a map&apos;s name, where it reflects, shears, projects or flattens.</extracomment>
-        <translation>x = 0 (محور الصادات)</translation>
-    </message>
-    <message>
-        <source>y = 0 (the x-axis)</source>
-        <extracomment>The line y = 0 in a map&apos;s name.</extracomment>
-        <translation>y = 0 (محور السينات)</translation>
-    </message>
-    <message>
-        <source>The rotation by %1°</source>
-        <extracomment>The rotation by 90°, 180° or 270° anticlockwise about the origin, or a ready-made rotation by the degrees it was given (22.5, with the language&apos;s decimal sign).</extracomment>
-        <translation>الدوران بزاوية ‎%1°</translation>
-    </message>
-    <message>
-        <source>A rotation by %1°, cos = %2, sin = %3</source>
-        <extracomment>A rotation by %1 degrees anticlockwise, %1 rounded; %2 and %3 are its exact cosine and sine, as fractions: &quot;A rotation by 53.13010235415598°, cos = 3/5, sin = 4/5&quot;.</extracomment>
-        <translation>دوران بزاوية ‎%1°، جتا = ‎%2، جا = ‎%3</translation>
-    </message>
-    <message>
-        <source>A reflection in %1</source>
-        <extracomment>A reflection in a line through the origin; %1 is the line, &quot;y = x&quot; or &quot;y = 0 (the x-axis)&quot;.</extracomment>
-        <translation>انعكاس في المستقيم %1</translation>
-    </message>
-    <message>
-        <source>A reflection in %1 along %2</source>
-        <extracomment>A slanting reflection: in the line %1, points moving parallel to the line %2.</extracomment>
-        <translation>انعكاس مائل في المستقيم %1 باتجاه المستقيم %2</translation>
-    </message>
-    <message>
-        <source>A uniform scaling by %1</source>
-        <extracomment>(x, y) -&gt; (s x, s y), %1 being s.</extracomment>
-        <translation>تحاكٍ بنسبة ‎%1</translation>
-    </message>
-    <message>
-        <source>A stretch by %1 along the x-axis</source>
-        <extracomment>(x, y) -&gt; (s x, y), %1 being s.</extracomment>
-        <translation>تمدد بمعامل ‎%1 على امتداد محور السينات</translation>
-    </message>
-    <message>
-        <source>A stretch by %1 along the y-axis</source>
-        <extracomment>(x, y) -&gt; (x, s y), %1 being s.</extracomment>
-        <translation>تمدد بمعامل ‎%1 على امتداد محور الصادات</translation>
-    </message>
-    <message>
-        <source>A stretch by %1 along the x-axis and %2 along the y-axis</source>
-        <extracomment>(x, y) -&gt; (s x, t y), %1 being s and %2 t.</extracomment>
-        <translation>تمدد بمعامل ‎%1 على امتداد محور السينات و‎%2 على امتداد محور الصادات</translation>
-    </message>
-    <message>
-        <source>A shear along %1 by %2</source>
-        <extracomment>A shear along the line %1 (its points stay), by the factor %2: a point at distance 1 from the line moves by %2 along it. &quot;A shear along y = 0 (the x-axis) by 2&quot;.</extracomment>
-        <translation>قص على امتداد المستقيم %1 بمعامل ‎%2</translation>
-    </message>
-    <message>
-        <source>The identity: every point stays where it is</source>
-        <extracomment>The map that leaves every point where it is.</extracomment>
-        <translation>التحويل المحايد: تبقى كل نقطة في مكانها</translation>
-    </message>
-    <message>
-        <source>The zero map: every point goes to the origin</source>
-        <extracomment>The map with all four entries 0.</extracomment>
-        <translation>التحويل الصفري: تذهب كل نقطة إلى نقطة الأصل</translation>
-    </message>
-    <message>
-        <source>A projection onto %1 along %2</source>
-        <extracomment>A map of rank 1 with M² = M: every point goes along the line %2 onto the line %1, and the points of %1 stay.</extracomment>
-        <translation>إسقاط على المستقيم %1 باتجاه المستقيم %2</translation>
-    </message>
-    <message>
-        <source>A singular map onto %1</source>
-        <extracomment>A map of rank 1 that is not a projection: it flattens the plane onto the line %1.</extracomment>
-        <translation>تحويل منفرد على المستقيم %1</translation>
-    </message>
-    <message>
-        <source>A linear map</source>
-        <extracomment>A map that is none of the kinds above.</extracomment>
-        <translation>تحويل خطي</translation>
-    </message>
-    <message>
-        <source>det = 0: areas flattened to nothing</source>
-        <extracomment>The determinant 0: the triangle is flattened to a segment or a point.</extracomment>
-        <translation>det = 0: تنعدم المساحات</translation>
-    </message>
-    <message>
-        <source>det = 1: areas kept, orientation kept</source>
-        <extracomment>The determinant 1: areas stay the same, and the triangle keeps its orientation.</extracomment>
-        <translation>det = 1: المساحات محفوظة، والتوجيه محفوظ</translation>
-    </message>
-    <message>
-        <source>det = −1: areas kept, orientation reversed</source>
-        <extracomment>The determinant −1: areas stay the same, and the triangle is turned over (ABC runs the other way round).</extracomment>
-        <translation>det = −1: المساحات محفوظة، والتوجيه معكوس</translation>
-    </message>
-    <message>
-        <source>det = %1: areas multiplied by %1, orientation kept</source>
-        <extracomment>%1 is the determinant, a positive fraction or whole number other than 1.</extracomment>
-        <translation>det = %1: تُضرب المساحات في %1، والتوجيه محفوظ</translation>
-    </message>
-    <message>
-        <source>det = %1: areas multiplied by %2, orientation reversed</source>
-        <extracomment>%1 is the determinant, negative, and %2 the same without its sign.</extracomment>
-        <translation>det = %1: تُضرب المساحات في %2، والتوجيه معكوس</translation>
-    </message>
-    <message>
-        <source>Eigenvalues %1 and %2</source>
-        <extracomment>Two different eigenvalues, %1 the smaller: &quot;Eigenvalues 2 and 3&quot;, &quot;Eigenvalues −√2 and √2&quot;.</extracomment>
-        <translation>القيمتان الذاتيتان ‎%1 و‎%2</translation>
-    </message>
-    <message>
-        <source>No real eigenvalue: every line through the origin is turned</source>
-        <extracomment>The eigenvalues of a rotation other than by 0° or 180°, and of others like it: no line through the origin is mapped onto itself.</extracomment>
-        <translation>لا توجد قيمة ذاتية حقيقية: كل مستقيم يمر بنقطة الأصل يدور</translation>
-    </message>
-    <message>
-        <source>Eigenvalue %1, twice</source>
-        <extracomment>One eigenvalue, a double root: &quot;Eigenvalue 1, twice&quot;.</extracomment>
-        <translation>القيمة الذاتية ‎%1، مكررة مرتين</translation>
-    </message>
-    <message>
-        <source>Eigenvalues %1 ± %2</source>
-        <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
-        <translation>القيمتان الذاتيتان ‎%1 ± %2</translation>
+        <translation>ستتجاوز عناصر المعكوس المدى من ⁦-1000⁩ إلى ⁦1000⁩ أو ستحتاج إلى مقام أكبر من ⁦1000000⁩، لذا لا يمكن تشغيله.</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>Speed</source>
         <extracomment>The speed slider&apos;s name for a screen reader; the slider&apos;s own label stays &quot;Speed&quot;.</extracomment>
-        <translation>Tempo</translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -23,7 +23,7 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>Führt „Triangle“ aus und schreibt das Bild von %1 nach FILE.png, ohne Fenster; mit --at das Bild bei diesem Bild der Filme.</translation>
+        <translation>Zeichnet „Triangle“ und schreibt das Bild (%1 Pixel) ohne Fenster nach FILE.png; mit --at das Bild beim angegebenen Bild der Filme.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write every frame&apos;s movie, parameter, matrix, corners and determinant to FILE.csv, without a window and without waiting for the timer.</source>
-        <translation>Spielt „Triangle“ und „Movies“ ab und schreibt zu jedem Bild Film, Parameter, Matrix, Ecken und Determinante nach FILE.csv, ohne Fenster und ohne auf den Zeitgeber zu warten.</translation>
+        <translation>Spielt „Triangle“ und „Movies“ ab und schreibt zu jedem Bild Film, Parameter, Matrix, Eckpunkte und Determinante nach FILE.csv, ohne Fenster und ohne auf den Zeitgeber zu warten.</translation>
     </message>
     <message>
         <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
@@ -50,8 +50,8 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Ein Dreieck in einem beschrifteten Koordinatensystem, Bild für Bild gedreht, gespiegelt und skaliert.
-Ohne Optionen öffnet es die Steuertafel und das Zeichenfenster.
+        <translation>Ein Dreieck in einem beschrifteten Koordinatensystem, Bild für Bild gedreht, gespiegelt und gestreckt.
+Ohne Optionen öffnet es das Bedienfeld und das Zeichenfenster.
 
 Tasten in den Fenstern:
   Tab                     der Reihe nach Triangle, Movies, Exit und der Geschwindigkeitsregler
@@ -60,7 +60,7 @@ Tasten in den Fenstern:
   Rechts oder N           angehalten: das nächste Bild
   M                       das Fenster „Zahlen“ zeigen oder verbergen
   Y                       das Fenster „Deine Abbildung“ zeigen oder verbergen
-  1, 2, 3, 4              Einheitsvektoren, Einheitsquadrat, Eckennamen, Eckenbahnen zeigen oder verbergen
+  1, 2, 3, 4              Einheitsvektoren, Einheitsquadrat, Eckpunktnamen, Eckpunktbahnen zeigen oder verbergen
   Strg+C                  das Bild kopieren
   Strg+S                  das Bild als PNG speichern
   Menü oder Umschalt+F10  das Menü des Zeichenfensters
@@ -72,15 +72,15 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>Outer size of the drawing window for an export, from 1x1 to %1x%1 (default %2).</source>
-        <translation>Äußere Größe des Zeichenfensters für eine Ausgabe, von 1x1 bis %1x%1 (Vorgabe %2).</translation>
+        <translation>Äußere Größe des Zeichenfensters für einen Export, von 1x1 bis %1x%1 (Standard: %2).</translation>
     </message>
     <message>
         <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>Das Tempo des Reglers für --movies: %1, %2, ... %3 ms je Bild (Vorgabe %1, das „max“ des Reglers).</translation>
+        <translation>Das Tempo des Reglers für --movies: %1, %2, ... %3 ms je Bild (Standard: %1, „max“ am Regler).</translation>
     </message>
     <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
-        <translation>Die Sprache der hinzugefügten Fenster, Menüs und gesprochenen Texte: %1 (Vorgabe: die des Systems, aus LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+        <translation>Die Sprache der hinzugefügten Fenster, Menüs und gesprochenen Texte: %1 (Standard: die des Systems, aus LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Show both windows N times larger, for a projector: 1 to %1. Every picture pixel becomes an N x N block.</source>
@@ -88,7 +88,7 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>only one of --triangle, --movies and --numbers can be given</source>
-        <translation>nur eine von --triangle, --movies und --numbers kann angegeben werden</translation>
+        <translation>nur eine der Optionen --triangle, --movies und --numbers ist möglich</translation>
     </message>
     <message>
         <source>--%1 writes a .%2 file, not &apos;%3&apos;</source>
@@ -100,7 +100,7 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>--size &apos;%1&apos; ist nicht BxH mit beiden von 1 bis %2</translation>
+        <translation>--size &apos;%1&apos; hat nicht die Form WxH mit beiden Werten von 1 bis %2</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
@@ -108,11 +108,11 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
-        <translation>--frame-time &apos;%1&apos; ist keiner von %2, %3, ... %4</translation>
+        <translation>--frame-time &apos;%1&apos; ist keiner der Werte %2, %3, ... %4</translation>
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>--at &apos;%1&apos; ist nicht %2</translation>
+        <translation>--at &apos;%1&apos; hat nicht die Form %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -120,11 +120,11 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>--zoom is for the windows, not for an export</source>
-        <translation>--zoom gilt für die Fenster, nicht für eine Ausgabe</translation>
+        <translation>--zoom gilt für die Fenster, nicht für einen Export</translation>
     </message>
     <message>
         <source>--zoom &apos;%1&apos; is not one of %2</source>
-        <translation>--zoom &apos;%1&apos; ist keiner von %2</translation>
+        <translation>--zoom &apos;%1&apos; ist keiner der Werte %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -132,7 +132,7 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
-        <translation>Mit --triangle: das Bild, wie es beim Warten dieses Bildes eines Laufs nach „Triangle“ steht: %1. Ohne Ausgabe: die Fenster öffnen sich bei diesem Bild angehalten, dorthin gespielt, ohne auf den Zeitgeber zu warten.</translation>
+        <translation>Mit --triangle: das Bild, wie es in der Wartezeit dieses Bildes eines Laufs nach „Triangle“ steht: %1. Ohne Export: Die Fenster öffnen sich bei diesem Bild angehalten, bis dorthin abgespielt, ohne auf den Zeitgeber zu warten.</translation>
     </message>
     <message>
         <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
@@ -140,7 +140,7 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>The windows: the speed slider at this position, from 1 (&quot;max&quot;, %1 ms a frame) to %2 (&quot;min&quot;).</source>
-        <translation>Die Fenster: der Geschwindigkeitsregler an dieser Stellung, von 1 („max“, %1 ms je Bild) bis %2 („min“).</translation>
+        <translation>Die Fenster: der Geschwindigkeitsregler in dieser Stellung, von 1 („max“, %1 ms je Bild) bis %2 („min“).</translation>
     </message>
     <message>
         <source>--at is for --triangle or the windows</source>
@@ -152,7 +152,7 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>--speed is for the windows; --movies takes --frame-time</source>
-        <translation>--speed gilt für die Fenster; --movies nimmt --frame-time</translation>
+        <translation>--speed gilt für die Fenster; für --movies gilt --frame-time</translation>
     </message>
     <message>
         <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
@@ -164,7 +164,7 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>With --map: the path from the identity to the map, straight (the default) or turning.</source>
-        <translation>Mit --map: der Weg von der Identität zur Abbildung, straight (geradlinig, vorgegeben) oder turning (mit Drehung).</translation>
+        <translation>Mit --map: der Weg von der Identität zur Abbildung, straight (geradlinig, Standard) oder turning (mit Drehung).</translation>
     </message>
     <message>
         <source>With --map: print the map&apos;s name, its determinant and its eigenvalues, one a line, in the language of --lang.</source>
@@ -196,7 +196,17 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>--describe prints; it goes with no export</source>
-        <translation>--describe gibt nur aus; es geht mit keinem Export</translation>
+        <translation>--describe gibt nur Text aus; es lässt sich mit keinem Export verbinden</translation>
+    </message>
+    <message>
+        <source>%1:1 to %2</source>
+        <extracomment>A movie&apos;s frames as --at takes them: %1 the movie as the option names it (rotation, flip, scaling, map), which stays in English, and %2 its last frame: &quot;rotation:1 to 100&quot;</extracomment>
+        <translation>%1:1 bis %2</translation>
+    </message>
+    <message>
+        <source>MOVIE:FRAME with %1, %2, %3 or %4</source>
+        <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
+        <translation>MOVIE:FRAME mit %1, %2, %3 oder %4</translation>
     </message>
 </context>
 <context>
@@ -236,7 +246,7 @@ Tasten in den Fenstern:
     <message>
         <source>x stretch %1</source>
         <extracomment>The flip stretches x by this factor, from 1 through 0 to -1.</extracomment>
-        <translation>Streckung in x %1</translation>
+        <translation>Streckung in x-Richtung %1</translation>
     </message>
     <message>
         <source>factor %1</source>
@@ -266,11 +276,11 @@ Tasten in den Fenstern:
     <message>
         <source>area × %1, turned over</source>
         <extracomment>How a frame changes areas, multiplying them by %1, and from the flip&apos;s frame 21 on turning the triangle over (its orientation reversed).</extracomment>
-        <translation>Fläche × %1, umgeklappt</translation>
+        <translation>Flächeninhalt × %1, umgeklappt</translation>
     </message>
     <message>
         <source>area × %1</source>
-        <translation>Fläche × %1</translation>
+        <translation>Flächeninhalt × %1</translation>
     </message>
     <message>
         <source>Nothing is drawn yet.</source>
@@ -292,7 +302,7 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <extracomment>The window where the class types its own map, and the movie that plays the map: the name the menu&apos;s &quot;Your Map…&quot; and --help give it</extracomment>
         <translation>Deine Abbildung</translation>
     </message>
     <message>
@@ -305,18 +315,22 @@ Tasten in den Fenstern:
     <name>Keys</name>
     <message>
         <source>Space</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Leertaste</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Rechts</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Strg+C</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Strg+S</translation>
     </message>
 </context>
@@ -329,12 +343,10 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>Copy Picture</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Bild kopieren</translation>
     </message>
     <message>
         <source>Save Picture…</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Bild speichern …</translation>
     </message>
     <message>
@@ -348,12 +360,10 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>Pause</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Anhalten</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Nächstes Bild</translation>
     </message>
     <message>
@@ -415,10 +425,12 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>cannot record %1: %2</source>
-        <translation>%1 kann nicht aufgenommen werden: %2</translation>
+        <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
+        <translation>die Filme können nicht in %1 aufgenommen werden: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
+        <extracomment>The file %1 could not be written; %2 says why. Not the same failure as &quot;cannot record&quot;.</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -427,12 +439,12 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>the movies could not be recorded: the recorder did not start</source>
-        <translation>die Filme konnten nicht aufgenommen werden: der Rekorder startete nicht</translation>
+        <translation>die Filme konnten nicht aufgenommen werden: das Aufnahmeprogramm ist nicht gestartet</translation>
     </message>
     <message>
         <source>the windows need a display (%1); to export without one, use --triangle FILE.png or --movies FILE.gif</source>
         <extracomment>%1 says why there is no display</extracomment>
-        <translation>die Fenster brauchen ein Display (%1); um ohne eines auszugeben, verwenden Sie --triangle FILE.png oder --movies FILE.gif</translation>
+        <translation>die Fenster brauchen ein Display (%1); für einen Export ohne Display verwenden Sie --triangle FILE.png oder --movies FILE.gif</translation>
     </message>
 </context>
 <context>
@@ -463,13 +475,13 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>det</source>
-        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
+        <extracomment>The matrix&apos;s determinant: det, as textbooks print it, in every language</extracomment>
         <translation>det</translation>
     </message>
     <message>
         <source>corner</source>
         <extracomment>The heading of the corners&apos; lines: A, B and C follow</extracomment>
-        <translation>Ecke</translation>
+        <translation>Eckpunkt</translation>
     </message>
     <message>
         <source>column  row</source>
@@ -486,7 +498,7 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>no area left</source>
-        <translation>keine Fläche mehr</translation>
+        <translation>kein Flächeninhalt mehr</translation>
     </message>
     <message>
         <source>%1 rad</source>
@@ -585,7 +597,7 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>the picture could not be made a PNG</source>
-        <translation>das Bild konnte nicht zu einem PNG werden</translation>
+        <translation>aus dem Bild ließ sich kein PNG machen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -661,74 +673,6 @@ Tasten in den Fenstern:
     <message>
         <source>corner paths</source>
         <translation>Eckpunktbahnen</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): Die erste Spalte ist das Bild von (1, 0), die zweite das Bild von (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Fertige Abbildungen</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>Geradlinig</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>Mit Drehung</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Umkehrabbildung</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>Die Abbildung</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, erste Spalte, oben</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, zweite Spalte, oben</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, erste Spalte, unten</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, zweite Spalte, unten</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Diese Abbildung hat keine Umkehrabbildung: Ihre Determinante ist 0, sie drückt die Ebene platt.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Die Einträge der Umkehrabbildung lägen außerhalb von -1000 bis 1000 oder bräuchten einen Nenner über 1000000; sie kann nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>
@@ -858,7 +802,7 @@ Tasten in den Fenstern:
     <message>
         <source>The zero map: every point goes to the origin</source>
         <extracomment>The map with all four entries 0.</extracomment>
-        <translation>Die Nullabbildung: Jeder Punkt geht in den Ursprung</translation>
+        <translation>Die Nullabbildung: Jeder Punkt wird auf den Ursprung abgebildet</translation>
     </message>
     <message>
         <source>A projection onto %1 along %2</source>
@@ -883,22 +827,22 @@ Tasten in den Fenstern:
     <message>
         <source>det = 1: areas kept, orientation kept</source>
         <extracomment>The determinant 1: areas stay the same, and the triangle keeps its orientation.</extracomment>
-        <translation>det = 1: Flächeninhalte bleiben, Orientierung bleibt</translation>
+        <translation>det = 1: Flächeninhalte und Orientierung bleiben erhalten</translation>
     </message>
     <message>
         <source>det = −1: areas kept, orientation reversed</source>
         <extracomment>The determinant −1: areas stay the same, and the triangle is turned over (ABC runs the other way round).</extracomment>
-        <translation>det = −1: Flächeninhalte bleiben, Orientierung kehrt sich um</translation>
+        <translation>det = −1: Flächeninhalte bleiben erhalten, Orientierung wird umgekehrt</translation>
     </message>
     <message>
         <source>det = %1: areas multiplied by %1, orientation kept</source>
         <extracomment>%1 is the determinant, a positive fraction or whole number other than 1.</extracomment>
-        <translation>det = %1: Flächeninhalte mal %1, Orientierung bleibt</translation>
+        <translation>det = %1: Flächeninhalte mal %1, Orientierung bleibt erhalten</translation>
     </message>
     <message>
         <source>det = %1: areas multiplied by %2, orientation reversed</source>
         <extracomment>%1 is the determinant, negative, and %2 the same without its sign.</extracomment>
-        <translation>det = %1: Flächeninhalte mal %2, Orientierung kehrt sich um</translation>
+        <translation>det = %1: Flächeninhalte mal %2, Orientierung wird umgekehrt</translation>
     </message>
     <message>
         <source>Eigenvalues %1 and %2</source>
@@ -919,6 +863,74 @@ Tasten in den Fenstern:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Eigenwerte %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): Die erste Spalte ist das Bild von (1, 0), die zweite das Bild von (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Fertige Abbildungen</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Geradlinig</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Mit Drehung</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Umkehrabbildung</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>Die Abbildung</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, erste Spalte, oben</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, zweite Spalte, oben</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, erste Spalte, unten</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, zweite Spalte, unten</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Diese Abbildung hat keine Umkehrabbildung: Ihre Determinante ist 0, sie drückt die Ebene platt.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Die Einträge der Umkehrabbildung lägen außerhalb von -1000 bis 1000 oder bräuchten einen Nenner über 1000000; sie kann nicht abgespielt werden.</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>Ejecuta «Triangle» y escribe la imagen de %1 en FILE.png, sin ventana; con --at, la imagen en ese fotograma de las películas.</translation>
+        <translation>Dibuja como «Triangle» y escribe la imagen de %1 píxeles en FILE.png, sin ventana; con --at, la imagen en el fotograma indicado de las películas.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
@@ -50,7 +50,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Un triángulo en un sistema de coordenadas rotulado, girado, volteado y escalado fotograma a fotograma.
+        <translation>Un triángulo en un sistema de coordenadas rotulado, girado, volteado y transformado por una homotecia fotograma a fotograma.
 Sin opciones abre el panel de control y la ventana de dibujo.
 
 Teclas en las ventanas:
@@ -72,15 +72,15 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>Outer size of the drawing window for an export, from 1x1 to %1x%1 (default %2).</source>
-        <translation>Tamaño exterior de la ventana de dibujo para una exportación, de 1x1 a %1x%1 (por omisión %2).</translation>
+        <translation>Tamaño exterior de la ventana de dibujo para una exportación, de 1x1 a %1x%1 (por defecto %2).</translation>
     </message>
     <message>
         <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>El ritmo del control para --movies: %1, %2, ... %3 ms por fotograma (por omisión %1, el «max» del control).</translation>
+        <translation>El ritmo del control para --movies: %1, %2, ... %3 ms por fotograma (por defecto %1, el «max» del control).</translation>
     </message>
     <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
-        <translation>El idioma de las ventanas, menús y textos hablados añadidos: %1 (por omisión: el del sistema, según LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+        <translation>El idioma de las ventanas, menús y textos hablados añadidos: %1 (por defecto: el del sistema, según LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Show both windows N times larger, for a projector: 1 to %1. Every picture pixel becomes an N x N block.</source>
@@ -100,7 +100,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>--size &apos;%1&apos; no es AnxAl con ambos de 1 a %2</translation>
+        <translation>--size &apos;%1&apos; no tiene la forma WxH con ambos valores de 1 a %2</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
@@ -112,7 +112,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>--at &apos;%1&apos; no es %2</translation>
+        <translation>--at &apos;%1&apos; no tiene la forma %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -132,7 +132,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
-        <translation>Con --triangle: la imagen tal como está en la espera de ese fotograma de una pasada tras «Triangle»: %1. Sin exportación: las ventanas se abren en pausa en ese fotograma, reproducido hasta allí sin esperar al temporizador.</translation>
+        <translation>Con --triangle: la imagen tal como queda durante la espera de ese fotograma en una pasada tras «Triangle»: %1. Sin exportación: las ventanas se abren en pausa en ese fotograma, reproducidas hasta allí sin esperar al temporizador.</translation>
     </message>
     <message>
         <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
@@ -198,12 +198,22 @@ Teclas en las ventanas:
         <source>--describe prints; it goes with no export</source>
         <translation>--describe solo escribe; no va con ninguna exportación</translation>
     </message>
+    <message>
+        <source>%1:1 to %2</source>
+        <extracomment>A movie&apos;s frames as --at takes them: %1 the movie as the option names it (rotation, flip, scaling, map), which stays in English, and %2 its last frame: &quot;rotation:1 to 100&quot;</extracomment>
+        <translation>%1:1 a %2</translation>
+    </message>
+    <message>
+        <source>MOVIE:FRAME with %1, %2, %3 or %4</source>
+        <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
+        <translation>MOVIE:FRAME con %1, %2, %3 o %4</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
     <message>
         <source>Rotation</source>
-        <translation>Rotación</translation>
+        <translation>Giro</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -211,7 +221,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>Scaling</source>
-        <translation>Escalado</translation>
+        <translation>Homotecia</translation>
     </message>
     <message>
         <source>Triangle A (%1, %2), B (%3, %4), C (%5, %6).</source>
@@ -241,7 +251,7 @@ Teclas en las ventanas:
     <message>
         <source>factor %1</source>
         <extracomment>The scaling&apos;s factor.</extracomment>
-        <translation>factor %1</translation>
+        <translation>razón %1</translation>
     </message>
     <message>
         <source>%1, frame %2 of %3, %4, %5.</source>
@@ -261,7 +271,7 @@ Teclas en las ventanas:
     <message>
         <source>Shown: %1.</source>
         <extracomment>The views shown over the picture, as a list.</extracomment>
-        <translation>Se muestra: %1.</translation>
+        <translation>Vistas mostradas: %1.</translation>
     </message>
     <message>
         <source>area × %1, turned over</source>
@@ -292,7 +302,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <extracomment>The window where the class types its own map, and the movie that plays the map: the name the menu&apos;s &quot;Your Map…&quot; and --help give it</extracomment>
         <translation>Tu aplicación</translation>
     </message>
     <message>
@@ -305,18 +315,22 @@ Teclas en las ventanas:
     <name>Keys</name>
     <message>
         <source>Space</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Espacio</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Derecha</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+S</translation>
     </message>
 </context>
@@ -329,12 +343,10 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>Copy Picture</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Copiar la imagen</translation>
     </message>
     <message>
         <source>Save Picture…</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Guardar la imagen…</translation>
     </message>
     <message>
@@ -348,12 +360,10 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>Pause</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Pausa</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Fotograma siguiente</translation>
     </message>
     <message>
@@ -415,10 +425,12 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>cannot record %1: %2</source>
-        <translation>no se puede grabar %1: %2</translation>
+        <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
+        <translation>no se pueden grabar las películas en %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
+        <extracomment>The file %1 could not be written; %2 says why. Not the same failure as &quot;cannot record&quot;.</extracomment>
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
@@ -454,7 +466,7 @@ Teclas en las ventanas:
     <message>
         <source>factor</source>
         <extracomment>The scaling&apos;s parameter</extracomment>
-        <translation>factor</translation>
+        <translation>razón</translation>
     </message>
     <message>
         <source>matrix</source>
@@ -463,7 +475,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>det</source>
-        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
+        <extracomment>The matrix&apos;s determinant: det, as textbooks print it, in every language</extracomment>
         <translation>det</translation>
     </message>
     <message>
@@ -486,7 +498,7 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>no area left</source>
-        <translation>sin área</translation>
+        <translation>área nula</translation>
     </message>
     <message>
         <source>%1 rad</source>
@@ -661,74 +673,6 @@ Teclas en las ventanas:
     <message>
         <source>corner paths</source>
         <translation>trayectorias de los vértices</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): la primera columna es la imagen de (1, 0); la segunda, la de (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Aplicaciones predefinidas</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Parámetro</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>En línea recta</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>Girando</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Inversa</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>La aplicación</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, primera columna, arriba</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, segunda columna, arriba</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, primera columna, abajo</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, segunda columna, abajo</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Esta aplicación no tiene inversa: su determinante es 0, así que aplana el plano.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Los coeficientes de la inversa quedarían fuera de -1000 a 1000 o necesitarían un denominador mayor que 1000000, así que no se puede reproducir.</translation>
     </message>
 </context>
 <context>
@@ -919,6 +863,74 @@ Teclas en las ventanas:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Valores propios %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): la primera columna es la imagen de (1, 0); la segunda, la de (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Aplicaciones predefinidas</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>En línea recta</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Girando</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>La aplicación</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, primera columna, arriba</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, segunda columna, arriba</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, primera columna, abajo</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, segunda columna, abajo</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Esta aplicación no tiene inversa: su determinante es 0, así que aplana el plano.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Los coeficientes de la inversa quedarían fuera de -1000 a 1000 o necesitarían un denominador mayor que 1000000, así que no se puede reproducir.</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>Exécute « Triangle » et écrit l’image de %1 dans FILE.png, sans fenêtre ; avec --at, l’image à cette image des films.</translation>
+        <translation>Dessine comme « Triangle » et écrit l’image de %1 pixels dans FILE.png, sans fenêtre ; avec --at, l’image telle qu’elle est à ce moment des films.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
@@ -50,7 +50,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Un triangle dans un repère gradué, tourné, retourné et mis à l’échelle image par image.
+        <translation>Un triangle dans un repère gradué, tourné, retourné et transformé par homothétie, image par image.
 Sans option, il ouvre le panneau de commande et la fenêtre de dessin.
 
 Touches dans les fenêtres :
@@ -60,7 +60,7 @@ Touches dans les fenêtres :
   Droite ou N             en pause, l’image suivante
   M                       affiche ou masque la fenêtre « Nombres »
   Y                       affiche ou masque la fenêtre « Ton application »
-  1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajets des sommets
+  1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajectoires des sommets
   Ctrl+C                  copie l’image
   Ctrl+S                  enregistre l’image en PNG
   Menu ou Maj+F10         le menu de la fenêtre de dessin
@@ -76,7 +76,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>L’allure du curseur pour --movies : %1, %2, ... %3 ms par image (par défaut %1, le « max » du curseur).</translation>
+        <translation>La cadence du curseur pour --movies : %1, %2, ... %3 ms par image (par défaut %1, le « max » du curseur).</translation>
     </message>
     <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
@@ -100,7 +100,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>--size &apos;%1&apos; n’est pas LxH avec les deux de 1 à %2</translation>
+        <translation>--size &apos;%1&apos; n’est pas de la forme WxH avec deux valeurs de 1 à %2</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
@@ -108,11 +108,11 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
-        <translation>--frame-time &apos;%1&apos; n’est pas l’une de %2, %3, ... %4</translation>
+        <translation>--frame-time &apos;%1&apos; n’est pas l’une des valeurs %2, %3, ... %4</translation>
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>--at &apos;%1&apos; n’est pas %2</translation>
+        <translation>--at &apos;%1&apos; n’est pas de la forme %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -124,7 +124,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>--zoom &apos;%1&apos; is not one of %2</source>
-        <translation>--zoom &apos;%1&apos; n’est pas l’un de %2</translation>
+        <translation>--zoom &apos;%1&apos; n’est pas l’une des valeurs %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -132,7 +132,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>With --triangle: the picture as it stands at that frame&apos;s wait of a run after &quot;Triangle&quot;: %1. Without an export: the windows open paused at that frame, played there without waiting for the timer.</source>
-        <translation>Avec --triangle : l’image telle qu’elle est à l’attente de cette image d’un passage après « Triangle » : %1. Sans export : les fenêtres s’ouvrent en pause à cette image, jouée jusque-là sans attendre la minuterie.</translation>
+        <translation>Avec --triangle : l’image telle qu’elle est pendant l’attente de cette image d’un passage après « Triangle » : %1. Sans export : les fenêtres s’ouvrent en pause à cette image, jouée jusque-là sans attendre la minuterie.</translation>
     </message>
     <message>
         <source>With --triangle, --movies or the windows: lay these views over the picture, any of %1, comma-separated.</source>
@@ -196,7 +196,17 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>--describe prints; it goes with no export</source>
-        <translation>--describe écrit seulement ; il ne va avec aucun export</translation>
+        <translation>--describe ne fait qu’écrire ; il ne va avec aucun export</translation>
+    </message>
+    <message>
+        <source>%1:1 to %2</source>
+        <extracomment>A movie&apos;s frames as --at takes them: %1 the movie as the option names it (rotation, flip, scaling, map), which stays in English, and %2 its last frame: &quot;rotation:1 to 100&quot;</extracomment>
+        <translation>%1:1 à %2</translation>
+    </message>
+    <message>
+        <source>MOVIE:FRAME with %1, %2, %3 or %4</source>
+        <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
+        <translation>MOVIE:FRAME avec %1, %2, %3 ou %4</translation>
     </message>
 </context>
 <context>
@@ -231,7 +241,7 @@ Touches dans les fenêtres :
     <message>
         <source>angle %1 degrees</source>
         <extracomment>The rotation&apos;s angle, in degrees.</extracomment>
-        <translation>angle %1 degrés</translation>
+        <translation>angle de %1°</translation>
     </message>
     <message>
         <source>x stretch %1</source>
@@ -261,7 +271,7 @@ Touches dans les fenêtres :
     <message>
         <source>Shown: %1.</source>
         <extracomment>The views shown over the picture, as a list.</extracomment>
-        <translation>Affiché : %1.</translation>
+        <translation>Vues affichées : %1.</translation>
     </message>
     <message>
         <source>area × %1, turned over</source>
@@ -292,7 +302,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <extracomment>The window where the class types its own map, and the movie that plays the map: the name the menu&apos;s &quot;Your Map…&quot; and --help give it</extracomment>
         <translation>Ton application</translation>
     </message>
     <message>
@@ -305,18 +315,22 @@ Touches dans les fenêtres :
     <name>Keys</name>
     <message>
         <source>Space</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Espace</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Droite</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+S</translation>
     </message>
 </context>
@@ -329,12 +343,10 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>Copy Picture</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Copier l’image</translation>
     </message>
     <message>
         <source>Save Picture…</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Enregistrer l’image…</translation>
     </message>
     <message>
@@ -348,12 +360,10 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>Pause</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Image suivante</translation>
     </message>
     <message>
@@ -415,10 +425,12 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>cannot record %1: %2</source>
-        <translation>impossible d’enregistrer %1 : %2</translation>
+        <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
+        <translation>impossible d’enregistrer les films dans %1 : %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
+        <extracomment>The file %1 could not be written; %2 says why. Not the same failure as &quot;cannot record&quot;.</extracomment>
         <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message>
@@ -454,7 +466,7 @@ Touches dans les fenêtres :
     <message>
         <source>factor</source>
         <extracomment>The scaling&apos;s parameter</extracomment>
-        <translation>facteur</translation>
+        <translation>rapport</translation>
     </message>
     <message>
         <source>matrix</source>
@@ -463,8 +475,8 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>det</source>
-        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
-        <translation>dét</translation>
+        <extracomment>The matrix&apos;s determinant: det, as textbooks print it, in every language</extracomment>
+        <translation>det</translation>
     </message>
     <message>
         <source>corner</source>
@@ -486,7 +498,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>no area left</source>
-        <translation>plus d’aire</translation>
+        <translation>aire nulle</translation>
     </message>
     <message>
         <source>%1 rad</source>
@@ -494,7 +506,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation>%1 degrés</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>frame %1 of %2</source>
@@ -585,7 +597,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>the picture could not be made a PNG</source>
-        <translation>l’image n’a pas pu devenir un PNG</translation>
+        <translation>l’image n’a pas pu être convertie en PNG</translation>
     </message>
     <message>
         <source>OK</source>
@@ -661,74 +673,6 @@ Touches dans les fenêtres :
     <message>
         <source>corner paths</source>
         <translation>trajectoires des sommets</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y) : la première colonne est l’image de (1, 0), la seconde celle de (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Applications toutes prêtes</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Paramètre</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>En ligne droite</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>En tournant</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Inverse</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>L’application</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, première colonne, en haut</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, deuxième colonne, en haut</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, première colonne, en bas</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, deuxième colonne, en bas</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Cette application n’a pas d’inverse : son déterminant est 0, elle aplatit le plan.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Les coefficients de l’inverse sortiraient de -1000 à 1000 ou demanderaient un dénominateur supérieur à 1000000 : elle ne peut pas être lue.</translation>
     </message>
 </context>
 <context>
@@ -858,7 +802,7 @@ Touches dans les fenêtres :
     <message>
         <source>The zero map: every point goes to the origin</source>
         <extracomment>The map with all four entries 0.</extracomment>
-        <translation>L’application nulle : chaque point va à l’origine</translation>
+        <translation>L’application nulle : chaque point est envoyé sur l’origine</translation>
     </message>
     <message>
         <source>A projection onto %1 along %2</source>
@@ -919,6 +863,74 @@ Touches dans les fenêtres :
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Valeurs propres %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y) : la première colonne est l’image de (1, 0), la seconde celle de (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Applications toutes prêtes</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>En ligne droite</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>En tournant</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>L’application</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, première colonne, en haut</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, deuxième colonne, en haut</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, première colonne, en bas</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, deuxième colonne, en bas</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Cette application n’a pas d’inverse : son déterminant est 0, elle aplatit le plan.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Les coefficients de l’inverse sortiraient de -1000 à 1000 ou demanderaient un dénominateur supérieur à 1000000 : elle ne peut pas être lue.</translation>
     </message>
 </context>
 </TS>

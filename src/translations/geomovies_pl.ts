@@ -23,7 +23,7 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>Wykonuje „Triangle” i zapisuje rysunek %1 do FILE.png, bez okna; z --at rysunek w tej klatce filmów.</translation>
+        <translation>Rysuje jak „Triangle” i zapisuje rysunek o wymiarach %1 do FILE.png, bez okna; z --at rysunek w podanej klatce filmów.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
@@ -50,7 +50,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Trójkąt w opisanym układzie współrzędnych, obracany, odbijany i skalowany klatka po klatce.
+        <translation>Trójkąt w opisanym układzie współrzędnych, klatka po klatce obracany, odbijany i poddawany jednokładności.
 Bez opcji otwiera panel sterowania i okno rysunku.
 
 Klawisze w oknach:
@@ -60,11 +60,11 @@ Klawisze w oknach:
   Prawo lub N             po wstrzymaniu: następna klatka
   M                       pokazuje lub ukrywa okno „Liczby”
   Y                       pokazuje lub ukrywa okno „Twoje przekształcenie”
-  1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Ślady wierzchołków
+  1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Tory wierzchołków
   Ctrl+C                  kopiuje rysunek
   Ctrl+S                  zapisuje rysunek jako PNG
   Menu lub Shift+F10      menu okna rysunku
-  W „Liczbach”: strzałki, Home, End   przesuwają kursor czytnika ekranu</translation>
+  W oknie „Liczby”: strzałki, Home, End   przesuwają kursor czytnika ekranu</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -96,23 +96,23 @@ Klawisze w oknach:
     </message>
     <message>
         <source>--size is for --triangle, --movies or --numbers</source>
-        <translation>--size jest dla --triangle, --movies lub --numbers</translation>
+        <translation>--size dotyczy --triangle, --movies lub --numbers</translation>
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>--size &apos;%1&apos; nie jest SxW z obiema od 1 do %2</translation>
+        <translation>--size &apos;%1&apos; nie ma postaci WxH z obiema wartościami od 1 do %2</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
-        <translation>--frame-time jest dla --movies</translation>
+        <translation>--frame-time dotyczy --movies</translation>
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
-        <translation>--frame-time &apos;%1&apos; nie jest jedną z %2, %3, ... %4</translation>
+        <translation>--frame-time &apos;%1&apos; nie jest żadną z wartości %2, %3, ... %4</translation>
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>--at &apos;%1&apos; nie jest %2</translation>
+        <translation>--at &apos;%1&apos; nie ma postaci %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -120,11 +120,11 @@ Klawisze w oknach:
     </message>
     <message>
         <source>--zoom is for the windows, not for an export</source>
-        <translation>--zoom jest dla okien, nie dla eksportu</translation>
+        <translation>--zoom dotyczy okien, nie eksportu</translation>
     </message>
     <message>
         <source>--zoom &apos;%1&apos; is not one of %2</source>
-        <translation>--zoom &apos;%1&apos; nie jest jednym z %2</translation>
+        <translation>--zoom &apos;%1&apos; nie jest żadną z wartości %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -144,15 +144,15 @@ Klawisze w oknach:
     </message>
     <message>
         <source>--at is for --triangle or the windows</source>
-        <translation>--at jest dla --triangle lub okien</translation>
+        <translation>--at dotyczy --triangle lub okien</translation>
     </message>
     <message>
         <source>--show is for --triangle, --movies or the windows</source>
-        <translation>--show jest dla --triangle, --movies lub okien</translation>
+        <translation>--show dotyczy --triangle, --movies lub okien</translation>
     </message>
     <message>
         <source>--speed is for the windows; --movies takes --frame-time</source>
-        <translation>--speed jest dla okien; --movies przyjmuje --frame-time</translation>
+        <translation>--speed dotyczy okien; --movies przyjmuje --frame-time</translation>
     </message>
     <message>
         <source>--speed &apos;%1&apos; is not a position from %2 to %3</source>
@@ -172,19 +172,19 @@ Klawisze w oknach:
     </message>
     <message>
         <source>--map &apos;%1&apos; is not a,b,c,d or a ready-made map: %2</source>
-        <translation>--map &apos;%1&apos; to ani a,b,c,d, ani gotowe przekształcenie: %2</translation>
+        <translation>--map &apos;%1&apos; nie jest ani postacią a,b,c,d, ani gotowym przekształceniem: %2</translation>
     </message>
     <message>
         <source>--path &apos;%1&apos; is not straight or turning</source>
-        <translation>--path &apos;%1&apos; to ani straight, ani turning</translation>
+        <translation>--path &apos;%1&apos; nie jest ani straight, ani turning</translation>
     </message>
     <message>
         <source>--path is for --map</source>
-        <translation>--path idzie z --map</translation>
+        <translation>--path działa tylko z --map</translation>
     </message>
     <message>
         <source>--at map:FRAME is for --map</source>
-        <translation>--at map:FRAME idzie z --map</translation>
+        <translation>--at map:FRAME działa tylko z --map</translation>
     </message>
     <message>
         <source>with --map, --at takes map:1 to %1</source>
@@ -192,11 +192,21 @@ Klawisze w oknach:
     </message>
     <message>
         <source>--describe is for --map</source>
-        <translation>--describe idzie z --map</translation>
+        <translation>--describe działa tylko z --map</translation>
     </message>
     <message>
         <source>--describe prints; it goes with no export</source>
-        <translation>--describe tylko wypisuje; nie idzie z żadnym eksportem</translation>
+        <translation>--describe tylko wypisuje; nie działa z żadnym eksportem</translation>
+    </message>
+    <message>
+        <source>%1:1 to %2</source>
+        <extracomment>A movie&apos;s frames as --at takes them: %1 the movie as the option names it (rotation, flip, scaling, map), which stays in English, and %2 its last frame: &quot;rotation:1 to 100&quot;</extracomment>
+        <translation>%1:1 do %2</translation>
+    </message>
+    <message>
+        <source>MOVIE:FRAME with %1, %2, %3 or %4</source>
+        <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
+        <translation>MOVIE:FRAME, gdzie: %1, %2, %3 lub %4</translation>
     </message>
 </context>
 <context>
@@ -211,7 +221,7 @@ Klawisze w oknach:
     </message>
     <message>
         <source>Scaling</source>
-        <translation>Skalowanie</translation>
+        <translation>Jednokładność</translation>
     </message>
     <message>
         <source>Triangle A (%1, %2), B (%3, %4), C (%5, %6).</source>
@@ -231,12 +241,12 @@ Klawisze w oknach:
     <message>
         <source>angle %1 degrees</source>
         <extracomment>The rotation&apos;s angle, in degrees.</extracomment>
-        <translation>kąt %1 stopni</translation>
+        <translation>kąt %1°</translation>
     </message>
     <message>
         <source>x stretch %1</source>
         <extracomment>The flip stretches x by this factor, from 1 through 0 to -1.</extracomment>
-        <translation>rozciągnięcie w x %1</translation>
+        <translation>rozciągnięcie w kierunku x %1</translation>
     </message>
     <message>
         <source>factor %1</source>
@@ -292,7 +302,7 @@ Klawisze w oknach:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <extracomment>The window where the class types its own map, and the movie that plays the map: the name the menu&apos;s &quot;Your Map…&quot; and --help give it</extracomment>
         <translation>Twoje przekształcenie</translation>
     </message>
     <message>
@@ -305,18 +315,22 @@ Klawisze w oknach:
     <name>Keys</name>
     <message>
         <source>Space</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Spacja</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Prawo</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+S</translation>
     </message>
 </context>
@@ -325,17 +339,15 @@ Klawisze w oknach:
     <message>
         <source>Picture menu</source>
         <extracomment>The drawing window&apos;s context menu, as a screen reader names it.</extracomment>
-        <translation>Menu obrazu</translation>
+        <translation>Menu rysunku</translation>
     </message>
     <message>
         <source>Copy Picture</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
-        <translation>Kopiuj obraz</translation>
+        <translation>Kopiuj rysunek</translation>
     </message>
     <message>
         <source>Save Picture…</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
-        <translation>Zapisz obraz…</translation>
+        <translation>Zapisz rysunek…</translation>
     </message>
     <message>
         <source>Save Movies as GIF…</source>
@@ -348,12 +360,10 @@ Klawisze w oknach:
     </message>
     <message>
         <source>Pause</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Następna klatka</translation>
     </message>
     <message>
@@ -415,10 +425,12 @@ Klawisze w oknach:
     </message>
     <message>
         <source>cannot record %1: %2</source>
-        <translation>nie można nagrać %1: %2</translation>
+        <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
+        <translation>nie można nagrać filmów do %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
+        <extracomment>The file %1 could not be written; %2 says why. Not the same failure as &quot;cannot record&quot;.</extracomment>
         <translation>nie można zapisać %1: %2</translation>
     </message>
     <message>
@@ -427,7 +439,7 @@ Klawisze w oknach:
     </message>
     <message>
         <source>the movies could not be recorded: the recorder did not start</source>
-        <translation>nie udało się nagrać filmów: rejestrator nie uruchomił się</translation>
+        <translation>nie udało się nagrać filmów: program nagrywający nie uruchomił się</translation>
     </message>
     <message>
         <source>the windows need a display (%1); to export without one, use --triangle FILE.png or --movies FILE.gif</source>
@@ -454,7 +466,7 @@ Klawisze w oknach:
     <message>
         <source>factor</source>
         <extracomment>The scaling&apos;s parameter</extracomment>
-        <translation>czynnik</translation>
+        <translation>skala</translation>
     </message>
     <message>
         <source>matrix</source>
@@ -463,8 +475,8 @@ Klawisze w oknach:
     </message>
     <message>
         <source>det</source>
-        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
-        <translation>wyzn</translation>
+        <extracomment>The matrix&apos;s determinant: det, as textbooks print it, in every language</extracomment>
+        <translation>det</translation>
     </message>
     <message>
         <source>corner</source>
@@ -494,7 +506,7 @@ Klawisze w oknach:
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation>%1 stopni</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>frame %1 of %2</source>
@@ -508,7 +520,7 @@ Klawisze w oknach:
     <message>
         <source>The base triangle, as the next &quot;Movies&quot; starts from it</source>
         <extracomment>&quot;Movies&quot; is the button&apos;s name, which stays in English</extracomment>
-        <translation>Trójkąt bazowy, od którego zacznie następne „Movies”</translation>
+        <translation>Trójkąt bazowy, od którego zaczną się następne „Movies”</translation>
     </message>
     <message>
         <source>t</source>
@@ -585,7 +597,7 @@ Klawisze w oknach:
     </message>
     <message>
         <source>the picture could not be made a PNG</source>
-        <translation>nie udało się zrobić z rysunku PNG</translation>
+        <translation>nie udało się zapisać rysunku jako PNG</translation>
     </message>
     <message>
         <source>OK</source>
@@ -661,74 +673,6 @@ Klawisze w oknach:
     <message>
         <source>corner paths</source>
         <translation>tory wierzchołków</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): pierwsza kolumna to obraz (1, 0), druga to obraz (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Gotowe przekształcenia</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Parametr</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>Po prostej</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>Z obrotem</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Odtwórz</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Odwrotne</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>Przekształcenie</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, pierwsza kolumna, u góry</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, druga kolumna, u góry</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, pierwsza kolumna, u dołu</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, druga kolumna, u dołu</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>To przekształcenie nie ma odwrotnego: jego wyznacznik jest równy 0, więc spłaszcza płaszczyznę.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Współczynniki przekształcenia odwrotnego wyszłyby poza zakres od -1000 do 1000 lub wymagałyby mianownika większego niż 1000000, więc nie można go odtworzyć.</translation>
     </message>
 </context>
 <context>
@@ -883,17 +827,17 @@ Klawisze w oknach:
     <message>
         <source>det = 1: areas kept, orientation kept</source>
         <extracomment>The determinant 1: areas stay the same, and the triangle keeps its orientation.</extracomment>
-        <translation>det = 1: pola bez zmian, orientacja bez zmian</translation>
+        <translation>det = 1: pola zachowane, orientacja zachowana</translation>
     </message>
     <message>
         <source>det = −1: areas kept, orientation reversed</source>
         <extracomment>The determinant −1: areas stay the same, and the triangle is turned over (ABC runs the other way round).</extracomment>
-        <translation>det = −1: pola bez zmian, orientacja odwrócona</translation>
+        <translation>det = −1: pola zachowane, orientacja odwrócona</translation>
     </message>
     <message>
         <source>det = %1: areas multiplied by %1, orientation kept</source>
         <extracomment>%1 is the determinant, a positive fraction or whole number other than 1.</extracomment>
-        <translation>det = %1: pola pomnożone przez %1, orientacja bez zmian</translation>
+        <translation>det = %1: pola pomnożone przez %1, orientacja zachowana</translation>
     </message>
     <message>
         <source>det = %1: areas multiplied by %2, orientation reversed</source>
@@ -919,6 +863,74 @@ Klawisze w oknach:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Wartości własne %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): pierwsza kolumna to obraz (1, 0), druga to obraz (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Gotowe przekształcenia</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Po prostej</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Z obrotem</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Odwrotne</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>Przekształcenie</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, pierwsza kolumna, u góry</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, druga kolumna, u góry</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, pierwsza kolumna, u dołu</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, druga kolumna, u dołu</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>To przekształcenie nie ma odwrotnego: jego wyznacznik jest równy 0, więc spłaszcza płaszczyznę.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Współczynniki przekształcenia odwrotnego wyszłyby poza zakres od -1000 do 1000 lub wymagałyby mianownika większego niż 1000000, więc nie można go odtworzyć.</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>Executa “Triangle” e grava a imagem de %1 em FILE.png, sem janela; com --at, a imagem nesse quadro dos filmes.</translation>
+        <translation>Desenha como “Triangle” e grava a imagem de %1 pixels em FILE.png, sem janela; com --at, a imagem no quadro indicado dos filmes.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
@@ -50,7 +50,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Um triângulo em um sistema de coordenadas rotulado, girado, refletido e escalado quadro a quadro.
+        <translation>Um triângulo em um sistema de coordenadas rotulado, girado, refletido e transformado por homotetia quadro a quadro.
 Sem opções, abre o painel de controle e a janela de desenho.
 
 Teclas nas janelas:
@@ -60,7 +60,7 @@ Teclas nas janelas:
   Direita ou N            em pausa, o quadro seguinte
   M                       mostra ou oculta a janela “Números”
   Y                       mostra ou oculta a janela “Sua transformação”
-  1, 2, 3, 4              mostram ou ocultam Vetores unitários, Quadrado unitário, Nomes dos vértices, Trajetos dos vértices
+  1, 2, 3, 4              mostram ou ocultam Vetores unitários, Quadrado unitário, Nomes dos vértices, Trajetórias dos vértices
   Ctrl+C                  copia a imagem
   Ctrl+S                  salva a imagem como PNG
   Menu ou Shift+F10       o menu da janela de desenho
@@ -100,7 +100,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>--size &apos;%1&apos; não é LxA com ambos de 1 a %2</translation>
+        <translation>--size &apos;%1&apos; não tem a forma WxH com os dois valores de 1 a %2</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
@@ -108,11 +108,11 @@ Teclas nas janelas:
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
-        <translation>--frame-time &apos;%1&apos; não é um de %2, %3, ... %4</translation>
+        <translation>--frame-time &apos;%1&apos; não é nenhum dos valores %2, %3, ... %4</translation>
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>--at &apos;%1&apos; não é %2</translation>
+        <translation>--at &apos;%1&apos; não tem a forma %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -124,7 +124,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>--zoom &apos;%1&apos; is not one of %2</source>
-        <translation>--zoom &apos;%1&apos; não é um de %2</translation>
+        <translation>--zoom &apos;%1&apos; não é nenhum dos valores %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -160,7 +160,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played instead of &quot;Movies&quot; by the exports, the windows and --describe.</source>
-        <translation>Sua transformação: (x, y) em (a x + b y, c x + d y), cada coeficiente um inteiro, um decimal ou uma fração de -1000 a 1000, ou uma transformação pronta (%1); reproduzida no lugar de &quot;Movies&quot; pelas exportações, pelas janelas e por --describe.</translation>
+        <translation>Sua transformação: (x, y) em (a x + b y, c x + d y), cada coeficiente um inteiro, um decimal ou uma fração de -1000 a 1000, ou uma transformação pronta (%1); reproduzida no lugar de “Movies” pelas exportações, pelas janelas e por --describe.</translation>
     </message>
     <message>
         <source>With --map: the path from the identity to the map, straight (the default) or turning.</source>
@@ -197,6 +197,16 @@ Teclas nas janelas:
     <message>
         <source>--describe prints; it goes with no export</source>
         <translation>--describe só escreve; não acompanha nenhuma exportação</translation>
+    </message>
+    <message>
+        <source>%1:1 to %2</source>
+        <extracomment>A movie&apos;s frames as --at takes them: %1 the movie as the option names it (rotation, flip, scaling, map), which stays in English, and %2 its last frame: &quot;rotation:1 to 100&quot;</extracomment>
+        <translation>%1:1 a %2</translation>
+    </message>
+    <message>
+        <source>MOVIE:FRAME with %1, %2, %3 or %4</source>
+        <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
+        <translation>MOVIE:FRAME com %1, %2, %3 ou %4</translation>
     </message>
 </context>
 <context>
@@ -236,7 +246,7 @@ Teclas nas janelas:
     <message>
         <source>x stretch %1</source>
         <extracomment>The flip stretches x by this factor, from 1 through 0 to -1.</extracomment>
-        <translation>estiramento em x %1</translation>
+        <translation>dilatação em x %1</translation>
     </message>
     <message>
         <source>factor %1</source>
@@ -261,7 +271,7 @@ Teclas nas janelas:
     <message>
         <source>Shown: %1.</source>
         <extracomment>The views shown over the picture, as a list.</extracomment>
-        <translation>Exibido: %1.</translation>
+        <translation>Vistas exibidas: %1.</translation>
     </message>
     <message>
         <source>area × %1, turned over</source>
@@ -292,7 +302,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <extracomment>The window where the class types its own map, and the movie that plays the map: the name the menu&apos;s &quot;Your Map…&quot; and --help give it</extracomment>
         <translation>Sua transformação</translation>
     </message>
     <message>
@@ -305,18 +315,22 @@ Teclas nas janelas:
     <name>Keys</name>
     <message>
         <source>Space</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Espaço</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Direita</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+S</translation>
     </message>
 </context>
@@ -329,12 +343,10 @@ Teclas nas janelas:
     </message>
     <message>
         <source>Copy Picture</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Copiar imagem</translation>
     </message>
     <message>
         <source>Save Picture…</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Salvar imagem…</translation>
     </message>
     <message>
@@ -348,12 +360,10 @@ Teclas nas janelas:
     </message>
     <message>
         <source>Pause</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Pausar</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Próximo quadro</translation>
     </message>
     <message>
@@ -415,11 +425,13 @@ Teclas nas janelas:
     </message>
     <message>
         <source>cannot record %1: %2</source>
-        <translation>não é possível gravar %1: %2</translation>
+        <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
+        <translation>não é possível gravar os filmes em %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>não é possível gravar %1: %2</translation>
+        <extracomment>The file %1 could not be written; %2 says why. Not the same failure as &quot;cannot record&quot;.</extracomment>
+        <translation>não é possível escrever %1: %2</translation>
     </message>
     <message>
         <source>the movies could not be recorded: %1</source>
@@ -449,12 +461,12 @@ Teclas nas janelas:
     <message>
         <source>x stretch</source>
         <extracomment>The flip&apos;s parameter: how far the x axis is stretched</extracomment>
-        <translation>estiramento x</translation>
+        <translation>dilatação x</translation>
     </message>
     <message>
         <source>factor</source>
         <extracomment>The scaling&apos;s parameter</extracomment>
-        <translation>fator</translation>
+        <translation>razão</translation>
     </message>
     <message>
         <source>matrix</source>
@@ -463,7 +475,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>det</source>
-        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
+        <extracomment>The matrix&apos;s determinant: det, as textbooks print it, in every language</extracomment>
         <translation>det</translation>
     </message>
     <message>
@@ -486,7 +498,7 @@ Teclas nas janelas:
     </message>
     <message>
         <source>no area left</source>
-        <translation>sem área</translation>
+        <translation>área nula</translation>
     </message>
     <message>
         <source>%1 rad</source>
@@ -664,74 +676,6 @@ Teclas nas janelas:
     </message>
 </context>
 <context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): a primeira coluna é a imagem de (1, 0); a segunda, a de (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Transformações prontas</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Parâmetro</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>Em linha reta</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>Girando</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproduzir</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Inversa</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>A transformação</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, primeira coluna, em cima</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, segunda coluna, em cima</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, primeira coluna, embaixo</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, segunda coluna, embaixo</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Esta transformação não tem inversa: seu determinante é 0, então ela achata o plano.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Os coeficientes da inversa ficariam fora de -1000 a 1000 ou precisariam de um denominador maior que 1000000, então ela não pode ser reproduzida.</translation>
-    </message>
-</context>
-<context>
     <name>YourMap</name>
     <message>
         <source>The entry %1 is empty: it takes a whole number, a decimal such as %2 or a fraction such as 3/4.</source>
@@ -765,11 +709,11 @@ Teclas nas janelas:
     </message>
     <message>
         <source>Reflection in the line y = x</source>
-        <translation>Reflexão na reta y = x</translation>
+        <translation>Reflexão em relação à reta y = x</translation>
     </message>
     <message>
         <source>Reflection in the x-axis</source>
-        <translation>Reflexão no eixo x</translation>
+        <translation>Reflexão em relação ao eixo x</translation>
     </message>
     <message>
         <source>Projection onto the x-axis</source>
@@ -818,12 +762,12 @@ Teclas nas janelas:
     <message>
         <source>A reflection in %1</source>
         <extracomment>A reflection in a line through the origin; %1 is the line, &quot;y = x&quot; or &quot;y = 0 (the x-axis)&quot;.</extracomment>
-        <translation>Uma reflexão na reta %1</translation>
+        <translation>Uma reflexão em relação à reta %1</translation>
     </message>
     <message>
         <source>A reflection in %1 along %2</source>
         <extracomment>A slanting reflection: in the line %1, points moving parallel to the line %2.</extracomment>
-        <translation>Uma reflexão oblíqua na reta %1, na direção da reta %2</translation>
+        <translation>Uma reflexão oblíqua em relação à reta %1, na direção da reta %2</translation>
     </message>
     <message>
         <source>A uniform scaling by %1</source>
@@ -919,6 +863,74 @@ Teclas nas janelas:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Autovalores %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): a primeira coluna é a imagem de (1, 0); a segunda, a de (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Transformações prontas</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parâmetro</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Em linha reta</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Girando</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>A transformação</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, primeira coluna, em cima</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, segunda coluna, em cima</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, primeira coluna, embaixo</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, segunda coluna, embaixo</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Esta transformação não tem inversa: seu determinante é 0, então ela achata o plano.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Os coeficientes da inversa ficariam fora de -1000 a 1000 ou precisariam de um denominador maior que 1000000, então ela não pode ser reproduzida.</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@
     <name>CommandLine</name>
     <message>
         <source>Draw &quot;Triangle&quot; and write the %1 picture to FILE.png, without a window; with --at, the picture at that frame of the movies.</source>
-        <translation>Виконує «Triangle» і записує малюнок %1 у FILE.png без вікна; з --at — малюнок на цьому кадрі фільмів.</translation>
+        <translation>Малює, як «Triangle», і записує малюнок розміром %1 у FILE.png без вікна; з --at — малюнок на вказаному кадрі фільмів.</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; and write them to FILE.gif as an animated GIF, without a window and without waiting for the timer.</source>
@@ -50,7 +50,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Трикутник у підписаній системі координат, що обертається, віддзеркалюється й масштабується кадр за кадром.
+        <translation>Трикутник у системі координат із підписаними осями, який кадр за кадром обертається, віддзеркалюється й зазнає гомотетії.
 Без параметрів відкриває панель керування і вікно малюнка.
 
 Клавіші у вікнах:
@@ -60,11 +60,11 @@ Keys in the windows:
   Праворуч або N          на паузі — наступний кадр
   M                       показує або ховає вікно «Числа»
   Y                       показує або ховає вікно «Твоє відображення»
-  1, 2, 3, 4              показують або ховають Одиничні вектори, Одиничний квадрат, Назви вершин, Сліди вершин
+  1, 2, 3, 4              показують або ховають Одиничні вектори, Одиничний квадрат, Назви вершин, Траєкторії вершин
   Ctrl+C                  копіює малюнок
   Ctrl+S                  зберігає малюнок як PNG
   Menu або Shift+F10      меню вікна малюнка
-  У «Числах»: стрілки, Home, End   рухають курсор екранного читача</translation>
+  У вікні «Числа»: стрілки, Home, End   рухають курсор екранного читача</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -100,7 +100,7 @@ Keys in the windows:
     </message>
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
-        <translation>--size &apos;%1&apos; — не ШxВ з обома від 1 до %2</translation>
+        <translation>--size &apos;%1&apos; не має вигляду WxH з обома значеннями від 1 до %2</translation>
     </message>
     <message>
         <source>--frame-time is for --movies</source>
@@ -108,11 +108,11 @@ Keys in the windows:
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
-        <translation>--frame-time &apos;%1&apos; — не одне з %2, %3, ... %4</translation>
+        <translation>--frame-time &apos;%1&apos; не є жодним зі значень %2, %3, ... %4</translation>
     </message>
     <message>
         <source>--at &apos;%1&apos; is not %2</source>
-        <translation>--at &apos;%1&apos; — не %2</translation>
+        <translation>--at &apos;%1&apos; не має вигляду %2</translation>
     </message>
     <message>
         <source>--show &apos;%1&apos; is not a comma-separated list of %2, each at most once</source>
@@ -124,7 +124,7 @@ Keys in the windows:
     </message>
     <message>
         <source>--zoom &apos;%1&apos; is not one of %2</source>
-        <translation>--zoom &apos;%1&apos; — не одне з %2</translation>
+        <translation>--zoom &apos;%1&apos; не є жодним зі значень %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -172,19 +172,19 @@ Keys in the windows:
     </message>
     <message>
         <source>--map &apos;%1&apos; is not a,b,c,d or a ready-made map: %2</source>
-        <translation>--map &apos;%1&apos; — це ні a,b,c,d, ні готове відображення: %2</translation>
+        <translation>--map &apos;%1&apos; — не a,b,c,d і не готове відображення: %2</translation>
     </message>
     <message>
         <source>--path &apos;%1&apos; is not straight or turning</source>
-        <translation>--path &apos;%1&apos; — це ні straight, ні turning</translation>
+        <translation>--path &apos;%1&apos; — не straight і не turning</translation>
     </message>
     <message>
         <source>--path is for --map</source>
-        <translation>--path іде з --map</translation>
+        <translation>--path діє лише з --map</translation>
     </message>
     <message>
         <source>--at map:FRAME is for --map</source>
-        <translation>--at map:FRAME іде з --map</translation>
+        <translation>--at map:FRAME діє лише з --map</translation>
     </message>
     <message>
         <source>with --map, --at takes map:1 to %1</source>
@@ -192,11 +192,21 @@ Keys in the windows:
     </message>
     <message>
         <source>--describe is for --map</source>
-        <translation>--describe іде з --map</translation>
+        <translation>--describe діє лише з --map</translation>
     </message>
     <message>
         <source>--describe prints; it goes with no export</source>
-        <translation>--describe лише виводить; воно не йде з жодним експортом</translation>
+        <translation>--describe лише виводить текст; його не можна поєднати з експортом</translation>
+    </message>
+    <message>
+        <source>%1:1 to %2</source>
+        <extracomment>A movie&apos;s frames as --at takes them: %1 the movie as the option names it (rotation, flip, scaling, map), which stays in English, and %2 its last frame: &quot;rotation:1 to 100&quot;</extracomment>
+        <translation>%1:1 до %2</translation>
+    </message>
+    <message>
+        <source>MOVIE:FRAME with %1, %2, %3 or %4</source>
+        <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
+        <translation>MOVIE:FRAME, де: %1, %2, %3 або %4</translation>
     </message>
 </context>
 <context>
@@ -211,7 +221,7 @@ Keys in the windows:
     </message>
     <message>
         <source>Scaling</source>
-        <translation>Масштабування</translation>
+        <translation>Гомотетія</translation>
     </message>
     <message>
         <source>Triangle A (%1, %2), B (%3, %4), C (%5, %6).</source>
@@ -231,7 +241,7 @@ Keys in the windows:
     <message>
         <source>angle %1 degrees</source>
         <extracomment>The rotation&apos;s angle, in degrees.</extracomment>
-        <translation>кут %1 градусів</translation>
+        <translation>кут %1°</translation>
     </message>
     <message>
         <source>x stretch %1</source>
@@ -292,7 +302,7 @@ Keys in the windows:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
+        <extracomment>The window where the class types its own map, and the movie that plays the map: the name the menu&apos;s &quot;Your Map…&quot; and --help give it</extracomment>
         <translation>Твоє відображення</translation>
     </message>
     <message>
@@ -305,18 +315,22 @@ Keys in the windows:
     <name>Keys</name>
     <message>
         <source>Space</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Пробіл</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Праворуч</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
+        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
         <translation>Ctrl+S</translation>
     </message>
 </context>
@@ -325,17 +339,15 @@ Keys in the windows:
     <message>
         <source>Picture menu</source>
         <extracomment>The drawing window&apos;s context menu, as a screen reader names it.</extracomment>
-        <translation>Меню зображення</translation>
+        <translation>Меню малюнка</translation>
     </message>
     <message>
         <source>Copy Picture</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
-        <translation>Копіювати зображення</translation>
+        <translation>Копіювати малюнок</translation>
     </message>
     <message>
         <source>Save Picture…</source>
-        <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
-        <translation>Зберегти зображення…</translation>
+        <translation>Зберегти малюнок…</translation>
     </message>
     <message>
         <source>Save Movies as GIF…</source>
@@ -348,12 +360,10 @@ Keys in the windows:
     </message>
     <message>
         <source>Pause</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
         <translation>Пауза</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
         <translation>Наступний кадр</translation>
     </message>
     <message>
@@ -415,11 +425,13 @@ Keys in the windows:
     </message>
     <message>
         <source>cannot record %1: %2</source>
-        <translation>не вдається записати %1: %2</translation>
+        <extracomment>The recorder, which records the movies into the GIF file %1, did not run; %2 says why. Not the same failure as &quot;cannot write&quot;: nothing was recorded.</extracomment>
+        <translation>не вдається записати фільми в %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>не вдається записати %1: %2</translation>
+        <extracomment>The file %1 could not be written; %2 says why. Not the same failure as &quot;cannot record&quot;.</extracomment>
+        <translation>не вдається записати файл %1: %2</translation>
     </message>
     <message>
         <source>the movies could not be recorded: %1</source>
@@ -427,7 +439,7 @@ Keys in the windows:
     </message>
     <message>
         <source>the movies could not be recorded: the recorder did not start</source>
-        <translation>не вдалося записати фільми: записувач не запустився</translation>
+        <translation>не вдалося записати фільми: програма запису не запустилася</translation>
     </message>
     <message>
         <source>the windows need a display (%1); to export without one, use --triangle FILE.png or --movies FILE.gif</source>
@@ -454,7 +466,7 @@ Keys in the windows:
     <message>
         <source>factor</source>
         <extracomment>The scaling&apos;s parameter</extracomment>
-        <translation>множник</translation>
+        <translation>коефіцієнт</translation>
     </message>
     <message>
         <source>matrix</source>
@@ -463,8 +475,8 @@ Keys in the windows:
     </message>
     <message>
         <source>det</source>
-        <extracomment>The matrix&apos;s determinant: keep it short</extracomment>
-        <translation>визн</translation>
+        <extracomment>The matrix&apos;s determinant: det, as textbooks print it, in every language</extracomment>
+        <translation>det</translation>
     </message>
     <message>
         <source>corner</source>
@@ -478,11 +490,11 @@ Keys in the windows:
     </message>
     <message>
         <source>orientation kept</source>
-        <translation>орієнтацію збережено</translation>
+        <translation>орієнтація зберігається</translation>
     </message>
     <message>
         <source>orientation reversed</source>
-        <translation>орієнтацію обернено</translation>
+        <translation>орієнтація протилежна</translation>
     </message>
     <message>
         <source>no area left</source>
@@ -494,7 +506,7 @@ Keys in the windows:
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation>%1 градусів</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>frame %1 of %2</source>
@@ -661,74 +673,6 @@ Keys in the windows:
     <message>
         <source>corner paths</source>
         <translation>траєкторії вершин</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): перший стовпець — образ (1, 0), другий — образ (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Готові відображення</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Параметр</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>Прямо</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>З поворотом</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Відтворити</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Обернене</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>Відображення</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, перший стовпець, угорі</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, другий стовпець, угорі</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, перший стовпець, унизу</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, другий стовпець, унизу</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Це відображення не має оберненого: його визначник дорівнює 0, тож воно сплющує площину.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Елементи оберненого вийшли б за межі від -1000 до 1000 або потребували б знаменника, більшого за 1000000, тож його не можна відтворити.</translation>
     </message>
 </context>
 <context>
@@ -919,6 +863,74 @@ Keys in the windows:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Власні значення %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): перший стовпець — образ (1, 0), другий — образ (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Готові відображення</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Прямо</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>З поворотом</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Обернене</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>Відображення</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, перший стовпець, угорі</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, другий стовпець, угорі</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, перший стовпець, унизу</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, другий стовпець, унизу</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Це відображення не має оберненого: його визначник дорівнює 0, тож воно сплющує площину.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Елементи оберненого вийшли б за межі від -1000 до 1000 або потребували б знаменника, більшого за 1000000, тож його не можна відтворити.</translation>
     </message>
 </context>
 </TS>

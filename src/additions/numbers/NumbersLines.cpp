@@ -34,7 +34,7 @@ constexpr std::array kLabels{//: The rotation's angle, in the "Numbers" window
                              QT_TRANSLATE_NOOP("Numbers", "t"),
                              //: The frame's 3 x 3 matrix, by rows
                              QT_TRANSLATE_NOOP("Numbers", "matrix"),
-                             //: The matrix's determinant: keep it short
+                             //: The matrix's determinant: det, as textbooks print it, in every language
                              QT_TRANSLATE_NOOP("Numbers", "det"),
                              //: The heading of the corners' lines: A, B and C follow
                              QT_TRANSLATE_NOOP("Numbers", "corner")};

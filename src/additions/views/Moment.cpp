@@ -1,7 +1,9 @@
 #include "Moment.h"
 
 #include <charconv>
+#include <vector>
 
+#include "i18n/Catalogue.h"
 #include "numbers/NumbersTable.h"
 
 namespace additions::views {
@@ -23,13 +25,17 @@ std::optional<TMoment> ParseMoment(std::string_view text) {
 }
 
 std::string MomentForm() {
-    std::string text = "MOVIE:FRAME with ";
-    for (TMovie movie : {TMovie::Rotation, TMovie::Flip, TMovie::Scaling, TMovie::Map}) {
-        if (movie != TMovie::Rotation) text += movie == TMovie::Map ? " or " : ", ";
-        text +=
-            std::string(numbers::MovieKey(movie)) + ":1 to " + std::to_string(kFramesOfMovie[static_cast<int>(movie)]);
-    }
-    return text;
+    std::vector<std::string> ranges;
+    for (TMovie movie : {TMovie::Rotation, TMovie::Flip, TMovie::Scaling, TMovie::Map})
+        //: A movie's frames as --at takes them: %1 the movie as the option names it (rotation,
+        //: flip, scaling, map), which stays in English, and %2 its last frame: "rotation:1 to 100"
+        ranges.push_back(i18n::Filled(
+            i18n::Tr("CommandLine", "%1:1 to %2"),
+            {std::string(numbers::MovieKey(movie)), std::to_string(kFramesOfMovie[static_cast<int>(movie)])}));
+    //: What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it;
+    //: %1 to %4 are the movies' frames, "rotation:1 to 100", "flip:1 to 41" and so on
+    return i18n::Filled(i18n::Tr("CommandLine", "MOVIE:FRAME with %1, %2, %3 or %4"),
+                        {ranges[0], ranges[1], ranges[2], ranges[3]});
 }
 
 }  // namespace additions::views

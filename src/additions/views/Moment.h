@@ -18,7 +18,8 @@ struct TMoment {
 
 // None for text that is not MOVIE:FRAME with a frame the movie has.
 std::optional<TMoment> ParseMoment(std::string_view text);
-// What ParseMoment takes, for a message: "MOVIE:FRAME, MOVIE rotation (1 to 100), ...".
+// What ParseMoment takes, for a message, in the language in use: "MOVIE:FRAME with
+// rotation:1 to 100, flip:1 to 41, ...".
 std::string MomentForm();
 
 }  // namespace additions::views

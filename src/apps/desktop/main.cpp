@@ -18,6 +18,7 @@
 #include "forms/FormBuilder.h"
 #include "forms/Zoom.h"
 #include "i18n/Languages.h"
+#include "i18n/qt/QtCatalogue.h"
 #include "moment/MomentLink.h"
 #include "yourmap/MapName.h"
 #include "forms/TrackBar.h"
@@ -52,6 +53,7 @@ int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) 
     forms::UseZoom(zoom.zoom);
     QGuiApplication::setDesktopFileName(QStringLiteral(GEOMOVIES_APP_ID));
     additions::cli::InitializeWindowsOrExit(argc, argv);
+    additions::i18n::UseQtCatalogue(additions::i18n::InUse());
     forms::Application.SetDesignOffset(zoom.offset);
     forms::Application.SetWindowIcon(&additions::icon::ProgramIcon);
     // Before the forms are made: a reader may ask for the controls as soon as they are.

@@ -168,6 +168,37 @@ TEST(CommandLine, HelpAndMessagesSpeakTheLanguage) {
     }
 }
 
+// What Qt itself writes on the command line, the help's headings and the parser's errors,
+// speaks the language too, in the words of Qt's own catalogue of it; English stays English.
+TEST(CommandLine, QtsOwnHeadingsAndErrorsSpeakTheLanguage) {
+    struct Case {
+        QStringList arguments;
+        const char* startsWith;
+        const char* holds;  // also, or none
+        bool toStandardError;
+    };
+    const Case cases[] = {
+        {{"--lang=de", "--help"}, "Aufruf: geomovies [Optionen]\n", "\n\nOptionen:\n  -h, --help ", false},
+        {{"--lang=de", "--help"}, "Aufruf:", "-v, --version          Zeigt Versionsinformation an.\n", false},
+        {{"--lang", "fr", "--nope"}, "geomovies: Option inconnue \"nope\".\n", nullptr, true},
+        {{"--lang", "pl", "--size"}, "geomovies: Brak warto\u015Bci po \"--size\".\n", nullptr, true},
+        {{"--help"}, "Usage: geomovies [options]\n", "\n\nOptions:\n", false},
+        {{"--help"}, "Usage:", "-v, --version          Displays version information.\n", false},
+        {{"--nope"}, "geomovies: Unknown option 'nope'.\n", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const testprogram::TRun run = RunGeomovies(c.arguments, testprogram::WithoutDisplay());
+        const QString& said = c.toStandardError ? run.err : run.out;
+        EXPECT_EQ(run.status, c.toStandardError ? 2 : 0);
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.startsWith))) << said.toStdString();
+        if (c.holds) EXPECT_TRUE(said.contains(QString::fromUtf8(c.holds))) << said.toStdString();
+    }
+    // --version stays one line in every language.
+    EXPECT_EQ(RunGeomovies({"--lang", "ar", "--version"}, testprogram::WithoutDisplay()).out,
+              "geomovies " GEOMOVIES_VERSION "\n");
+}
+
 TEST(CommandLine, WithoutADisplayTheWindowsSayHowToExportAndEndWithStatusOne) {
     const testprogram::TRun unset = RunGeomovies({});
     EXPECT_EQ(unset.status, 1);

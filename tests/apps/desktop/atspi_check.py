@@ -227,6 +227,7 @@ def main():
         program.wait()
 
 
-main()
-in_polish()
-sys.exit(1 if faults else 0)
+if __name__ == "__main__":
+    main()
+    in_polish()
+    sys.exit(1 if faults else 0)

@@ -13,6 +13,7 @@
 #include "program/Graph2d_2005.h"
 #include "forms/Zoom.h"
 #include "i18n/Languages.h"
+#include "i18n/qt/QtCatalogue.h"
 #include "i18n/qt/QtText.h"
 #include "moment/MomentLink.h"
 #include "yourmap/MapField.h"
@@ -107,6 +108,27 @@ std::string PresetWords() {
     return words;
 }
 
+// Qt writes the help's headings and the parser's errors in English before any application
+// exists; they come in the language from Qt's own catalogue, under the parser's name there.
+constexpr char kParser[] = "QCommandLineParser";
+
+QString HelpInLanguage(QString help, const i18n::TQtWords& qt) {
+    const QString usage = QStringLiteral("Usage: <executable_name> [options]\n");
+    if (help.startsWith(usage))
+        help.replace(0, usage.size(),
+                     qt.Of(kParser, "Usage: %1").arg(QStringLiteral("geomovies ") + qt.Of(kParser, "[options]")) +
+                         QLatin1Char('\n'));
+    help.replace(QStringLiteral("\n\nOptions:\n"),
+                 QStringLiteral("\n\n") + qt.Of(kParser, "Options:") + QLatin1Char('\n'));
+    return help.replace(QStringLiteral("<executable_name>"), QStringLiteral("geomovies"));
+}
+
+QString ParserErrorInLanguage(const QString& error, const i18n::TQtWords& qt) {
+    return qt.InLanguage(
+        kParser, error,
+        {"Unknown option '%1'.", "Unknown options: %1.", "Missing value after '%1'.", "Unexpected value after '%1'."});
+}
+
 // Every option the program takes, in the order its help lists them.
 struct TOptions {
     // The program's own help option: Qt's adds a --help-all for Qt's options, which the
@@ -177,11 +199,14 @@ struct TOptions {
                                 .arg(forms::kLargestZoom),
                             QStringLiteral("N")};
 
-    // Returns the version option, which the parser makes.
-    QCommandLineOption AddTo(QCommandLineParser& parser) const {
+    // Returns the version option, which Qt would name in English: the program makes its own,
+    // in the words of Qt's catalogue.
+    QCommandLineOption AddTo(QCommandLineParser& parser, const i18n::TQtWords& qt) const {
         parser.setApplicationDescription(Description());
         parser.addOption(help);
-        QCommandLineOption version = parser.addVersionOption();
+        const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                         qt.Of(kParser, "Displays version information.")};
+        parser.addOption(version);
         for (const TExportOption& e : ExportOptions())
             parser.addOption(
                 {QString::fromLatin1(e.name), e.description, QStringLiteral("FILE.") + QString::fromLatin1(e.suffix)});
@@ -351,15 +376,16 @@ QStringList ArgumentsOf(int argc, char** argv) {
 
 TCommand ParseCommandLine(const QStringList& arguments) {
     const TOptions options;
+    const i18n::TQtWords qt(i18n::InUse());
     QCommandLineParser parser;
-    const QCommandLineOption version = options.AddTo(parser);
-    if (!parser.parse(arguments)) return Usage(parser.errorText());
+    const QCommandLineOption version = options.AddTo(parser, qt);
+    if (!parser.parse(arguments)) return Usage(ParserErrorInLanguage(parser.errorText(), qt));
     TCommand command;
     if (parser.isSet(options.help)) {
         command.action = TAction::ShowHelp;
         // The parser knows the program's name only from an application object, which
         // does not exist yet.
-        command.helpText = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("geomovies"));
+        command.helpText = HelpInLanguage(parser.helpText(), qt);
         return command;
     }
     if (parser.isSet(version)) {

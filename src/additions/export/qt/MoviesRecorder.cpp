@@ -64,6 +64,8 @@ void TMoviesRecorder::Finished(bool started) {
     // The recorder's own line, without its name: whoever shows it names the program.
     QString reason = QString::fromLocal8Bit(process_.readAllStandardError()).trimmed();
     reason.remove(QRegularExpression(QStringLiteral("^geomovies: ")));
+    //: The recorder, which records the movies into the GIF file %1, did not run; %2 says why.
+    //: Not the same failure as "cannot write": nothing was recorded.
     if (reason.isEmpty()) reason = i18n::QTr("Messages", "cannot record %1: %2").arg(path_, process_.errorString());
     OnFailed(reason);
 }

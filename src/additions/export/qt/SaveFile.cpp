@@ -13,6 +13,7 @@ namespace additions::exporting {
 namespace {
 
 QString CannotWrite(const QString& path, const QString& reason) {
+    //: The file %1 could not be written; %2 says why. Not the same failure as "cannot record".
     return i18n::QTr("Messages", "cannot write %1: %2").arg(path, reason);
 }
 

@@ -36,6 +36,8 @@ QString Lines(const std::vector<std::string>& lines) {
 TYourMapWindow::TYourMapWindow(TDraw2D& drawing, TControl_Panel& panel)
     : QWidget(&drawing), show_(ToggleKey(drawing, i18n::QTr("Menu", "Your Map\u2026"))) {
     setWindowFlags(Qt::Window);
+    //: The window where the class types its own map, and the movie that plays the map: the
+    //: name the menu's "Your Map…" and --help give it
     setWindowTitle(i18n::QTr("Description", "Your Map"));
     i18n::InDirection(this);
     show_->setCheckable(true);

@@ -88,15 +88,20 @@ export class PictureMenu {
       return item;
     };
     const guarded = (action) => () => action(canvas).catch((error) => report(frameRefusal(error) ?? `${error.message ?? error}`));
+    // The keys' names first, each under its own note: a note stands on the text that follows it.
     //: A key's name, as the menu shows it beside its entry
-    this.pauseEntry = entry(translate("Menu", "Pause"), translate("Keys", "Space"), () => pressKey('Space'));
+    const spaceKey = translate("Keys", "Space");
     //: A key's name, as the menu shows it beside its entry: the right arrow
-    this.nextEntry = entry(translate("Menu", "Next Frame"), translate("Keys", "Right"), () => pressKey('Right'));
+    const rightKey = translate("Keys", "Right");
     //: The keys' names, as the menu shows them beside its entry
-    entry(translate("Menu", "Copy Picture"), translate("Keys", "Ctrl+C"), guarded(copyPicture));
+    const copyKeys = translate("Keys", "Ctrl+C");
+    //: The keys' names, as the menu shows them beside its entry
+    const saveKeys = translate("Keys", "Ctrl+S");
+    this.pauseEntry = entry(translate("Menu", "Pause"), spaceKey, () => pressKey('Space'));
+    this.nextEntry = entry(translate("Menu", "Next Frame"), rightKey, () => pressKey('Right'));
+    entry(translate("Menu", "Copy Picture"), copyKeys, guarded(copyPicture));
     entry(translate("Menu", "Copy Link to This Moment"), "", () => pressKey('CopyLink'));
-    //: The keys' names, as the menu shows them beside its entry
-    entry(translate("Menu", "Save Picture…"), translate("Keys", "Ctrl+S"), guarded(savePicture));
+    entry(translate("Menu", "Save Picture…"), saveKeys, guarded(savePicture));
     const saveMovies = async () => {
       const gif = await this.recorder.record(sliderPosition(), this.shownViews, yourMap());
       if (gif) download(gif, 'geomovies.gif');
