@@ -192,7 +192,9 @@ TEST(CommandLine, QtsOwnHeadingsAndErrorsSpeakTheLanguage) {
         const QString& said = c.toStandardError ? run.err : run.out;
         EXPECT_EQ(run.status, c.toStandardError ? 2 : 0);
         EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.startsWith))) << said.toStdString();
-        if (c.holds) EXPECT_TRUE(said.contains(QString::fromUtf8(c.holds))) << said.toStdString();
+        if (c.holds) {
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.holds))) << said.toStdString();
+        }
     }
     // --version stays one line in every language.
     EXPECT_EQ(RunGeomovies({"--lang", "ar", "--version"}, testprogram::WithoutDisplay()).out,
