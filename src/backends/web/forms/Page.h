@@ -65,6 +65,9 @@ void SetPlaceholder(int handle, const std::string& text);
 void SetVisible(int handle, bool visible);
 void SetBounds(int handle, int left, int top, int width, int height);
 void SetFont(int handle, int pixelHeight);
+// The most a Text holds, in characters of its fixed pitch and in lines: it keeps that much
+// room from the start, so that its window stands where its widest lines fit.
+void SetTextRoom(int handle, int columns, int lines);
 void SetSlider(int handle, int min, int max, int position, int pageSize);
 void SetSliderPosition(int handle, int position);
 void Remove(int handle);

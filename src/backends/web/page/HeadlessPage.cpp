@@ -45,6 +45,7 @@ void SetPlaceholder(int, const std::string&) {}
 void SetVisible(int, bool) {}
 void SetBounds(int, int, int, int, int) {}
 void SetFont(int, int) {}
+void SetTextRoom(int, int, int) {}
 void SetSlider(int, int, int, int, int) {}
 void SetSliderPosition(int, int) {}
 void Remove(int) {}

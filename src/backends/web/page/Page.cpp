@@ -22,6 +22,8 @@ EM_JS(void, geo_set_visible, (int handle, int visible), { Module.page.setVisible
 EM_JS(void, geo_set_bounds, (int handle, int left, int top, int width, int height),
       { Module.page.setBounds(handle, left, top, width, height); });
 EM_JS(void, geo_set_font, (int handle, int height), { Module.page.setFont(handle, height); });
+EM_JS(void, geo_set_text_room, (int handle, int columns, int lines),
+      { Module.page.setTextRoom(handle, columns, lines); });
 EM_JS(void, geo_set_slider, (int handle, int min, int max, int position, int pageSize),
       { Module.page.setSlider(handle, min, max, position, pageSize); });
 EM_JS(void, geo_set_slider_position, (int handle, int position), { Module.page.setSliderPosition(handle, position); });
@@ -77,6 +79,7 @@ void SetBounds(int handle, int left, int top, int width, int height) {
     geo_set_bounds(handle, left, top, width, height);
 }
 void SetFont(int handle, int pixelHeight) { geo_set_font(handle, pixelHeight); }
+void SetTextRoom(int handle, int columns, int lines) { geo_set_text_room(handle, columns, lines); }
 void SetSlider(int handle, int min, int max, int position, int pageSize) {
     geo_set_slider(handle, min, max, position, pageSize);
 }

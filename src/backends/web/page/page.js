@@ -3,11 +3,15 @@
 // box, key and timer tick until the program's own loop takes them (events.js). The
 // program calls these through its Module.page.
 
+import { layOutNumbers, withNumbersIsolated } from './directions.js';
 import { Kind, makeElement, notice, setChoices } from './elements.js';
 import { EventKind, EventQueue, Key, Timers, programKey } from './events.js';
-import { filled, inDirection, translate } from './language.js';
+import { filled, inDirection, language, translate } from './language.js';
 import { PictureMenu, frameRefusal } from './menu.js';
 import { place, placeBesideTheOthers, raise } from './placement.js';
+
+// Text the page shows in a language that runs right to left keeps its numbers left to right.
+const readingOrder = (text) => (language().rtl ? withNumbersIsolated(text) : text);
 
 export class Page {
   constructor(desktop) {
@@ -137,6 +141,9 @@ export class Page {
       if (element.value !== text) element.value = text;
     } else if (element.matches('select')) {
       setChoices(element, text);
+    } else if (element.matches('pre.text') && text.includes('\t')) {
+      if (element.shownText !== text) layOutNumbers(text, element);
+      element.shownText = text;
     } else if (element.textContent !== text) {
       // Only a change: a screen reader speaks a live line's text again when it is put anew.
       element.textContent = text;
@@ -167,6 +174,9 @@ export class Page {
   }
   setBounds(handle, left, top, width, height) { place(this.elements.get(handle), left, top, width, height); }
   setFont(handle, height) { this.elements.get(handle).style.fontSize = `${height}px`; }
+  setTextRoom(handle, columns, lines) {
+    Object.assign(this.elements.get(handle).style, { minWidth: `${columns}ch`, minHeight: `${lines}lh` });
+  }
   setSlider(handle, min, max, position, pageSize) {
     const element = this.elements.get(handle);
     Object.assign(element, { min, max });
@@ -191,7 +201,7 @@ export class Page {
       element.after(element.description);
       element.setAttribute('aria-describedby', element.description.id);
     }
-    element.description.textContent = text;
+    element.description.textContent = readingOrder(text);
     this.observer?.described();
   }
   // Into the page's live region, which is there from the start: a reader speaks only the
@@ -199,7 +209,7 @@ export class Page {
   // spoken twice.
   announce(text) {
     const line = inDirection(document.createElement('span'));
-    line.textContent = text;
+    line.textContent = readingOrder(text);
     document.getElementById('spoken')?.replaceChildren(line);
   }
   remove(handle) {
@@ -235,7 +245,7 @@ export class Page {
   // ---- the program's state ------------------------------------------------------------
 
   showError(message) {
-    const box = inDirection(notice('error', message, translate("Page", "OK"), () => box.remove()));
+    const box = inDirection(notice('error', readingOrder(message), translate("Page", "OK"), () => box.remove()));
     box.setAttribute('role', 'alert');
     document.body.append(box);
   }
@@ -248,7 +258,7 @@ export class Page {
       notices.setAttribute('role', 'status');
       document.body.append(notices);
     }
-    const box = notice('notice', text, translate("Page", "OK"), () => box.remove());
+    const box = notice('notice', readingOrder(text), translate("Page", "OK"), () => box.remove());
     notices.append(box);
   }
   // The address of this page at a moment, onto the clipboard; said why where it cannot be.
