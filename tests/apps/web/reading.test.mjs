@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { desktopNumbers, need } from './desktop.mjs';
-import { inEveryEngine, pause, test, untilCaption } from './everywhere.mjs';
+import { inEveryEngine, outsideThePage, pause, test, untilCaption } from './everywhere.mjs';
 
 const languages = JSON.parse(readFileSync(join(need('GEOMOVIES_SITE'), 'languages', 'languages.json'), 'utf8'));
 
@@ -43,17 +43,6 @@ const shownNumbers = (page, css) => page.evaluate((selector) => {
 }, css);
 
 const arabic = (number) => number.replace('.', '٫');
-
-// Every element that reaches past the page's right edge, or left of its left edge, and how
-// far the page scrolls sideways.
-const outsideThePage = (page) => page.evaluate(() => {
-  const width = document.documentElement.clientWidth;
-  const outside = [...document.body.querySelectorAll('*')].filter((e) => {
-    const box = e.getBoundingClientRect();
-    return box.width > 0 && (box.right > width + 0.5 || box.left < -0.5);
-  }).map((e) => `${e.tagName.toLowerCase()}.${e.className} ${Math.round(e.getBoundingClientRect().right)}`);
-  return { outside, scroll: document.documentElement.scrollWidth - width };
-});
 
 inEveryEngine('the page in its language', (fixture) => {
   test('in Arabic the rows of the matrix and the corners read left to right, a minus before its number, in "Numbers" and in the description', async () => {

@@ -53,6 +53,7 @@ EM_JS(void, geo_show_error, (const char* message), { Module.page.showError(UTF8T
 EM_JS(void, geo_program_ended, (), { Module.page.programEnded(); });
 EM_JS(void, geo_show_notice, (const char* text), { Module.page.showNotice(UTF8ToString(text)); });
 EM_JS(void, geo_copy_link, (const char* fragment), { Module.page.copyLink(UTF8ToString(fragment)); });
+EM_JS(void, geo_start_again_at, (const char* fragment), { Module.page.startAgainAt(UTF8ToString(fragment)); });
 EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMovieState(!!playing, !!paused); });
 EM_JS(void, geo_set_shown_views, (int bits), { Module.page.setShownViews(bits); });
 EM_JS(void, geo_set_your_map, (const char* map, const char* path),
@@ -109,6 +110,7 @@ void ShowError(const std::string& message) { geo_show_error(message.c_str()); }
 void ProgramEnded() { geo_program_ended(); }
 void ShowNotice(const std::string& text) { geo_show_notice(text.c_str()); }
 void CopyLink(const std::string& fragment) { geo_copy_link(fragment.c_str()); }
+void StartAgainAt(const std::string& fragment) { geo_start_again_at(fragment.c_str()); }
 void Exit(int status) {
     // Unwinds the whole program, nested waits included.
     emscripten_force_exit(status);

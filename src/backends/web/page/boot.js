@@ -34,7 +34,12 @@ async function start() {
   choices.className = 'choices';
   document.getElementById('bar').append(choices);
   keepFitted(desktop, choices, asked.zoom ?? 1);
-  languageChoice(choices, languages);
+  // A new language keeps the moment, and the page's zoom; the language goes with the link
+  // only where this browser cannot keep it.
+  languageChoice(choices, languages, (code, kept) => {
+    const zoom = choices.querySelector('label.zoom select')?.value ?? '1';
+    page.startAgainIn({ ...(zoom !== '1' && { zoom }), ...(!kept && { lang: code }) });
+  });
   const testing = new URLSearchParams(location.search).has('test');
   let createGeoMovies, testMode;
   try {

@@ -73,9 +73,19 @@ export function inDirection(element) {
   return element;
 }
 
+// Keeps the language chosen for the next visits; false where this browser keeps nothing.
+function keep(code) {
+  try {
+    localStorage.setItem(kChosenKey, code);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 // The "Language" choice: each language under its own name. A choice is kept in this
-// browser and starts the program anew in it.
-export function languageChoice(bar, languages) {
+// browser, and startAgain(code, kept) starts the page again in it.
+export function languageChoice(bar, languages, startAgain) {
   const label = inDirection(document.createElement('label'));
   label.className = 'language';
   //: The label before the list of languages, each under its own name; the blank parts it from the list
@@ -86,14 +96,7 @@ export function languageChoice(bar, languages) {
     option.lang = l.tag;
     choice.append(option);
   }
-  choice.addEventListener('change', () => {
-    try {
-      localStorage.setItem(kChosenKey, choice.value);
-    } catch {
-      return;   // nowhere to keep it
-    }
-    location.reload();
-  });
+  choice.addEventListener('change', () => startAgain(choice.value, keep(choice.value)));
   label.append(choice);
   bar.append(label);
 }

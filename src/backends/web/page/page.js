@@ -10,6 +10,10 @@ import { filled, inDirection, language, translate } from './language.js';
 import { PictureMenu, frameRefusal } from './menu.js';
 import { place, placeBesideTheOthers, raise } from './placement.js';
 
+// How long a change of language waits for the program to name the moment it shows; one that
+// has not by then starts anew.
+const kMomentAnswerMs = 3000;
+
 // Text the page shows in a language that runs right to left keeps its numbers left to right.
 const readingOrder = (text) => (language().rtl ? withNumbersIsolated(text) : text);
 
@@ -271,6 +275,23 @@ export class Page {
     this.observer?.linkCopied(link);
     navigator.clipboard.writeText(link).catch((error) => this.showError(frameRefusal(error)
       ?? filled(translate("Page", "The link could not be copied: %1"), error.message ?? String(error))));
+  }
+  // A new language: the page starts again in it at the moment shown, with these fields of
+  // the page's own (its zoom, the language where this browser cannot keep it), as its link
+  // would bring it back. The program names the moment (startAgainAt); where it has ended, or
+  // does not answer, the page starts anew.
+  startAgainIn(pageFields) {
+    this.pageFields = pageFields;
+    const canvas = this.desktop.querySelector('canvas');
+    if (canvas) this.pressPictureKey(canvas, 'KeepMoment');
+    setTimeout(() => this.startAgainAt(""), canvas ? kMomentAnswerMs : 0);
+  }
+  startAgainAt(fragment) {
+    if (!this.pageFields) return;
+    const fields = [fragment, ...Object.entries(this.pageFields).map(([name, value]) => `${name}=${encodeURIComponent(value)}`)];
+    this.pageFields = null;
+    history.replaceState(history.state, "", `${location.pathname}${location.search}#${fields.filter(Boolean).join('&')}`);
+    location.reload();
   }
   programEnded() {
     this.timers.stopAll();
