@@ -1,7 +1,7 @@
-// The page as a class reads it in its language: in Arabic the numbers of "Numbers" and of the
-// picture's description read left to right, as the eye meets them on the screen (their
-// glyphs' boxes, not the order of the text), and in every language "Numbers" and the bar
-// stand within a 1280 × 900 page.
+// The page as a class reads it in its language: in Arabic the numbers of "Numbers", of the
+// picture's description and of "Your Map" read left to right, as the eye meets them on the
+// screen (their glyphs' boxes, not the order of the text), and in every language "Numbers"
+// and the bar stand within a 1280 × 900 page.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -73,6 +73,33 @@ inEveryEngine('the page in its language', (fixture) => {
         assert.ok(at >= 0, `(${pair.join('، ')}) left to right in ${corners.join(' ')}`);
       }
       assert.deepEqual(described.flat().filter((n) => !n.minusFirst).map((n) => n.text), [], 'a minus after its number in the description');
+      assert.deepEqual(await page.errors(), []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('in Arabic "Your Map" keeps its pairs of coordinates left to right, and each minus before its number', async () => {
+    // A reflection: det = −1, eigenvalues −1 and 1; the line above the entries says where
+    // (1, 0) and (0, 1) go.
+    const page = await fixture.open('?test#lang=ar&map=1,0,0,-1');
+    try {
+      await page.waitFor(() => /det/.test(document.querySelector('section.window:not([hidden]) output')?.textContent ?? ''));
+      await pause(200);
+      const pairs = await page.evaluate(() => [...document.querySelectorAll('section.window:not([hidden]) .paragraph')].flatMap((p) => {
+        const text = p.firstChild;
+        const left = (i) => {
+          const range = document.createRange();
+          range.setStart(text, i);
+          range.setEnd(text, i + 1);
+          return range.getBoundingClientRect().left;
+        };
+        return [...(text?.data ?? '').matchAll(/\((\d), (\d)\)/g)].map((m) => ({ pair: m[0], leftToRight: left(m.index + 1) < left(m.index + 4) }));
+      }));
+      assert.deepEqual(pairs, [{ pair: '(1, 0)', leftToRight: true }, { pair: '(0, 1)', leftToRight: true }]);
+      const shown = (await shownNumbers(page, 'section.window:not([hidden]) output')).flat();
+      assert.deepEqual(shown.filter((n) => n.text.startsWith('−')).map((n) => n.text), ['−1', '−1'], JSON.stringify(shown));
+      assert.deepEqual(shown.filter((n) => !n.minusFirst).map((n) => n.text), [], 'a minus after its number');
       assert.deepEqual(await page.errors(), []);
     } finally {
       await page.close();

@@ -2,12 +2,12 @@
 // the page, the tests' record under ?test, and the service worker that keeps the site.
 
 import { Page } from './page.js';
-import { filled, language, languageChoice, languageList, translate, useLanguage } from './language.js';
+import { filled, inDirection, language, languageChoice, languageList, readingOrder, translate, useLanguage } from './language.js';
 import { readLink } from './link.js';
 import { keepFitted, kLargestZoom } from './zoom.js';
 
 function say(status, sentence) {
-  status.textContent = sentence;
+  inDirection(status).textContent = readingOrder(sentence);
   status.setAttribute('role', 'alert');
 }
 

@@ -5,11 +5,19 @@
 // in elements, <bdi dir="ltr"> around its numbers.
 
 // A number as the program writes one: a sign (the hyphen or the real minus), the digits with
-// a decimal sign (a point, a comma or the Arabic one) or a list's commas, and an exponent.
-const kNumber = String.raw`[-−+]?\d+(?:[.,٫]\d+)*(?:e[-+]?\d+)?`;
+// a decimal sign (a point, a comma or the Arabic one) or a list's commas, a fraction's line,
+// and an exponent.
+const kNumber = String.raw`[-−+]?\d+(?:[.,٫]\d+)*(?:/\d+)?(?:e[-+]?\d+)?`;
+// Mathematics in brackets, written in Latin letters, digits and signs: "(x, y) ↦ (a·x + b·y,
+// c·x + d·y)", "(1, 0)".
+const kBracketed = String.raw`\([A-Za-z0-9 .,·↦=+\-−±°θ/()]*\)`;
 // A pair of coordinates in its brackets, parted by a comma (the Arabic one too) or a semicolon.
 const kPair = String.raw`\(\s*${kNumber}\s*[,،;؛]\s*${kNumber}\s*\)`;
-const numbers = () => new RegExp(`${kPair}|${kNumber}`, 'gu');
+// A symbol given its value: "det = −1", "k = 2".
+const kValue = String.raw`[A-Za-zθ]+ = ${kNumber}`;
+// A file's name, as the page names its own: Latin letters, digits and its extension.
+const kFileName = String.raw`[A-Za-z0-9_-]+(?:\.[A-Za-z0-9]+)+`;
+const numbers = () => new RegExp([kBracketed, kPair, kValue, kFileName, kNumber].join('|'), 'gu');
 // A letter of a script written right to left (Hebrew, Arabic, Syriac, Thaana and their
 // forms), not its digits or decimal sign.
 const kRightToLeftLetter = /(?=\p{L})[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc]/u;
@@ -18,7 +26,7 @@ const kColumnGap = /( {2,})/;
 
 const kIsolateLeftToRight = '\u2066', kPopIsolate = '\u2069';
 
-// The text with each of its numbers isolated left to right.
+// The text with each of its numbers, pairs of coordinates and file names isolated left to right.
 export const withNumbersIsolated = (text) => text.replace(numbers(), (number) => `${kIsolateLeftToRight}${number}${kPopIsolate}`);
 
 function made(tag, className, text) {

@@ -4,6 +4,8 @@
 // the browser's languages that the program speaks, else English. A text is marked for the
 // catalogues by translate(context, source), both written in double quotes, as lupdate reads it.
 
+import { withNumbersIsolated } from './directions.js';
+
 const kChosenKey = 'geomovies.language';
 
 let catalogue = {};
@@ -82,6 +84,10 @@ function keep(code) {
     return false;
   }
 }
+
+// Text the page shows, its numbers and file names left to right in a language that runs
+// right to left.
+export const readingOrder = (text) => (inUse.rtl ? withNumbersIsolated(text) : text);
 
 // The "Language" choice: each language under its own name. A choice is kept in this
 // browser, and startAgain(code, kept) starts the page again in it.

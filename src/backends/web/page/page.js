@@ -3,19 +3,16 @@
 // box, key and timer tick until the program's own loop takes them (events.js). The
 // program calls these through its Module.page.
 
-import { layOutNumbers, withNumbersIsolated } from './directions.js';
+import { layOutNumbers } from './directions.js';
 import { Kind, makeElement, notice, setChoices } from './elements.js';
 import { EventKind, EventQueue, Key, Timers, programKey } from './events.js';
-import { filled, inDirection, language, translate } from './language.js';
+import { filled, inDirection, readingOrder, translate } from './language.js';
 import { PictureMenu, frameRefusal } from './menu.js';
 import { place, placeBesideTheOthers, raise } from './placement.js';
 
 // How long a change of language waits for the program to name the moment it shows; one that
 // has not by then starts anew.
 const kMomentAnswerMs = 3000;
-
-// Text the page shows in a language that runs right to left keeps its numbers left to right.
-const readingOrder = (text) => (language().rtl ? withNumbersIsolated(text) : text);
 
 export class Page {
   constructor(desktop) {
@@ -70,6 +67,7 @@ export class Page {
   }
   make(kind, parent, left, top, width, height, text) {
     const element = makeElement(kind, text, width, height);
+    if (element.matches('.paragraph')) element.textContent = readingOrder(text);
     const handle = this.handleOf(element);
     element.dataset.handle = handle;
     this.listenTo(kind, element, handle);
@@ -148,9 +146,12 @@ export class Page {
     } else if (element.matches('pre.text') && text.includes('\t')) {
       if (element.shownText !== text) layOutNumbers(text, element);
       element.shownText = text;
-    } else if (element.textContent !== text) {
+    } else {
+      // The text of a window the page lays out, such as "Your Map", keeps its mathematics
+      // left to right; the designed windows' texts stay as they are.
+      const shown = element.matches('.paragraph') ? readingOrder(text) : text;
       // Only a change: a screen reader speaks a live line's text again when it is put anew.
-      element.textContent = text;
+      if (element.textContent !== shown) element.textContent = shown;
     }
   }
   textOf(handle) { return this.elements.get(handle).value ?? ""; }
@@ -163,7 +164,7 @@ export class Page {
     const element = this.elements.get(handle);
     (element.radio ?? element).disabled = !enabled;
   }
-  setPlaceholder(handle, text) { this.elements.get(handle).placeholder = text; }
+  setPlaceholder(handle, text) { this.elements.get(handle).placeholder = readingOrder(text); }
   setVisible(handle, visible) {
     const element = this.elements.get(handle);
     element.hidden = !visible;
