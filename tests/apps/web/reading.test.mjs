@@ -27,8 +27,10 @@ const shownNumbers = (page, css) => page.evaluate((selector) => {
     for (const match of node.data.matchAll(/[-−]?\d+(?:[.,٫]\d+)*(?:e[-+]?\d+)?/g)) {
       const box = boxOf(node, match.index, match.index + match[0].length);
       const signed = /^[-−]/.test(match[0]);
-      const minusFirst = !signed || boxOf(node, match.index, match.index + 1).right <=
-                                    boxOf(node, match.index + 1, match.index + 2).left + 0.5;
+      // By where each begins: WebKit gives a minus after a mark of direction the box of the
+      // digit after it too.
+      const minusFirst = !signed || boxOf(node, match.index, match.index + 1).left <
+                                    boxOf(node, match.index + 1, match.index + 2).left;
       found.push({ text: match[0], left: box.left, middle: (box.top + box.bottom) / 2, minusFirst });
     }
   }
