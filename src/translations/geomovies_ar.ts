@@ -486,7 +486,7 @@ Keys in the windows:
     <message>
         <source>column  row</source>
         <extracomment>The heading of the corners&apos; pixel place, over a column of 6 and one of 4 characters</extracomment>
-        <translation>العمود الصف</translation>
+        <translation>العمود  الصف</translation>
     </message>
     <message>
         <source>orientation kept</source>

@@ -46,6 +46,8 @@ int Width(const std::string& text) {
     return width;
 }
 
+}  // namespace
+
 // The movies' names stand in the same column, on the first line.
 int LabelWidth() {
     int widest = kShortestLabel - 1;
@@ -54,6 +56,8 @@ int LabelWidth() {
         widest = std::max(widest, Width(Tr("Description", MovieName(movie))));
     return widest + 1;
 }
+
+namespace {
 
 // The text, then blanks up to width.
 std::string Field(std::string text, int width) {

@@ -17,6 +17,8 @@ namespace additions::numbers {
 
 // The longest line in the language in use and the most lines there are: the window's room.
 int WidestLine();
+// How many characters the labels' column takes before the numbers, in the language in use.
+int LabelWidth();
 constexpr int kMostLines = 11;
 
 std::vector<std::string> FrameLines(const TMovieFrame& frame, const std::array<TPixelPoint, 3>& pixels);

@@ -6,7 +6,8 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { click, need, openMenu, test, untilStarted, useBrowser } from './browser.mjs';
+import { click, desktopTriangle, need, openMenu, pixelsDifferingFrom, test, untilStarted, untilWaits, useBrowser } from './browser.mjs';
+import { outsideThePage } from './program-state.mjs';
 
 const browser = useBrowser();
 const kPageScripts = fileURLToPath(new URL('../../../src/backends/web/page/', import.meta.url));
@@ -35,6 +36,24 @@ const violations = async (page) => {
 
 const menuLabels = (page) => page.evaluate(() => [...document.querySelectorAll('.menu [role^=menuitem] .label')].map((e) => e.textContent));
 const description = (page) => page.evaluate(() => document.getElementById(document.querySelector('canvas').getAttribute('aria-describedby'))?.textContent ?? '');
+
+const languages = () => JSON.parse(readFileSync(join(need('GEOMOVIES_SITE'), 'languages', 'languages.json'), 'utf8'));
+const untilPaused = (page) => page.waitForFunction(() => document.querySelectorAll('.caption')[1]?.textContent === 'Movies (paused)');
+
+// The moment the page shows, as "Copy Link to This Moment" in its language gives it: its fragment.
+async function shownMoment(page, code) {
+  const copied = await page.evaluate(() => window.geomoviesTest.links.length);
+  await openMenu(page);
+  await page.getByRole('menuitem', { name: catalogue(code).Menu['Copy Link to This Moment'] }).click();
+  await page.waitForFunction((n) => window.geomoviesTest.links.length > n, copied);
+  return new URL(await page.evaluate(() => window.geomoviesTest.links.at(-1))).hash;
+}
+
+// Chooses a language under "Language", and waits for the page to start again in it.
+async function choose(page, code) {
+  await Promise.all([page.waitForEvent('load'), page.locator('label.language select').selectOption(code)]);
+  await page.waitForFunction((tag) => document.documentElement.lang === tag && window.geomoviesTest, code);
+}
 
 // A page whose browser speaks these languages, started, with "Triangle" drawn.
 async function openIn(locale) {
@@ -112,6 +131,53 @@ describe('languages', () => {
     assert.match(await description(again), /Trójkąt A \(6; 2\)/);
     await context.close();
   });
+
+  test('"Language" keeps the moment: the paused frame, its views, the speed, "Numbers" and the zoom come back in the new language', async () => {
+    const page = await browser.open('?test#at=flip:21&show=square,names&speed=2&numbers=1');
+    await untilPaused(page);
+    await page.getByLabel('Zoom').selectOption('2');
+    await choose(page, 'de');
+    await untilPaused(page);
+    assert.equal(await pixelsDifferingFrom(page, desktopTriangle('flip:21', 'square,names')), 0, 'the picture of flip 21 with its views');
+    const de = catalogue('de');
+    const heading = await page.evaluate(() => document.querySelector('section.window:not([hidden]) pre.text')?.textContent.split('\n')[0]);
+    assert.match(heading, new RegExp(`^${de.Description.Flip} +.*\\b21\\b.*\\b41\\b`));
+    assert.equal(await page.locator('input.slider').inputValue(), '2');
+    assert.equal(await page.locator('label.zoom select').inputValue(), '2');
+    assert.equal(await shownMoment(page, 'de'), '#at=flip:21&show=square,names&speed=2&numbers=1');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('"Language" during a run opens paused at the frame shown then, with the desktop\'s picture of it', async () => {
+    const page = await browser.open('?test');
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await click(page, 'Movies');
+    await untilWaits(page, 30);
+    await choose(page, 'uk');
+    await untilPaused(page);
+    const moment = await shownMoment(page, 'uk');
+    const [, at] = moment.match(/^#at=((?:rotation|flip|scaling):\d+)&speed=\d+$/) ?? [];
+    assert.ok(at, moment);
+    assert.equal(await pixelsDifferingFrom(page, desktopTriangle(at)), 0, `the picture of ${at}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('on an emulated phone, upright and on its side, "Numbers" and the bar stand within the page in every language', async () => {
+    for (const { code } of languages()) {
+      for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+        const page = await browser.open(`?test#lang=${code}&at=rotation:37&numbers=1&speed=1`,
+                                        { viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        await untilPaused(page);
+        await page.locator('pre.text').waitFor();
+        assert.deepEqual(await outsideThePage(page), { outside: [], scroll: 0 }, `${code} ${viewport.width} × ${viewport.height}`);
+        assert.deepEqual(page.errors, [], code);
+        await page.close();
+      }
+    }
+  }, { ms: 300000 });
 
   test('a browser in a language the program does not speak gets English, and one in Portugal Brazil\'s catalogue', async () => {
     for (const [locale, lang] of [['ja-JP', 'en'], ['pt-PT', 'pt-BR'], ['de-AT', 'de']]) {

@@ -3,6 +3,18 @@
 export const untilStarted = (page) => page.waitFor(() => window.geomoviesTest &&
   document.querySelectorAll('section.window:not([hidden])').length === 2 && !!document.querySelector('canvas'));
 
+// Every element that reaches past the page's right edge, or left of its left edge, and how
+// far the page scrolls sideways. What only a screen reader reads is clipped to a point, and
+// is not seen however long its text.
+export const outsideThePage = (page) => page.evaluate(() => {
+  const width = document.documentElement.clientWidth;
+  const outside = [...document.body.querySelectorAll('*')].filter((e) => !e.closest('.hidden')).filter((e) => {
+    const box = e.getBoundingClientRect();
+    return box.width > 0 && (box.right > width + 0.5 || box.left < -0.5);
+  }).map((e) => `${e.tagName.toLowerCase()}.${e.className} ${Math.round(e.getBoundingClientRect().right)}`);
+  return { outside, scroll: document.documentElement.scrollWidth - width };
+});
+
 export const waitsSoFar = (page) => page.evaluate(() => window.geomoviesTest.waits.length);
 
 // Until the page has seen that many waits, or the program has ended.

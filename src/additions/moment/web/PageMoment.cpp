@@ -29,8 +29,9 @@ TPageMoment::TPageMoment(TDraw2D& drawingWindow, TControl_Panel& controlPanel, v
                          numbers::TPageNumbers& numbers, yourmap::TPageYourMap& yourMap)
     : panel_(controlPanel), views_(views), numbers_(numbers), yourMap_(yourMap), opening_(controlPanel) {
     forms::TakeKeysFirst(drawingWindow, [this](TKey key) {
-        if (key != TKey::CopyLink) return false;
-        forms::page::CopyLink(Fragment());
+        if (key == TKey::CopyLink) forms::page::CopyLink(Fragment());
+        else if (key == TKey::KeepMoment) forms::page::StartAgainAt(Fragment());
+        else return false;
         return true;
     });
 }

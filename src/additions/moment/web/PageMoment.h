@@ -5,7 +5,8 @@
 // a moment of the class's map (--at map:30) plays the map in "Your Map". A field that cannot
 // be read is left out and named in a notice. "Copy Link to This Moment" in the picture's
 // menu comes here as a key, and the moment shown goes back to the page as a fragment, with
-// the class's map while its window shows or while it plays.
+// the class's map while its window shows or while it plays; so does a change of the page's
+// language, which starts the page again at that moment.
 #include <string>
 
 #include "moment/MomentOpening.h"

@@ -1,5 +1,6 @@
 #include "PageNumbers.h"
 
+#include <optional>
 #include <string>
 
 #include "program/ControlPanel.h"
@@ -9,6 +10,7 @@
 #include "forms/Button.h"
 #include "numbers/NumbersLines.h"
 #include "i18n/Catalogue.h"
+#include "i18n/Languages.h"
 
 namespace additions::numbers {
 
@@ -18,9 +20,30 @@ using forms::page::TKind;
 
 namespace {
 
+// Where the label's column of a line ends, in bytes: after labelWidth characters, where
+// that column ends in a blank. None for a line without it, such as a sentence.
+std::optional<std::size_t> LabelEnd(const std::string& line, int labelWidth) {
+    int characters = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == labelWidth) return line[i - 1] == ' ' ? std::optional(i) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The lines as the page shows them, each ending at its last character: the blanks that pad a
+// last column would only widen the window. In a language that runs right to left a tab parts
+// each line's label from its numbers: the page lays the label out in the reading direction
+// and keeps the numbers left to right.
 std::string Joined(const std::vector<std::string>& lines) {
+    const bool rightToLeft = i18n::InUse().rightToLeft;
     std::string text;
-    for (const std::string& line : lines) text += line + '\n';
+    for (std::string line : lines) {
+        const std::optional<std::size_t> labelEnd = rightToLeft ? LabelEnd(line, LabelWidth()) : std::nullopt;
+        if (labelEnd) line.insert(*labelEnd, 1, '\t');
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + '\n';
+    }
     return text;
 }
 
@@ -32,6 +55,7 @@ TPageNumbers::TPageNumbers(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
       window_(forms::page::Make(TKind::Window, 0, 0, 0, 0, 0, "")),
       text_(forms::page::Make(TKind::Text, window_, 0, 0, 0, 0, "")) {
     forms::page::SetText(window_, i18n::Tr("Numbers", "Numbers"));
+    forms::page::SetTextRoom(text_, WidestLine(), kMostLines);
     forms::Application.Listen(window_, [this](TEventKind kind, int value) {
         if (kind == TEventKind::Close) SetShown(false);
         else if (kind == TEventKind::Key && static_cast<TKey>(value) == TKey::M) SetShown(!shown_);

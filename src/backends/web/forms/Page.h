@@ -39,7 +39,9 @@ enum class TKind {
 enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key, Input };
 // The keys the page passes on to a window: those the program gives a meaning. View1 to
 // View4 are the keys 1 to 4. An entry or a choice keeps every key for itself.
-enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4, CopyLink, Y };
+// KeepMoment: the page's language changes, and the page asks for the moment shown, to start
+// again at it (StartAgainAt).
+enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4, CopyLink, Y, KeepMoment };
 
 struct TEvent {
     TEventKind kind = TEventKind::None;
@@ -65,6 +67,9 @@ void SetPlaceholder(int handle, const std::string& text);
 void SetVisible(int handle, bool visible);
 void SetBounds(int handle, int left, int top, int width, int height);
 void SetFont(int handle, int pixelHeight);
+// The most a Text holds, in characters of its fixed pitch and in lines: it keeps that much
+// room from the start, so that its window stands where its widest lines fit.
+void SetTextRoom(int handle, int columns, int lines);
 void SetSlider(int handle, int min, int max, int position, int pageSize);
 void SetSliderPosition(int handle, int position);
 void Remove(int handle);
@@ -97,6 +102,8 @@ void ShowError(const std::string& message);
 void ShowNotice(const std::string& text);
 // The page's own address with this fragment, onto the clipboard.
 void CopyLink(const std::string& fragment);
+// Starts the page again, in the language just chosen, at the moment this fragment names.
+void StartAgainAt(const std::string& fragment);
 // Whether a movie plays and whether it is paused: what the picture's menu offers.
 void SetMovieState(bool playing, bool paused);
 // Which views are shown, a bit for each in their table's order: what the picture's menu

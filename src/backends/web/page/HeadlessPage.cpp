@@ -45,6 +45,7 @@ void SetPlaceholder(int, const std::string&) {}
 void SetVisible(int, bool) {}
 void SetBounds(int, int, int, int, int) {}
 void SetFont(int, int) {}
+void SetTextRoom(int, int, int) {}
 void SetSlider(int, int, int, int, int) {}
 void SetSliderPosition(int, int) {}
 void Remove(int) {}
@@ -85,6 +86,7 @@ void WaitForEvent() {
 void ShowError(const std::string& message) { std::fprintf(stderr, "geomovies: %s\n", message.c_str()); }
 void ShowNotice(const std::string&) {}
 void CopyLink(const std::string&) {}
+void StartAgainAt(const std::string&) {}
 void SetMovieState(bool, bool) {}
 void SetShownViews(int) {}
 void SetYourMap(const std::string&, const std::string&) {}

@@ -22,6 +22,8 @@ EM_JS(void, geo_set_visible, (int handle, int visible), { Module.page.setVisible
 EM_JS(void, geo_set_bounds, (int handle, int left, int top, int width, int height),
       { Module.page.setBounds(handle, left, top, width, height); });
 EM_JS(void, geo_set_font, (int handle, int height), { Module.page.setFont(handle, height); });
+EM_JS(void, geo_set_text_room, (int handle, int columns, int lines),
+      { Module.page.setTextRoom(handle, columns, lines); });
 EM_JS(void, geo_set_slider, (int handle, int min, int max, int position, int pageSize),
       { Module.page.setSlider(handle, min, max, position, pageSize); });
 EM_JS(void, geo_set_slider_position, (int handle, int position), { Module.page.setSliderPosition(handle, position); });
@@ -51,6 +53,7 @@ EM_JS(void, geo_show_error, (const char* message), { Module.page.showError(UTF8T
 EM_JS(void, geo_program_ended, (), { Module.page.programEnded(); });
 EM_JS(void, geo_show_notice, (const char* text), { Module.page.showNotice(UTF8ToString(text)); });
 EM_JS(void, geo_copy_link, (const char* fragment), { Module.page.copyLink(UTF8ToString(fragment)); });
+EM_JS(void, geo_start_again_at, (const char* fragment), { Module.page.startAgainAt(UTF8ToString(fragment)); });
 EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMovieState(!!playing, !!paused); });
 EM_JS(void, geo_set_shown_views, (int bits), { Module.page.setShownViews(bits); });
 EM_JS(void, geo_set_your_map, (const char* map, const char* path),
@@ -77,6 +80,7 @@ void SetBounds(int handle, int left, int top, int width, int height) {
     geo_set_bounds(handle, left, top, width, height);
 }
 void SetFont(int handle, int pixelHeight) { geo_set_font(handle, pixelHeight); }
+void SetTextRoom(int handle, int columns, int lines) { geo_set_text_room(handle, columns, lines); }
 void SetSlider(int handle, int min, int max, int position, int pageSize) {
     geo_set_slider(handle, min, max, position, pageSize);
 }
@@ -106,6 +110,7 @@ void ShowError(const std::string& message) { geo_show_error(message.c_str()); }
 void ProgramEnded() { geo_program_ended(); }
 void ShowNotice(const std::string& text) { geo_show_notice(text.c_str()); }
 void CopyLink(const std::string& fragment) { geo_copy_link(fragment.c_str()); }
+void StartAgainAt(const std::string& fragment) { geo_start_again_at(fragment.c_str()); }
 void Exit(int status) {
     // Unwinds the whole program, nested waits included.
     emscripten_force_exit(status);

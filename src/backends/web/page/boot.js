@@ -2,12 +2,12 @@
 // the page, the tests' record under ?test, and the service worker that keeps the site.
 
 import { Page } from './page.js';
-import { filled, language, languageChoice, languageList, translate, useLanguage } from './language.js';
+import { filled, inDirection, language, languageChoice, languageList, readingOrder, translate, useLanguage } from './language.js';
 import { readLink } from './link.js';
 import { keepFitted, kLargestZoom } from './zoom.js';
 
 function say(status, sentence) {
-  status.textContent = sentence;
+  inDirection(status).textContent = readingOrder(sentence);
   status.setAttribute('role', 'alert');
 }
 
@@ -34,7 +34,12 @@ async function start() {
   choices.className = 'choices';
   document.getElementById('bar').append(choices);
   keepFitted(desktop, choices, asked.zoom ?? 1);
-  languageChoice(choices, languages);
+  // A new language keeps the moment, and the page's zoom; the language goes with the link
+  // only where this browser cannot keep it.
+  languageChoice(choices, languages, (code, kept) => {
+    const zoom = choices.querySelector('label.zoom select')?.value ?? '1';
+    page.startAgainIn({ ...(zoom !== '1' && { zoom }), ...(!kept && { lang: code }) });
+  });
   const testing = new URLSearchParams(location.search).has('test');
   let createGeoMovies, testMode;
   try {

@@ -4,6 +4,8 @@
 // the browser's languages that the program speaks, else English. A text is marked for the
 // catalogues by translate(context, source), both written in double quotes, as lupdate reads it.
 
+import { withNumbersIsolated } from './directions.js';
+
 const kChosenKey = 'geomovies.language';
 
 let catalogue = {};
@@ -73,9 +75,23 @@ export function inDirection(element) {
   return element;
 }
 
+// Keeps the language chosen for the next visits; false where this browser keeps nothing.
+function keep(code) {
+  try {
+    localStorage.setItem(kChosenKey, code);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// Text the page shows, its numbers and file names left to right in a language that runs
+// right to left.
+export const readingOrder = (text) => (inUse.rtl ? withNumbersIsolated(text) : text);
+
 // The "Language" choice: each language under its own name. A choice is kept in this
-// browser and starts the program anew in it.
-export function languageChoice(bar, languages) {
+// browser, and startAgain(code, kept) starts the page again in it.
+export function languageChoice(bar, languages, startAgain) {
   const label = inDirection(document.createElement('label'));
   label.className = 'language';
   //: The label before the list of languages, each under its own name; the blank parts it from the list
@@ -86,14 +102,7 @@ export function languageChoice(bar, languages) {
     option.lang = l.tag;
     choice.append(option);
   }
-  choice.addEventListener('change', () => {
-    try {
-      localStorage.setItem(kChosenKey, choice.value);
-    } catch {
-      return;   // nowhere to keep it
-    }
-    location.reload();
-  });
+  choice.addEventListener('change', () => startAgain(choice.value, keep(choice.value)));
   label.append(choice);
   bar.append(label);
 }

@@ -3,11 +3,16 @@
 // box, key and timer tick until the program's own loop takes them (events.js). The
 // program calls these through its Module.page.
 
+import { layOutNumbers } from './directions.js';
 import { Kind, makeElement, notice, setChoices } from './elements.js';
 import { EventKind, EventQueue, Key, Timers, programKey } from './events.js';
-import { filled, inDirection, translate } from './language.js';
+import { filled, inDirection, readingOrder, translate } from './language.js';
 import { PictureMenu, frameRefusal } from './menu.js';
 import { place, placeBesideTheOthers, raise } from './placement.js';
+
+// How long a change of language waits for the program to name the moment it shows; one that
+// has not by then starts anew.
+const kMomentAnswerMs = 3000;
 
 export class Page {
   constructor(desktop) {
@@ -62,6 +67,7 @@ export class Page {
   }
   make(kind, parent, left, top, width, height, text) {
     const element = makeElement(kind, text, width, height);
+    if (element.matches('.paragraph')) element.textContent = readingOrder(text);
     const handle = this.handleOf(element);
     element.dataset.handle = handle;
     this.listenTo(kind, element, handle);
@@ -137,9 +143,15 @@ export class Page {
       if (element.value !== text) element.value = text;
     } else if (element.matches('select')) {
       setChoices(element, text);
-    } else if (element.textContent !== text) {
+    } else if (element.matches('pre.text') && text.includes('\t')) {
+      if (element.shownText !== text) layOutNumbers(text, element);
+      element.shownText = text;
+    } else {
+      // The text of a window the page lays out, such as "Your Map", keeps its mathematics
+      // left to right; the designed windows' texts stay as they are.
+      const shown = element.matches('.paragraph') ? readingOrder(text) : text;
       // Only a change: a screen reader speaks a live line's text again when it is put anew.
-      element.textContent = text;
+      if (element.textContent !== shown) element.textContent = shown;
     }
   }
   textOf(handle) { return this.elements.get(handle).value ?? ""; }
@@ -152,7 +164,7 @@ export class Page {
     const element = this.elements.get(handle);
     (element.radio ?? element).disabled = !enabled;
   }
-  setPlaceholder(handle, text) { this.elements.get(handle).placeholder = text; }
+  setPlaceholder(handle, text) { this.elements.get(handle).placeholder = readingOrder(text); }
   setVisible(handle, visible) {
     const element = this.elements.get(handle);
     element.hidden = !visible;
@@ -167,6 +179,9 @@ export class Page {
   }
   setBounds(handle, left, top, width, height) { place(this.elements.get(handle), left, top, width, height); }
   setFont(handle, height) { this.elements.get(handle).style.fontSize = `${height}px`; }
+  setTextRoom(handle, columns, lines) {
+    Object.assign(this.elements.get(handle).style, { minWidth: `${columns}ch`, minHeight: `${lines}lh` });
+  }
   setSlider(handle, min, max, position, pageSize) {
     const element = this.elements.get(handle);
     Object.assign(element, { min, max });
@@ -191,7 +206,7 @@ export class Page {
       element.after(element.description);
       element.setAttribute('aria-describedby', element.description.id);
     }
-    element.description.textContent = text;
+    element.description.textContent = readingOrder(text);
     this.observer?.described();
   }
   // Into the page's live region, which is there from the start: a reader speaks only the
@@ -199,7 +214,7 @@ export class Page {
   // spoken twice.
   announce(text) {
     const line = inDirection(document.createElement('span'));
-    line.textContent = text;
+    line.textContent = readingOrder(text);
     document.getElementById('spoken')?.replaceChildren(line);
   }
   remove(handle) {
@@ -235,7 +250,7 @@ export class Page {
   // ---- the program's state ------------------------------------------------------------
 
   showError(message) {
-    const box = inDirection(notice('error', message, translate("Page", "OK"), () => box.remove()));
+    const box = inDirection(notice('error', readingOrder(message), translate("Page", "OK"), () => box.remove()));
     box.setAttribute('role', 'alert');
     document.body.append(box);
   }
@@ -248,7 +263,7 @@ export class Page {
       notices.setAttribute('role', 'status');
       document.body.append(notices);
     }
-    const box = notice('notice', text, translate("Page", "OK"), () => box.remove());
+    const box = notice('notice', readingOrder(text), translate("Page", "OK"), () => box.remove());
     notices.append(box);
   }
   // The address of this page at a moment, onto the clipboard; said why where it cannot be.
@@ -261,6 +276,23 @@ export class Page {
     this.observer?.linkCopied(link);
     navigator.clipboard.writeText(link).catch((error) => this.showError(frameRefusal(error)
       ?? filled(translate("Page", "The link could not be copied: %1"), error.message ?? String(error))));
+  }
+  // A new language: the page starts again in it at the moment shown, with these fields of
+  // the page's own (its zoom, the language where this browser cannot keep it), as its link
+  // would bring it back. The program names the moment (startAgainAt); where it has ended, or
+  // does not answer, the page starts anew.
+  startAgainIn(pageFields) {
+    this.pageFields = pageFields;
+    const canvas = this.desktop.querySelector('canvas');
+    if (canvas) this.pressPictureKey(canvas, 'KeepMoment');
+    setTimeout(() => this.startAgainAt(""), canvas ? kMomentAnswerMs : 0);
+  }
+  startAgainAt(fragment) {
+    if (!this.pageFields) return;
+    const fields = [fragment, ...Object.entries(this.pageFields).map(([name, value]) => `${name}=${encodeURIComponent(value)}`)];
+    this.pageFields = null;
+    history.replaceState(history.state, "", `${location.pathname}${location.search}#${fields.filter(Boolean).join('&')}`);
+    location.reload();
   }
   programEnded() {
     this.timers.stopAll();
