@@ -14,6 +14,7 @@
 #include "cli/qt/CommandLine.h"
 #include "cli/qt/DisplayCheck.h"
 #include "export/qt/Export.h"
+#include "worksheet/qt/WorksheetExport.h"
 #include "forms/Application.h"
 #include "forms/FormBuilder.h"
 #include "forms/Zoom.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     case additions::cli::TAction::ExportTriangle:
     case additions::cli::TAction::ExportMovies:
     case additions::cli::TAction::ExportNumbers: return additions::exporting::RunExport(command, argc, argv);
+    case additions::cli::TAction::ExportWorksheet: return additions::worksheet::RunWorksheetExport(command, argc, argv);
     case additions::cli::TAction::DescribeMap: return DescribeMap(command);
     case additions::cli::TAction::RunWindows: break;
     }

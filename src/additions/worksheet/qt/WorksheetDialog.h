@@ -1,0 +1,43 @@
+#pragma once
+// "Print Worksheet…": the moments, the views, the answers and true scale, chosen in a small
+// dialog that leaves the message loop to the program, so that a movie plays on behind it.
+// A list that cannot be read is said in the dialog, where it was typed.
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "views/Views.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace additions::worksheet {
+
+struct TSheetChoice {
+    QString moments;  // as --moments takes it
+    views::TViewSet views;
+    bool answers = false;
+    bool trueScale = false;
+};
+
+class TWorksheetDialog : public QDialog {
+public:
+    enum class TWay { Save, Print };
+
+    TWorksheetDialog(QWidget& parent, const TSheetChoice& proposed);
+    // Told the choice and the way, once the list reads.
+    std::function<void(const TSheetChoice&, TWay)> OnChosen;
+
+private:
+    void Choose(TWay way);
+
+    QLineEdit* moments_;
+    std::array<QCheckBox*, views::kViewNames.size()> views_{};
+    QCheckBox* answers_;
+    QCheckBox* trueScale_;
+    QLabel* problem_;
+};
+
+}  // namespace additions::worksheet

@@ -1,0 +1,127 @@
+#include "WorksheetExport.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+
+#include "program/ControlPanel.h"
+#include "program/Graph2d_2005.h"
+#include "export/HeadlessRun.h"
+#include "export/qt/SaveFile.h"
+#include "forms/Application.h"
+#include "forms/BitmapImage.h"
+#include "forms/Offscreen.h"
+#include "i18n/Languages.h"
+#include <forms/Image.h>
+
+namespace additions::worksheet {
+
+namespace {
+
+constexpr double kPrintDpi = 300;    // what a picture's pixels cover at least, once enlarged
+constexpr double kBesideWidth = 80;  // millimetres: a picture two moments a page show
+constexpr int kTrueScalePicture = 600;
+
+struct TTaken {
+    TMovieFrame frame;
+    std::array<THomPoint, 3> base;
+    TSheetPicture picture;
+};
+
+// The picture enlarged by the whole factor that gives it at least the print's resolution
+// at its size on paper, each pixel a block: the lines stay as sharp as on the screen.
+TSheetPicture Enlarged(const QImage& image, QSizeF mm) {
+    const double dpi = image.width() / (mm.width() / 25.4);
+    const int factor = std::max(1, static_cast<int>(std::ceil(kPrintDpi / dpi)));
+    return {image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation), mm};
+}
+
+// Its size on paper: beside the text, or one unit of the axes to a centimetre.
+QSizeF PaperSize(const QImage& image, bool trueScale) {
+    if (!trueScale) return {kBesideWidth, kBesideWidth * image.height() / image.width()};
+    return {10.0 * image.width() / Draw2D->ScaleX, 10.0 * image.height() / Draw2D->ScaleY};
+}
+
+// Plays a run and takes each moment of it that the list asks for, at its wait.
+void TakeMoments(exporting::THeadlessRun& run, const std::vector<views::TMoment>& moments, bool trueScale,
+                 std::vector<std::optional<TTaken>>& taken) {
+    run.Triangle();
+    run.Movies([&] {
+        const std::optional<TMovieFrame>& frame = run.LastFrame();
+        if (!frame) return;
+        for (std::size_t i = 0; i < moments.size(); ++i) {
+            if (taken[i] || !moments[i].Is(*frame)) continue;
+            const QImage image = forms::AsImage(run.Picture()).copy();
+            taken[i] = TTaken{*frame,
+                              {Draw2D->VertexA, Draw2D->VertexB, Draw2D->VertexC},
+                              Enlarged(image, PaperSize(image, trueScale))};
+        }
+    });
+}
+
+bool AnyOf(const std::vector<views::TMoment>& moments, bool ofTheMap) {
+    for (const views::TMoment& m : moments)
+        if ((m.movie == TMovie::Map) == ofTheMap) return true;
+    return false;
+}
+
+int Fail(const QString& problem) {
+    std::fprintf(stderr, "geomovies: %s\n", problem.toLocal8Bit().constData());
+    return 1;
+}
+
+}  // namespace
+
+QSize TrueScaleWindow() {
+    const forms::Bounds outer = TDraw2D::Design().bounds;
+    // The frame around the picture: the design's outer size less its 500 x 500 picture.
+    return {kTrueScalePicture + outer.width - 500, kTrueScalePicture + outer.height - 500};
+}
+
+TSheet RecordSheet(const cli::TCommand& command, exporting::THeadlessRun& run) {
+    std::vector<std::optional<TTaken>> taken(command.moments.size());
+    if (AnyOf(command.moments, false)) TakeMoments(run, command.moments, command.trueScale, taken);
+    if (AnyOf(command.moments, true)) {
+        if (!command.map) throw std::logic_error("a moment of the class's map without a map");
+        run.PlayMapInstead(command.map->map, command.path);
+        TakeMoments(run, command.moments, command.trueScale, taken);
+    }
+    TSheet sheet;
+    sheet.texts = SheetTexts();
+    sheet.answers = command.answers;
+    sheet.trueScale = command.trueScale;
+    sheet.rightToLeft = i18n::InUse().rightToLeft;
+    for (const std::optional<TTaken>& t : taken) {
+        if (!t) throw std::runtime_error("the movies never reached a moment of the list");
+        sheet.moments.push_back(SheetMoment(t->frame, t->base));
+        sheet.pictures.push_back(t->picture);
+    }
+    return sheet;
+}
+
+int RunWorksheetExport(const cli::TCommand& command, int& argc, char** argv) {
+    forms::UseOffscreenPlatform();
+    forms::Application.Initialize(argc, argv);
+    QString problem;
+    forms::Application.OnException = [&](const std::exception& e) {
+        if (problem.isEmpty()) problem = QString::fromLocal8Bit(e.what());
+    };
+    forms::Application.CreateForm(Control_Panel);
+    try {
+        std::optional<picture::TSize> size;
+        if (command.trueScale) size = picture::TSize{TrueScaleWindow().width(), TrueScaleWindow().height()};
+        exporting::THeadlessRun run(size, command.frameTimeMs, command.views);
+        const TSheet sheet = RecordSheet(command, run);
+        if (problem.isEmpty())
+            problem = exporting::WriteBytes(command.output, SheetPdf(sheet, PaperFor(QLocale::system())));
+    } catch (const std::exception& e) {
+        problem = QString::fromLocal8Bit(e.what());
+    }
+    forms::Application.OnException = nullptr;
+    forms::Application.Shutdown();
+    return problem.isEmpty() ? 0 : Fail(problem);
+}
+
+}  // namespace additions::worksheet

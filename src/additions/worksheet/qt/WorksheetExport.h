@@ -1,0 +1,25 @@
+#pragma once
+// --worksheet FILE.pdf: the program's windows driven headless to each moment of the list,
+// the picture and the frame taken at its wait, and the sheet written whole as a PDF, or not
+// at all.
+#include "cli/qt/CommandLine.h"
+#include "worksheet/qt/SheetPainter.h"
+
+namespace additions::exporting {
+class THeadlessRun;
+}  // namespace additions::exporting
+
+namespace additions::worksheet {
+
+// The drawing window's outer size for a sheet to true scale: a 600 x 600 picture, whose 15
+// units across are 40 pixels each, a whole number, so that every tick stands exactly one
+// unit from the next.
+QSize TrueScaleWindow();
+
+// The sheet of the command's moments, from runs of the program's windows, headless.
+TSheet RecordSheet(const cli::TCommand& command, exporting::THeadlessRun& run);
+
+// From main: 0 written, 1 failed with one line on stderr.
+int RunWorksheetExport(const cli::TCommand& command, int& argc, char** argv);
+
+}  // namespace additions::worksheet
