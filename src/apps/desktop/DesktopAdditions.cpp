@@ -21,9 +21,6 @@ TDesktopAdditions::TDesktopAdditions(TDraw2D& window, TControl_Panel& panel, QSt
       views_(new additions::views::TShownViews(window, panel)),
       yourMap_(new additions::yourmap::TYourMapWindow(window, panel)),
       menu_(new additions::menu::TDrawingMenu(window, panel, numbers_->ShowAction(), *recorder_, *views_)),
-      worksheet_(new additions::worksheet::TWorksheetPrinting(
-          window, menu_->Menu(), menu_->SaveMovies(), [this] { return views_->Shown(); },
-          [this] { return yourMap_->CommandLineOptions(); })),
       moment_(std::make_unique<additions::moment::TDesktopMoment>(panel, *numbers_, *views_, *yourMap_,
                                                                   std::move(siteAddress))) {
     additions::fanout::Follow(panel, {*views_, *numbers_, *access_, menu_->Pause()});

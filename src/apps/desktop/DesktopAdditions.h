@@ -13,7 +13,6 @@
 #include "moment/qt/DesktopMoment.h"
 #include "numbers/qt/NumbersWindow.h"
 #include "views/qt/ShownViews.h"
-#include "worksheet/qt/WorksheetPrinting.h"
 #include "yourmap/qt/YourMapWindow.h"
 
 class TControl_Panel;
@@ -38,7 +37,6 @@ public:
     additions::menu::TDrawingMenu& Menu() { return *menu_; }
     additions::views::TShownViews& Views() { return *views_; }
     additions::yourmap::TYourMapWindow& YourMap() { return *yourMap_; }
-    additions::worksheet::TWorksheetPrinting& Worksheet() { return *worksheet_; }
 
 private:
     additions::numbers::TNumbersWindow* numbers_;
@@ -47,6 +45,5 @@ private:
     additions::views::TShownViews* views_;
     additions::yourmap::TYourMapWindow* yourMap_;
     additions::menu::TDrawingMenu* menu_;
-    additions::worksheet::TWorksheetPrinting* worksheet_;
     std::unique_ptr<additions::moment::TDesktopMoment> moment_;
 };

@@ -166,13 +166,15 @@ double WriteSetUp(TPages& pages, double x, double y, double width, const TSheetM
     return at - y;
 }
 
-double WriteBlanks(TPages& pages, double x, double y, double width, const TSheetTexts& t) {
-    const QFont body = SheetFont(kBodyPoints), asked = SheetFont(kBodyPoints - 1);
+// The blanks from first up to last (0 to 2: where A, B, C go; 3: the determinant) in a column.
+double WriteBlanks(TPages& pages, double x, double y, double width, const TSheetTexts& t, int first = 0, int last = 3) {
+    const QFont asked = SheetFont(kBodyPoints - 1);
     double at = y;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = first; i <= last && i < 3; ++i) {
         at += WriteBlank(pages, x, at, Corner(i), {});
         at += pages.Write(x, at, width, Text(t.whereGoes[i]), asked) + 2.5;
     }
+    if (last < 3) return at - y;
     at += WriteBlank(pages, x, at, QStringLiteral("det ="), {});
     at += pages.Write(x, at, width, Text(t.determinantAsked), asked) + 1;
     at += pages.Write(x, at, width, Text(t.turnedOverAsked), asked) + 1;
@@ -197,13 +199,15 @@ double WriteMoment(TPages& pages, double y, const TSheet& sheet, std::size_t i) 
     const TSheetPicture& picture = sheet.pictures[i];
     double at = y + pages.Write(0, y, pages.Width(), Text(m.title), SheetFont(kTitlePoints, true)) + 2;
     if (sheet.trueScale) {
-        // The picture as large as it is, the text below it in two columns.
+        // The picture as large as it is; below it the triangle and the matrix, then the blanks
+        // in two columns.
         pages.Picture(0, at, picture);
         at += picture.mm.height() + kGap;
+        at += WriteSetUp(pages, 0, at, pages.Width(), m, sheet.texts);
         const double column = (pages.Width() - kGap) / 2;
-        const double setUp = WriteSetUp(pages, 0, at, column, m, sheet.texts);
-        const double blanks = WriteBlanks(pages, column + kGap, at, column, sheet.texts);
-        return at + std::max(setUp, blanks) - y;
+        const double left = WriteBlanks(pages, 0, at, column, sheet.texts, 0, 1);
+        const double right = WriteBlanks(pages, column + kGap, at, column, sheet.texts, 2, 3);
+        return at + std::max(left, right) - y;
     }
     pages.Picture(0, at, picture);
     const double textX = picture.mm.width() + kGap, textWidth = pages.Width() - textX;

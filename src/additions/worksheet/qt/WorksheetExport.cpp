@@ -15,6 +15,7 @@
 #include "forms/Offscreen.h"
 #include "i18n/Languages.h"
 #include <forms/Image.h>
+#include <forms/Panel.h>
 
 namespace additions::worksheet {
 
@@ -74,10 +75,12 @@ int Fail(const QString& problem) {
 
 }  // namespace
 
-QSize TrueScaleWindow() {
-    const forms::Bounds outer = TDraw2D::Design().bounds;
-    // The frame around the picture: the design's outer size less its 500 x 500 picture.
-    return {kTrueScalePicture + outer.width - 500, kTrueScalePicture + outer.height - 500};
+void UseTrueScalePicture() {
+    // A square window: the vertical range follows the window's proportions, so the units
+    // up are as long as the units across.
+    Draw2D->SetBounds(Draw2D->Left(), Draw2D->Top(), kTrueScalePicture, kTrueScalePicture);
+    Draw2D->Panel1->resize(kTrueScalePicture, kTrueScalePicture);
+    Draw2D->Image1->resize(kTrueScalePicture, kTrueScalePicture);
 }
 
 TSheet RecordSheet(const cli::TCommand& command, exporting::THeadlessRun& run) {
@@ -110,9 +113,8 @@ int RunWorksheetExport(const cli::TCommand& command, int& argc, char** argv) {
     };
     forms::Application.CreateForm(Control_Panel);
     try {
-        std::optional<picture::TSize> size;
-        if (command.trueScale) size = picture::TSize{TrueScaleWindow().width(), TrueScaleWindow().height()};
-        exporting::THeadlessRun run(size, command.frameTimeMs, command.views);
+        exporting::THeadlessRun run(std::nullopt, command.frameTimeMs, command.views);
+        if (command.trueScale) UseTrueScalePicture();
         const TSheet sheet = RecordSheet(command, run);
         if (problem.isEmpty())
             problem = exporting::WriteBytes(command.output, SheetPdf(sheet, PaperFor(QLocale::system())));

@@ -11,10 +11,10 @@ class THeadlessRun;
 
 namespace additions::worksheet {
 
-// The drawing window's outer size for a sheet to true scale: a 600 x 600 picture, whose 15
-// units across are 40 pixels each, a whole number, so that every tick stands exactly one
-// unit from the next.
-QSize TrueScaleWindow();
+// For a sheet to true scale, before the first drawing: a 600 x 600 picture, whose 15 units
+// across and up are 40 pixels each, a whole number, so that every tick stands exactly one
+// unit from the next. It needs the program's forms and a headless run.
+void UseTrueScalePicture();
 
 // The sheet of the command's moments, from runs of the program's windows, headless.
 TSheet RecordSheet(const cli::TCommand& command, exporting::THeadlessRun& run);
