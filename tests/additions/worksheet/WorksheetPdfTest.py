@@ -10,8 +10,10 @@ import signal
 import subprocess
 import sys
 import tempfile
+import struct
 import unicodedata
 import unittest
+import zlib
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else os.environ.get("GEOMOVIES_EXE", "geomovies")
 SIX = "rotation:25,flip:10,flip:21,flip:30,scaling:20,map:60"
@@ -50,6 +52,44 @@ def pdf_info(path):
     return dict(line.split(":", 1) for line in out.splitlines() if ":" in line)
 
 
+def png_rgb(path):
+    """A PNG of 8-bit RGB as its rows of pixels' bytes, undoing each row's filter."""
+    with open(path, "rb") as f:
+        data = f.read()
+    chunks, at = {}, 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks.setdefault(kind, b"")
+        chunks[kind] += data[at + 8:at + 8 + length]
+        at += 12 + length
+    width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    assert (depth, colour) == (8, 2), "an RGB picture"
+    raw, stride, rows = zlib.decompress(chunks[b"IDAT"]), 3 * width, []
+    previous = bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 3] if i >= 3 else 0
+            up, corner = previous[i], previous[i - 3] if i >= 3 else 0
+            if kind == 1: line[i] = (line[i] + left) & 255
+            elif kind == 2: line[i] = (line[i] + up) & 255
+            elif kind == 3: line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line))
+        previous = line
+    return width, height, rows
+
+
+def ppm_rgb(path):
+    with open(path, "rb") as f:
+        magic, size, depth, pixels = f.read().split(b"\n", 3)
+    width, height = map(int, size.split())
+    return width, height, [pixels[3 * width * y:3 * width * (y + 1)] for y in range(height)]
+
+
 def table(folder, map_options=()):
     """Every frame's numbers as --numbers writes them: (movie, frame) to its row."""
     path = os.path.join(folder, "frames.csv")
@@ -65,6 +105,11 @@ def rows_of(folder):
 
 
 class Refusals(unittest.TestCase):
+    def test_the_help_names_the_worksheets_options(self):
+        done = run("--help")
+        for option in ("--worksheet <FILE.pdf>", "--moments <LIST>", "--true-scale", "--answers"):
+            self.assertIn(option, done.stdout)
+
     def test_each_bad_command_gives_status_two_and_one_line_naming_the_valid_form(self):
         form = "MOVIE:FRAME with rotation:1 to 100, flip:1 to 41, scaling:1 to 40 or map:1 to 60"
         cases = [
@@ -203,6 +248,28 @@ class Sheets(unittest.TestCase):
             self.assertIn(f"det = {row['det']}", answers, moment)
         self.assertEqual(answers.count("Yes: the determinant is negative."), 2)  # flip:21 and flip:30
         self.assertEqual(answers.count("No: the determinant is positive."), 4)
+
+    def test_each_picture_is_the_programs_own_at_its_moment(self):
+        # The map's moment after the movies': its picture starts from the windows as they
+        # stand at start-up, as --triangle --at shows it, not over the movies' last picture.
+        moments = ["rotation:25", "map:60", "flip:21"]
+        path = self.sheet("pictures.pdf", "--moments", ",".join(moments), *SHEAR, "--show", "names,square")
+        prefix = os.path.join(self.folder.name, "embedded")
+        subprocess.run(["pdfimages", path, prefix], check=True)
+        for i, moment in enumerate(moments):
+            with self.subTest(moment=moment):
+                png = os.path.join(self.folder.name, f"{i}.png")
+                options = SHEAR if moment.startswith("map:") else []
+                self.assertEqual(run("--triangle", png, "--at", moment, "--show", "names,square", *options)
+                                 .returncode, 0)
+                width, height, expected = png_rgb(png)
+                big_width, big_height, embedded = ppm_rgb(f"{prefix}-{i:03d}.ppm")
+                factor = big_width // width
+                self.assertGreater(factor, 1)  # each pixel a block of whole pixels
+                self.assertEqual((big_width, big_height), (factor * width, factor * height))
+                shrunk = [b"".join(r[3 * factor * x:3 * factor * x + 3] for x in range(width))
+                          for r in embedded[0::factor]]
+                self.assertTrue(shrunk == expected, f"{moment}: the sheet's picture is not the program's")
 
     def test_to_true_scale_a_unit_is_a_centimetre_across_and_up(self):
         path = self.sheet("scale.pdf", "--moments", "flip:30", "--true-scale")

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "access/qt/SpokenNotice.h"
 #include "i18n/qt/QtText.h"
 #include "worksheet/MomentList.h"
 
@@ -46,6 +47,8 @@ TWorksheetDialog::TWorksheetDialog(QWidget& parent, const TSheetChoice& proposed
     problem_->setWordWrap(true);
     problem_->hide();
     layout->addWidget(problem_);
+    // A reader hears the refusal at once, as the list keeps the focus.
+    notice_ = new access::TSpokenNotice(*this);
 
     auto* shown = new QGroupBox(i18n::QTr("Menu", "Show"));
     auto* shownLayout = new QVBoxLayout(shown);
@@ -82,6 +85,7 @@ void TWorksheetDialog::Choose(TWay way) {
     if (!problem.isEmpty()) {
         problem_->setText(problem);
         problem_->show();
+        notice_->Say(problem);
         moments_->setFocus();
         return;
     }

@@ -13,6 +13,10 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
+namespace additions::access {
+class TSpokenNotice;
+}  // namespace additions::access
+
 namespace additions::worksheet {
 
 struct TSheetChoice {
@@ -38,6 +42,7 @@ private:
     QCheckBox* answers_;
     QCheckBox* trueScale_;
     QLabel* problem_;
+    access::TSpokenNotice* notice_;
 };
 
 }  // namespace additions::worksheet

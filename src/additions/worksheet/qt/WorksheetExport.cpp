@@ -83,13 +83,21 @@ void UseTrueScalePicture() {
     Draw2D->Image1->resize(kTrueScalePicture, kTrueScalePicture);
 }
 
-TSheet RecordSheet(const cli::TCommand& command, exporting::THeadlessRun& run) {
+TSheet RecordSheet(const cli::TCommand& command) {
     std::vector<std::optional<TTaken>> taken(command.moments.size());
-    if (AnyOf(command.moments, false)) TakeMoments(run, command.moments, command.trueScale, taken);
-    if (AnyOf(command.moments, true)) {
-        if (!command.map) throw std::logic_error("a moment of the class's map without a map");
-        run.PlayMapInstead(command.map->map, command.path);
-        TakeMoments(run, command.moments, command.trueScale, taken);
+    // The movies and the class's map each from the windows as they stand at start-up, as
+    // --triangle --at shows each moment: the map's run never draws over the movies' last picture.
+    for (const bool ofTheMap : {false, true}) {
+        if (!AnyOf(command.moments, ofTheMap)) continue;
+        if (ofTheMap && !command.map) throw std::logic_error("a moment of the class's map without a map");
+        forms::Application.CreateForm(Control_Panel);
+        {
+            exporting::THeadlessRun run(std::nullopt, command.frameTimeMs, command.views);
+            if (command.trueScale) UseTrueScalePicture();
+            if (ofTheMap) run.PlayMapInstead(command.map->map, command.path);
+            TakeMoments(run, command.moments, command.trueScale, taken);
+        }
+        forms::Application.FreeForms();
     }
     TSheet sheet;
     sheet.texts = SheetTexts();
@@ -111,11 +119,8 @@ int RunWorksheetExport(const cli::TCommand& command, int& argc, char** argv) {
     forms::Application.OnException = [&](const std::exception& e) {
         if (problem.isEmpty()) problem = QString::fromLocal8Bit(e.what());
     };
-    forms::Application.CreateForm(Control_Panel);
     try {
-        exporting::THeadlessRun run(std::nullopt, command.frameTimeMs, command.views);
-        if (command.trueScale) UseTrueScalePicture();
-        const TSheet sheet = RecordSheet(command, run);
+        const TSheet sheet = RecordSheet(command);
         if (problem.isEmpty())
             problem = exporting::WriteBytes(command.output, SheetPdf(sheet, PaperFor(QLocale::system())));
     } catch (const std::exception& e) {

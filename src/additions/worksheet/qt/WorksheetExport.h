@@ -5,10 +5,6 @@
 #include "cli/qt/CommandLine.h"
 #include "worksheet/qt/SheetPainter.h"
 
-namespace additions::exporting {
-class THeadlessRun;
-}  // namespace additions::exporting
-
 namespace additions::worksheet {
 
 // For a sheet to true scale, before the first drawing: a 600 x 600 picture, whose 15 units
@@ -16,8 +12,9 @@ namespace additions::worksheet {
 // unit from the next. It needs the program's forms and a headless run.
 void UseTrueScalePicture();
 
-// The sheet of the command's moments, from runs of the program's windows, headless.
-TSheet RecordSheet(const cli::TCommand& command, exporting::THeadlessRun& run);
+// The sheet of the command's moments, from runs of the program's windows, headless, made
+// afresh for the movies and for the class's map; the application must not have them yet.
+TSheet RecordSheet(const cli::TCommand& command);
 
 // From main: 0 written, 1 failed with one line on stderr.
 int RunWorksheetExport(const cli::TCommand& command, int& argc, char** argv);
