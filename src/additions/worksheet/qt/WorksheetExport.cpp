@@ -14,6 +14,7 @@
 #include "forms/BitmapImage.h"
 #include "forms/Offscreen.h"
 #include "i18n/Languages.h"
+#include "worksheet/SheetRun.h"
 #include <forms/Image.h>
 #include <forms/Panel.h>
 
@@ -25,12 +26,6 @@ constexpr double kPrintDpi = 300;    // what a picture's pixels cover at least, 
 constexpr double kBesideWidth = 80;  // millimetres: a picture two moments a page show
 constexpr int kTrueScalePicture = 600;
 
-struct TTaken {
-    TMovieFrame frame;
-    std::array<THomPoint, 3> base;
-    TSheetPicture picture;
-};
-
 // The picture enlarged by the whole factor that gives it at least the print's resolution
 // at its size on paper, each pixel a block: the lines stay as sharp as on the screen.
 TSheetPicture Enlarged(const QImage& image, QSizeF mm) {
@@ -40,32 +35,10 @@ TSheetPicture Enlarged(const QImage& image, QSizeF mm) {
 }
 
 // Its size on paper: beside the text, or one unit of the axes to a centimetre.
-QSizeF PaperSize(const QImage& image, bool trueScale) {
-    if (!trueScale) return {kBesideWidth, kBesideWidth * image.height() / image.width()};
-    return {10.0 * image.width() / Draw2D->ScaleX, 10.0 * image.height() / Draw2D->ScaleY};
-}
-
-// Plays a run and takes each moment of it that the list asks for, at its wait.
-void TakeMoments(exporting::THeadlessRun& run, const std::vector<views::TMoment>& moments, bool trueScale,
-                 std::vector<std::optional<TTaken>>& taken) {
-    run.Triangle();
-    run.Movies([&] {
-        const std::optional<TMovieFrame>& frame = run.LastFrame();
-        if (!frame) return;
-        for (std::size_t i = 0; i < moments.size(); ++i) {
-            if (taken[i] || !moments[i].Is(*frame)) continue;
-            const QImage image = forms::AsImage(run.Picture()).copy();
-            taken[i] = TTaken{*frame,
-                              {Draw2D->VertexA, Draw2D->VertexB, Draw2D->VertexC},
-                              Enlarged(image, PaperSize(image, trueScale))};
-        }
-    });
-}
-
-bool AnyOf(const std::vector<views::TMoment>& moments, bool ofTheMap) {
-    for (const views::TMoment& m : moments)
-        if ((m.movie == TMovie::Map) == ofTheMap) return true;
-    return false;
+TSheetPicture OnPaper(const TTakenMoment& taken, bool trueScale) {
+    const QImage image = forms::AsImage(taken.picture).copy();
+    if (!trueScale) return Enlarged(image, {kBesideWidth, kBesideWidth * image.height() / image.width()});
+    return Enlarged(image, {10.0 * image.width() / taken.unitX, 10.0 * image.height() / taken.unitY});
 }
 
 int Fail(const QString& problem) {
@@ -84,7 +57,7 @@ void UseTrueScalePicture() {
 }
 
 TSheet RecordSheet(const cli::TCommand& command) {
-    std::vector<std::optional<TTaken>> taken(command.moments.size());
+    TTakenMoments taken(command.moments.size());
     // The movies and the class's map each from the windows as they stand at start-up, as
     // --triangle --at shows each moment: the map's run never draws over the movies' last picture.
     for (const bool ofTheMap : {false, true}) {
@@ -95,7 +68,7 @@ TSheet RecordSheet(const cli::TCommand& command) {
             exporting::THeadlessRun run(std::nullopt, command.frameTimeMs, command.views);
             if (command.trueScale) UseTrueScalePicture();
             if (ofTheMap) run.PlayMapInstead(command.map->map, command.path);
-            TakeMoments(run, command.moments, command.trueScale, taken);
+            TakeMoments(run, command.moments, taken);
         }
         forms::Application.FreeForms();
     }
@@ -104,10 +77,10 @@ TSheet RecordSheet(const cli::TCommand& command) {
     sheet.answers = command.answers;
     sheet.trueScale = command.trueScale;
     sheet.rightToLeft = i18n::InUse().rightToLeft;
-    for (const std::optional<TTaken>& t : taken) {
+    for (const std::optional<TTakenMoment>& t : taken) {
         if (!t) throw std::runtime_error("the movies never reached a moment of the list");
         sheet.moments.push_back(SheetMoment(t->frame, t->base));
-        sheet.pictures.push_back(t->picture);
+        sheet.pictures.push_back(OnPaper(*t, command.trueScale));
     }
     return sheet;
 }
