@@ -810,7 +810,9 @@ Keys in the windows:
     </message>
     <message>
         <source>Print…</source>
-        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
+        <extracomment>A button of the worksheet&apos;s dialog
+----------
+The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
         <translation>Друкувати…</translation>
     </message>
     <message>
@@ -830,6 +832,11 @@ Keys in the windows:
         <source>The worksheet could not be printed: %1</source>
         <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
         <translation>Не вдалося надрукувати робочий аркуш: %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
+        <translation>Копіювати посилання</translation>
     </message>
 </context>
 <context>

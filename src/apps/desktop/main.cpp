@@ -61,10 +61,11 @@ int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) 
     forms::Application.CreateForm(Control_Panel);
     auto* additions = new TDesktopAdditions(*Draw2D, *Control_Panel, QStringLiteral(GEOMOVIES_SITE_URL));
     // "Print Worksheet…" after "Save Movies as GIF…"; the window owns it.
-    new additions::worksheet::TWorksheetPrinting(
+    auto* worksheet = new additions::worksheet::TWorksheetPrinting(
         *Draw2D, additions->Menu().Menu(), additions->Menu().SaveMovies(),
         [additions] { return additions->Views().Shown(); },
         [additions] { return additions->YourMap().CommandLineOptions(); });
+    worksheet->OfferLinks(QStringLiteral(GEOMOVIES_SITE_URL));
     if (command.at || command.speed || !command.views.Empty() || command.map) {
         // The windows stand first, as the loop would show them; the run to the moment then
         // goes as a click's would, inside the loop's way of handling errors.

@@ -5,6 +5,8 @@
 
 #include "i18n/Catalogue.h"
 #include "i18n/Languages.h"
+#include "moment/MomentLink.h"
+#include "yourmap/MapField.h"
 #include "worksheet/MomentList.h"
 #include "worksheet/Worksheet.h"
 
@@ -56,6 +58,33 @@ TEST(MomentList, TakesUpToTwelveMomentsAndTheSameMomentTwice) {
     EXPECT_EQ(ParseMomentList(twelve).moments.size(), 12u);
     EXPECT_EQ(ParseMomentList(twelve + ",flip:13").problem, TListProblem::TooMany);
     EXPECT_EQ(ParseMomentList("flip:21,flip:21").moments.size(), 2u);
+}
+
+// A teacher's link to a sheet: the moments first, then what says something; the class's map
+// only where a moment is the map's.
+TEST(SheetLink, NamesTheMomentsAndOnlyTheChoicesThatSaySomething) {
+    using additions::moment::SheetFragment;
+    using additions::moment::TSheetLink;
+    using additions::views::TView;
+    using additions::views::TViewSet;
+    const auto shear = additions::yourmap::ReadMapField("1,2,0,1").map;
+    ASSERT_TRUE(shear);
+    const std::vector<TMoment> movies{{TMovie::Rotation, 25}, {TMovie::Flip, 21}};
+    const struct {
+        TSheetLink sheet;
+        const char* fragment;
+    } cases[] = {
+        {{movies, {}, false, false, {}, {}}, "sheet=rotation:25,flip:21"},
+        {{movies, TViewSet().With(TView::Names), true, true, shear, additions::yourmap::TPath::Turning},
+         "sheet=rotation:25,flip:21&show=names&answers=1&scale=1"},
+        {{{{TMovie::Map, 60}, {TMovie::Flip, 1}}, {}, true, false, shear, additions::yourmap::TPath::Turning},
+         "sheet=map:60,flip:1&answers=1&map=1,2,0,1&path=turning"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SheetFragment(c.sheet), c.fragment);
+        EXPECT_EQ(ParseMomentList(std::string(c.fragment).substr(6, std::string(c.fragment).find('&') - 6)).moments,
+                  c.sheet.moments);
+    }
 }
 
 // The program's points are rows times its matrix from the left; the textbook's are columns

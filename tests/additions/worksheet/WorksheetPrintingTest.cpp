@@ -1,6 +1,7 @@
 // "Print Worksheet…" in the drawing window's menu: where it stands, the dialog that refuses a
 // list it cannot read where it was typed, and the sheet its child writes while a movie plays.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,4 +108,26 @@ TEST_F(WorksheetPrintingTest, AFileThatCannotBeWrittenIsSaidInTheWritersOwnWords
     QTRY_VERIFY_WITH_TIMEOUT(!printing->Writing(), 30000);
     ASSERT_EQ(shownErrors.size(), 1u);
     EXPECT_TRUE(shownErrors[0].startsWith("cannot write")) << shownErrors[0].toStdString();
+}
+
+TEST_F(WorksheetPrintingTest, CopyLinkGivesThePagesLinkToTheSheetWhereTheSiteIsKnown) {
+    printing->Entry().trigger();
+    TWorksheetDialog* plain = OpenDialog();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(Named<QPushButton>(*plain, "Copy Link"), nullptr);
+    plain->close();
+
+    printing->OfferLinks("https://school.example/geomovies/");
+    printing->Entry().trigger();
+    TWorksheetDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>()->setText("flip:21,map:60");
+    Named<QCheckBox>(*dialog, "Corner Names")->setChecked(true);
+    Named<QCheckBox>(*dialog, "With the answers")->setChecked(true);
+    Named<QPushButton>(*dialog, "Copy Link")->click();
+    // The class's map as "Your Map" holds it: the identity until one is typed.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "https://school.example/geomovies/#sheet=flip:21,map:60&show=names&answers=1&map=1,0,0,1");
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->close();
 }

@@ -33,7 +33,7 @@ QString ListProblem(const QString& list) {
 
 }  // namespace
 
-TWorksheetDialog::TWorksheetDialog(QWidget& parent, const TSheetChoice& proposed) : QDialog(&parent) {
+TWorksheetDialog::TWorksheetDialog(QWidget& parent, const TSheetChoice& proposed, bool offersLink) : QDialog(&parent) {
     //: The title of the dialog that "Print Worksheet…" opens
     setWindowTitle(i18n::QTr("Worksheet", "Print Worksheet"));
     auto* layout = new QVBoxLayout(this);
@@ -74,6 +74,11 @@ TWorksheetDialog::TWorksheetDialog(QWidget& parent, const TSheetChoice& proposed
     //: A button of the worksheet's dialog
     QPushButton* print = buttons->addButton(i18n::QTr("Worksheet", "Print\u2026"), QDialogButtonBox::AcceptRole);
     save->setDefault(true);
+    if (offersLink) {
+        //: A button of the worksheet's dialog: the page's link to the sheet, for a colleague
+        QPushButton* link = buttons->addButton(i18n::QTr("Worksheet", "Copy Link"), QDialogButtonBox::ActionRole);
+        connect(link, &QPushButton::clicked, this, [this] { Choose(TWay::CopyLink); });
+    }
     connect(save, &QPushButton::clicked, this, [this] { Choose(TWay::Save); });
     connect(print, &QPushButton::clicked, this, [this] { Choose(TWay::Print); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -92,7 +97,7 @@ void TWorksheetDialog::Choose(TWay way) {
     TSheetChoice choice{moments_->text().trimmed(), {}, answers_->isChecked(), trueScale_->isChecked()};
     for (std::size_t i = 0; i < views_.size(); ++i)
         choice.views = choice.views.With(views::kViewNames[i].view, views_[i]->isChecked());
-    accept();
+    if (way != TWay::CopyLink) accept();
     if (OnChosen) OnChosen(choice, way);
 }
 

@@ -28,9 +28,10 @@ struct TSheetChoice {
 
 class TWorksheetDialog : public QDialog {
 public:
-    enum class TWay { Save, Print };
+    enum class TWay { Save, Print, CopyLink };
 
-    TWorksheetDialog(QWidget& parent, const TSheetChoice& proposed);
+    // With offersLink, a button copies the teacher's link to the sheet.
+    TWorksheetDialog(QWidget& parent, const TSheetChoice& proposed, bool offersLink = false);
     // Told the choice and the way, once the list reads.
     std::function<void(const TSheetChoice&, TWay)> OnChosen;
 

@@ -1,6 +1,8 @@
 #include "WorksheetPrinting.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +18,9 @@
 #include "forms/WindowAction.h"
 #include "i18n/Languages.h"
 #include "i18n/qt/QtText.h"
+#include "moment/MomentLink.h"
+#include "worksheet/MomentList.h"
+#include "yourmap/MapField.h"
 
 namespace additions::worksheet {
 
@@ -89,14 +94,27 @@ void TWorksheetPrinting::Ask() {
     if (Writing()) return;
     TSheetChoice proposed = last_;
     proposed.views = shown_();
-    auto* dialog = i18n::InDirection(new TWorksheetDialog(window_, proposed));
+    auto* dialog = i18n::InDirection(new TWorksheetDialog(window_, proposed, !siteAddress_.isEmpty()));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->OnChosen = [this](const TSheetChoice& choice, TWorksheetDialog::TWay way) {
         last_ = choice;
+        if (way == TWorksheetDialog::TWay::CopyLink) return QGuiApplication::clipboard()->setText(Link(choice));
         if (way == TWorksheetDialog::TWay::Print) return Print(choice);
         ChooseFile(ProposedPath(), [this, choice](const QString& path) { Write(choice, path); });
     };
     dialog->open();
+}
+
+QString TWorksheetPrinting::Link(const TSheetChoice& choice) const {
+    moment::TSheetLink sheet{
+        ParseMomentList(choice.moments.toStdString()).moments, choice.views, choice.answers, choice.trueScale, {}, {}};
+    // The class's map as its options name it, read back by its own readers.
+    for (const QString& option : mapOptions_()) {
+        const std::string value = option.section(QLatin1Char('='), 1).toStdString();
+        if (option.startsWith(QStringLiteral("--map="))) sheet.map = yourmap::ReadMapField(value).map;
+        if (option.startsWith(QStringLiteral("--path="))) sheet.path = yourmap::ParsePath(value).value_or(sheet.path);
+    }
+    return siteAddress_ + QLatin1Char('#') + QString::fromStdString(moment::SheetFragment(sheet));
 }
 
 void TWorksheetPrinting::Print(const TSheetChoice& choice) {

@@ -30,6 +30,11 @@ public:
     ~TWorksheetPrinting() override;
 
     QAction& Entry() { return *entry_; }
+    // The dialog's "Copy Link", the page's link to the sheet at that address of the site;
+    // without a call, none.
+    void OfferLinks(const QString& siteAddress) { siteAddress_ = siteAddress; }
+    // The page's link to the sheet chosen.
+    QString Link(const TSheetChoice& choice) const;
     bool Writing() const { return process_.state() != QProcess::NotRunning; }
     // Writes the sheet to path, then runs done; while writing, nothing.
     void Write(const TSheetChoice& choice, const QString& path, std::function<void()> done = {});
@@ -52,6 +57,7 @@ private:
     std::function<views::TViewSet()> shown_;
     std::function<QStringList()> mapOptions_;
     TSheetChoice last_;
+    QString siteAddress_;
     QProcess process_;
     QString path_;
     std::function<void()> done_;

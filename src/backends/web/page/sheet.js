@@ -71,7 +71,8 @@ function matrix(texts) {
 function blank(formula, answer = null) {
   const line = element('p', 'blank');
   line.dir = 'ltr';
-  line.append(element('span', 'formula', `${formula} = `), element('span', answer === null ? 'space' : 'answer', answer ?? ''));
+  const filled = answer === null ? element('span', 'space') : element('span', 'answer', answer);
+  line.append(element('span', 'formula', `${formula} = `), filled);
   return line;
 }
 
