@@ -25,11 +25,12 @@ PACKAGES_PACKAGING=(
 # a private accessibility bus, a real screen reader with a speech server (its speech goes
 # to a text file), the sanitizers' compiler and valgrind, the style's clang-format, and
 # the three browser engines the page is tested in: Chromium, Firefox ESR, and WebKitGTK's
-# MiniBrowser with its WebDriver.
+# MiniBrowser with its WebDriver; and poppler's tools, which read a worksheet's PDF back.
 PACKAGES_TESTING=(
   libgtest-dev libbenchmark-dev libx11-dev
   xvfb xauth xdotool x11-utils openbox
   python3-pyatspi at-spi2-core dbus orca speech-dispatcher
   valgrind clang libclang-rt-14-dev clang-format
   chromium firefox-esr libwebkit2gtk-4.1-0 webkit2gtk-driver
+  poppler-utils
 )

@@ -208,6 +208,50 @@ Keys in the windows:
         <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
         <translation>⁦MOVIE:FRAME⁩ حيث: %1، %2، %3 أو %4</translation>
     </message>
+    <message>
+        <source>Write a worksheet of the moments of --moments to FILE.pdf, without a window: each moment&apos;s picture with the views of --show, its matrix, and blanks with their questions, in the language of --lang.</source>
+        <translation>كتابة ورقة عمل للحظات ‎--moments‎ في FILE.pdf دون نافذة: لكل لحظة صورتها مع طرق العرض في ‎--show‎ ومصفوفتها وفراغات مع أسئلتها، بلغة ‎--lang‎.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the moments it shows, 1 to %1 of MOVIE:FRAME, comma-separated: rotation:25,flip:21,scaling:20 (map:FRAME with --map).</source>
+        <translation>مع ‎--worksheet‎: اللحظات التي تعرضها، من 1 إلى %1 من ‎MOVIE:FRAME‎ مفصولة بفواصل: ‎rotation:25,flip:21,scaling:20‎ (‏‎map:FRAME‎ مع ‎--map‎).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: one unit of the axes is 1 cm on paper, one moment a page, for measuring with a ruler.</source>
+        <translation>مع ‎--worksheet‎: وحدة المحورين 1 سم على الورق، لحظة في كل صفحة، للقياس بالمسطرة.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: add the answer pages, the blanks filled.</source>
+        <translation>مع ‎--worksheet‎: إضافة صفحات الإجابات، والفراغات مملوءة.</translation>
+    </message>
+    <message>
+        <source>--%1 is for --worksheet</source>
+        <translation>‎--%1‎ يُستعمل مع ‎--worksheet‎</translation>
+    </message>
+    <message>
+        <source>--worksheet goes with no other export</source>
+        <translation>‎--worksheet‎ لا يُستعمل مع أي تصدير آخر</translation>
+    </message>
+    <message>
+        <source>--worksheet writes a .pdf file, not &apos;%1&apos;</source>
+        <translation>‎--worksheet‎ يكتب ملف ‎.pdf‎ وليس &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --moments, 1 to %1 of MOVIE:FRAME, comma-separated</source>
+        <translation>‎--worksheet‎ يحتاج إلى ‎--moments‎، من 1 إلى %1 من ‎MOVIE:FRAME‎ مفصولة بفواصل</translation>
+    </message>
+    <message>
+        <source>--moments: &apos;%1&apos; is not %2</source>
+        <translation>‎--moments‎: &apos;%1&apos; ليس %2</translation>
+    </message>
+    <message>
+        <source>--moments &apos;%1&apos; is not 1 to %2 of MOVIE:FRAME, comma-separated</source>
+        <translation>‎--moments‎ &apos;%1&apos; ليس من 1 إلى %2 من ‎MOVIE:FRAME‎ مفصولة بفواصل</translation>
+    </message>
+    <message>
+        <source>--moments with map:FRAME is for --map</source>
+        <translation>‎--moments‎ مع ‎map:FRAME‎ يُستعمل مع ‎--map‎</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -931,6 +975,139 @@ Keys in the windows:
         <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>ستتجاوز عناصر المعكوس المدى من ⁦-1000⁩ إلى ⁦1000⁩ أو ستحتاج إلى مقام أكبر من ⁦1000000⁩، لذا لا يمكن تشغيله.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Yes: the determinant is negative.</source>
+        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
+        <translation>نعم: المحدِّد سالب.</translation>
+    </message>
+    <message>
+        <source>No: the determinant is positive.</source>
+        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
+        <translation>لا: المحدِّد موجب.</translation>
+    </message>
+    <message>
+        <source>Neither: the determinant is 0, the triangle has no area left.</source>
+        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
+        <translation>لا هذا ولا ذاك: المحدِّد يساوي 0، ولم تبقَ للمثلث مساحة.</translation>
+    </message>
+    <message>
+        <source>Worksheet: moving a triangle with a matrix</source>
+        <extracomment>The title on a worksheet&apos;s first page</extracomment>
+        <translation>ورقة عمل: تحويل مثلث بمصفوفة</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
+        <translation>المصفوفة:</translation>
+    </message>
+    <message>
+        <source>Where does %1 go?</source>
+        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
+        <translation>إلى أين يذهب %1؟</translation>
+    </message>
+    <message>
+        <source>What is the determinant?</source>
+        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
+        <translation>ما قيمة المحدِّد؟</translation>
+    </message>
+    <message>
+        <source>Is the triangle turned over?</source>
+        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
+        <translation>هل انعكس توجيه المثلث؟</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
+        <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
+        <translation>(%1، %2)</translation>
+    </message>
+    <message>
+        <source>%1, frame %2 of %3</source>
+        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
+        <translation>%1، الإطار %2 من %3</translation>
+    </message>
+    <message>
+        <source>The map takes the triangle %1, %2, %3.</source>
+        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
+        <translation>يُطبَّق التحويل على المثلث %1، %2، %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
+        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
+        <translation>«%1» ليست لحظة: اكتب الفيلم والإطار، مثل ‎flip:21‎.</translation>
+    </message>
+    <message>
+        <source>Write 1 to %1 moments, comma-separated.</source>
+        <extracomment>In the worksheet&apos;s dialog</extracomment>
+        <translation>اكتب من 1 إلى %1 لحظة مفصولة بفواصل.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
+        <translation>طباعة ورقة عمل</translation>
+    </message>
+    <message>
+        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
+        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
+        <translation>اللحظات مفصولة بفواصل (‎rotation:25,flip:21,scaling:20‎):</translation>
+    </message>
+    <message>
+        <source>With the answers</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
+        <translation>مع الإجابات</translation>
+    </message>
+    <message>
+        <source>To true scale: one unit is 1 cm</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
+        <translation>بالمقياس الحقيقي: الوحدة 1 سم</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
+        <translation>حفظ بصيغة PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>A button of the worksheet&apos;s dialog
+----------
+The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
+        <translation>طباعة…</translation>
+    </message>
+    <message>
+        <source>Print Worksheet…</source>
+        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
+        <translation>طباعة ورقة عمل…</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>حفظ ورقة العمل بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>مستندات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed: %1</source>
+        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
+        <translation>تعذّرت طباعة ورقة العمل: %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
+        <translation>نسخ الرابط</translation>
     </message>
 </context>
 </TS>

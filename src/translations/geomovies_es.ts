@@ -208,6 +208,50 @@ Teclas en las ventanas:
         <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
         <translation>MOVIE:FRAME con %1, %2, %3 o %4</translation>
     </message>
+    <message>
+        <source>Write a worksheet of the moments of --moments to FILE.pdf, without a window: each moment&apos;s picture with the views of --show, its matrix, and blanks with their questions, in the language of --lang.</source>
+        <translation>Escribir en FILE.pdf una hoja de ejercicios de los momentos de --moments, sin ventana: de cada momento la imagen con las vistas de --show, su matriz y huecos con sus preguntas, en el idioma de --lang.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the moments it shows, 1 to %1 of MOVIE:FRAME, comma-separated: rotation:25,flip:21,scaling:20 (map:FRAME with --map).</source>
+        <translation>Con --worksheet: los momentos que muestra, de 1 a %1 MOVIE:FRAME separados por comas: rotation:25,flip:21,scaling:20 (map:FRAME con --map).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: one unit of the axes is 1 cm on paper, one moment a page, for measuring with a ruler.</source>
+        <translation>Con --worksheet: una unidad de los ejes mide 1 cm en el papel, un momento por página, para medir con la regla.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: add the answer pages, the blanks filled.</source>
+        <translation>Con --worksheet: añadir las páginas de soluciones, con los huecos rellenos.</translation>
+    </message>
+    <message>
+        <source>--%1 is for --worksheet</source>
+        <translation>--%1 va con --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet goes with no other export</source>
+        <translation>--worksheet no va con ninguna otra exportación</translation>
+    </message>
+    <message>
+        <source>--worksheet writes a .pdf file, not &apos;%1&apos;</source>
+        <translation>--worksheet escribe un archivo .pdf, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --moments, 1 to %1 of MOVIE:FRAME, comma-separated</source>
+        <translation>--worksheet necesita --moments, de 1 a %1 MOVIE:FRAME separados por comas</translation>
+    </message>
+    <message>
+        <source>--moments: &apos;%1&apos; is not %2</source>
+        <translation>--moments: &apos;%1&apos; no es %2</translation>
+    </message>
+    <message>
+        <source>--moments &apos;%1&apos; is not 1 to %2 of MOVIE:FRAME, comma-separated</source>
+        <translation>--moments &apos;%1&apos; no es de 1 a %2 MOVIE:FRAME separados por comas</translation>
+    </message>
+    <message>
+        <source>--moments with map:FRAME is for --map</source>
+        <translation>--moments con map:FRAME va con --map</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -931,6 +975,139 @@ Teclas en las ventanas:
         <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Los coeficientes de la inversa quedarían fuera de -1000 a 1000 o necesitarían un denominador mayor que 1000000, así que no se puede reproducir.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Yes: the determinant is negative.</source>
+        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
+        <translation>Sí: el determinante es negativo.</translation>
+    </message>
+    <message>
+        <source>No: the determinant is positive.</source>
+        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
+        <translation>No: el determinante es positivo.</translation>
+    </message>
+    <message>
+        <source>Neither: the determinant is 0, the triangle has no area left.</source>
+        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
+        <translation>Ni lo uno ni lo otro: el determinante es 0, el triángulo ya no tiene área.</translation>
+    </message>
+    <message>
+        <source>Worksheet: moving a triangle with a matrix</source>
+        <extracomment>The title on a worksheet&apos;s first page</extracomment>
+        <translation>Hoja de ejercicios: transformar un triángulo con una matriz</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
+        <translation>Matriz:</translation>
+    </message>
+    <message>
+        <source>Where does %1 go?</source>
+        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
+        <translation>¿A dónde va %1?</translation>
+    </message>
+    <message>
+        <source>What is the determinant?</source>
+        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
+        <translation>¿Cuánto vale el determinante?</translation>
+    </message>
+    <message>
+        <source>Is the triangle turned over?</source>
+        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
+        <translation>¿Se ha invertido la orientación del triángulo?</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>%1, frame %2 of %3</source>
+        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
+        <translation>%1, fotograma %2 de %3</translation>
+    </message>
+    <message>
+        <source>The map takes the triangle %1, %2, %3.</source>
+        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
+        <translation>La aplicación transforma el triángulo %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
+        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
+        <translation>«%1» no es un momento: escriba la película y el fotograma, por ejemplo flip:21.</translation>
+    </message>
+    <message>
+        <source>Write 1 to %1 moments, comma-separated.</source>
+        <extracomment>In the worksheet&apos;s dialog</extracomment>
+        <translation>Escriba de 1 a %1 momentos, separados por comas.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
+        <translation>Imprimir hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
+        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
+        <translation>Momentos, separados por comas (rotation:25,flip:21,scaling:20):</translation>
+    </message>
+    <message>
+        <source>With the answers</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
+        <translation>Con las soluciones</translation>
+    </message>
+    <message>
+        <source>To true scale: one unit is 1 cm</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
+        <translation>A escala real: una unidad mide 1 cm</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>A button of the worksheet&apos;s dialog
+----------
+The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print Worksheet…</source>
+        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
+        <translation>Imprimir hoja de ejercicios…</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Guardar la hoja de ejercicios como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed: %1</source>
+        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
+        <translation>No se pudo imprimir la hoja de ejercicios: %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
+        <translation>Copiar el enlace</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,50 @@ Klawisze w oknach:
         <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
         <translation>MOVIE:FRAME, gdzie: %1, %2, %3 lub %4</translation>
     </message>
+    <message>
+        <source>Write a worksheet of the moments of --moments to FILE.pdf, without a window: each moment&apos;s picture with the views of --show, its matrix, and blanks with their questions, in the language of --lang.</source>
+        <translation>Zapisz do FILE.pdf kartę pracy z chwil z --moments, bez okna: dla każdej chwili rysunek z widokami z --show, jej macierz i luki z pytaniami, w języku z --lang.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the moments it shows, 1 to %1 of MOVIE:FRAME, comma-separated: rotation:25,flip:21,scaling:20 (map:FRAME with --map).</source>
+        <translation>Z --worksheet: chwile, które pokazuje, od 1 do %1 razy MOVIE:FRAME, rozdzielone przecinkami: rotation:25,flip:21,scaling:20 (map:FRAME z --map).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: one unit of the axes is 1 cm on paper, one moment a page, for measuring with a ruler.</source>
+        <translation>Z --worksheet: jednostka na osiach ma na papierze 1 cm, jedna chwila na stronę, do mierzenia linijką.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: add the answer pages, the blanks filled.</source>
+        <translation>Z --worksheet: dodaj strony z odpowiedziami, z wypełnionymi lukami.</translation>
+    </message>
+    <message>
+        <source>--%1 is for --worksheet</source>
+        <translation>--%1 idzie z --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet goes with no other export</source>
+        <translation>--worksheet nie idzie z żadnym innym eksportem</translation>
+    </message>
+    <message>
+        <source>--worksheet writes a .pdf file, not &apos;%1&apos;</source>
+        <translation>--worksheet zapisuje plik .pdf, a nie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --moments, 1 to %1 of MOVIE:FRAME, comma-separated</source>
+        <translation>--worksheet wymaga --moments, od 1 do %1 razy MOVIE:FRAME, rozdzielonych przecinkami</translation>
+    </message>
+    <message>
+        <source>--moments: &apos;%1&apos; is not %2</source>
+        <translation>--moments: &apos;%1&apos; nie jest %2</translation>
+    </message>
+    <message>
+        <source>--moments &apos;%1&apos; is not 1 to %2 of MOVIE:FRAME, comma-separated</source>
+        <translation>--moments &apos;%1&apos; nie jest od 1 do %2 razy MOVIE:FRAME, rozdzielonych przecinkami</translation>
+    </message>
+    <message>
+        <source>--moments with map:FRAME is for --map</source>
+        <translation>--moments z map:FRAME idzie z --map</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -931,6 +975,139 @@ Klawisze w oknach:
         <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Współczynniki przekształcenia odwrotnego wyszłyby poza zakres od -1000 do 1000 lub wymagałyby mianownika większego niż 1000000, więc nie można go odtworzyć.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Yes: the determinant is negative.</source>
+        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
+        <translation>Tak: wyznacznik jest ujemny.</translation>
+    </message>
+    <message>
+        <source>No: the determinant is positive.</source>
+        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
+        <translation>Nie: wyznacznik jest dodatni.</translation>
+    </message>
+    <message>
+        <source>Neither: the determinant is 0, the triangle has no area left.</source>
+        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
+        <translation>Ani tak, ani nie: wyznacznik wynosi 0, trójkąt nie ma już pola.</translation>
+    </message>
+    <message>
+        <source>Worksheet: moving a triangle with a matrix</source>
+        <extracomment>The title on a worksheet&apos;s first page</extracomment>
+        <translation>Karta pracy: przekształcamy trójkąt macierzą</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
+        <translation>Imię i nazwisko:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
+        <translation>Macierz:</translation>
+    </message>
+    <message>
+        <source>Where does %1 go?</source>
+        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
+        <translation>Dokąd przechodzi %1?</translation>
+    </message>
+    <message>
+        <source>What is the determinant?</source>
+        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
+        <translation>Ile wynosi wyznacznik?</translation>
+    </message>
+    <message>
+        <source>Is the triangle turned over?</source>
+        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
+        <translation>Czy orientacja trójkąta jest odwrócona?</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>%1, frame %2 of %3</source>
+        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
+        <translation>%1, klatka %2 z %3</translation>
+    </message>
+    <message>
+        <source>The map takes the triangle %1, %2, %3.</source>
+        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
+        <translation>Przekształcenie działa na trójkąt %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
+        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
+        <translation>„%1” nie jest chwilą: wpisz film i klatkę, np. flip:21.</translation>
+    </message>
+    <message>
+        <source>Write 1 to %1 moments, comma-separated.</source>
+        <extracomment>In the worksheet&apos;s dialog</extracomment>
+        <translation>Wpisz od 1 do %1 chwil, rozdzielonych przecinkami.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
+        <translation>Drukuj kartę pracy</translation>
+    </message>
+    <message>
+        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
+        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
+        <translation>Chwile, rozdzielone przecinkami (rotation:25,flip:21,scaling:20):</translation>
+    </message>
+    <message>
+        <source>With the answers</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
+        <translation>Z odpowiedziami</translation>
+    </message>
+    <message>
+        <source>To true scale: one unit is 1 cm</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
+        <translation>W skali 1:1: jednostka to 1 cm</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
+        <translation>Zapisz jako PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>A button of the worksheet&apos;s dialog
+----------
+The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Print Worksheet…</source>
+        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
+        <translation>Drukuj kartę pracy…</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Zapisz kartę pracy jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed: %1</source>
+        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
+        <translation>Nie udało się wydrukować karty pracy: %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
+        <translation>Kopiuj link</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,50 @@ Keys in the windows:
         <extracomment>What --at takes, in its help and its error: MOVIE:FRAME stays as the help writes it; %1 to %4 are the movies&apos; frames, &quot;rotation:1 to 100&quot;, &quot;flip:1 to 41&quot; and so on</extracomment>
         <translation>MOVIE:FRAME, де: %1, %2, %3 або %4</translation>
     </message>
+    <message>
+        <source>Write a worksheet of the moments of --moments to FILE.pdf, without a window: each moment&apos;s picture with the views of --show, its matrix, and blanks with their questions, in the language of --lang.</source>
+        <translation>Записати у FILE.pdf робочий аркуш із митей з --moments, без вікна: для кожної миті малюнок із видами з --show, її матрицю і пропуски з запитаннями, мовою з --lang.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the moments it shows, 1 to %1 of MOVIE:FRAME, comma-separated: rotation:25,flip:21,scaling:20 (map:FRAME with --map).</source>
+        <translation>З --worksheet: миті, які він показує, від 1 до %1 MOVIE:FRAME через кому: rotation:25,flip:21,scaling:20 (map:FRAME з --map).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: one unit of the axes is 1 cm on paper, one moment a page, for measuring with a ruler.</source>
+        <translation>З --worksheet: одиниця на осях — 1 см на папері, одна мить на сторінку, щоб вимірювати лінійкою.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: add the answer pages, the blanks filled.</source>
+        <translation>З --worksheet: додати сторінки з відповідями, із заповненими пропусками.</translation>
+    </message>
+    <message>
+        <source>--%1 is for --worksheet</source>
+        <translation>--%1 іде з --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet goes with no other export</source>
+        <translation>--worksheet не поєднується з жодним іншим експортом</translation>
+    </message>
+    <message>
+        <source>--worksheet writes a .pdf file, not &apos;%1&apos;</source>
+        <translation>--worksheet записує файл .pdf, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--worksheet needs --moments, 1 to %1 of MOVIE:FRAME, comma-separated</source>
+        <translation>--worksheet потребує --moments, від 1 до %1 MOVIE:FRAME через кому</translation>
+    </message>
+    <message>
+        <source>--moments: &apos;%1&apos; is not %2</source>
+        <translation>--moments: &apos;%1&apos; — не %2</translation>
+    </message>
+    <message>
+        <source>--moments &apos;%1&apos; is not 1 to %2 of MOVIE:FRAME, comma-separated</source>
+        <translation>--moments &apos;%1&apos; — не від 1 до %2 MOVIE:FRAME через кому</translation>
+    </message>
+    <message>
+        <source>--moments with map:FRAME is for --map</source>
+        <translation>--moments з map:FRAME іде з --map</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -931,6 +975,139 @@ Keys in the windows:
         <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Елементи оберненого вийшли б за межі від -1000 до 1000 або потребували б знаменника, більшого за 1000000, тож його не можна відтворити.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Yes: the determinant is negative.</source>
+        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
+        <translation>Так: визначник від’ємний.</translation>
+    </message>
+    <message>
+        <source>No: the determinant is positive.</source>
+        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
+        <translation>Ні: визначник додатний.</translation>
+    </message>
+    <message>
+        <source>Neither: the determinant is 0, the triangle has no area left.</source>
+        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
+        <translation>Ні те, ні інше: визначник дорівнює 0, трикутник не має площі.</translation>
+    </message>
+    <message>
+        <source>Worksheet: moving a triangle with a matrix</source>
+        <extracomment>The title on a worksheet&apos;s first page</extracomment>
+        <translation>Робочий аркуш: відображаємо трикутник матрицею</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
+        <translation>Прізвище та ім’я:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
+        <translation>Матриця:</translation>
+    </message>
+    <message>
+        <source>Where does %1 go?</source>
+        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
+        <translation>Куди переходить %1?</translation>
+    </message>
+    <message>
+        <source>What is the determinant?</source>
+        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
+        <translation>Чому дорівнює визначник?</translation>
+    </message>
+    <message>
+        <source>Is the triangle turned over?</source>
+        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
+        <translation>Чи змінилася орієнтація трикутника на протилежну?</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
+        <translation>Відповіді</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>%1, frame %2 of %3</source>
+        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
+        <translation>%1, кадр %2 з %3</translation>
+    </message>
+    <message>
+        <source>The map takes the triangle %1, %2, %3.</source>
+        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
+        <translation>Відображення діє на трикутник %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
+        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
+        <translation>«%1» — не мить: напишіть фільм і кадр, наприклад flip:21.</translation>
+    </message>
+    <message>
+        <source>Write 1 to %1 moments, comma-separated.</source>
+        <extracomment>In the worksheet&apos;s dialog</extracomment>
+        <translation>Напишіть від 1 до %1 митей через кому.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
+        <translation>Друкувати робочий аркуш</translation>
+    </message>
+    <message>
+        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
+        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
+        <translation>Миті через кому (rotation:25,flip:21,scaling:20):</translation>
+    </message>
+    <message>
+        <source>With the answers</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
+        <translation>З відповідями</translation>
+    </message>
+    <message>
+        <source>To true scale: one unit is 1 cm</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
+        <translation>У натуральну величину: одиниця — 1 см</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
+        <translation>Зберегти як PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>A button of the worksheet&apos;s dialog
+----------
+The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
+        <translation>Друкувати…</translation>
+    </message>
+    <message>
+        <source>Print Worksheet…</source>
+        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
+        <translation>Друкувати робочий аркуш…</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Зберегти робочий аркуш як PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документи PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed: %1</source>
+        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
+        <translation>Не вдалося надрукувати робочий аркуш: %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
+        <translation>Копіювати посилання</translation>
     </message>
 </context>
 </TS>

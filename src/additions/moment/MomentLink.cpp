@@ -33,4 +33,23 @@ std::string LinkFragment(const TMomentLink& link) {
     return fragment;
 }
 
+std::string SheetFragment(const TSheetLink& sheet) {
+    std::string moments;
+    bool ofTheMap = false;
+    for (const views::TMoment& m : sheet.moments) {
+        moments += (moments.empty() ? "" : ",") + MomentText(m);
+        ofTheMap = ofTheMap || m.movie == TMovie::Map;
+    }
+    std::string fragment = "sheet=" + moments;
+    const auto field = [&fragment](const char* name, const std::string& value) {
+        fragment += "&" + std::string(name) + "=" + value;
+    };
+    if (!sheet.show.Empty()) field("show", views::ViewWords(sheet.show));
+    if (sheet.answers) field("answers", "1");
+    if (sheet.trueScale) field("scale", "1");
+    if (ofTheMap && sheet.map) field("map", yourmap::MapField(*sheet.map));
+    if (ofTheMap && sheet.map && sheet.path != yourmap::TPath::Straight) field("path", yourmap::PathWord(sheet.path));
+    return fragment;
+}
+
 }  // namespace additions::moment

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "views/Moment.h"
 #include "views/Views.h"
@@ -23,6 +24,18 @@ struct TMomentLink {
     yourmap::TPath path = yourmap::TPath::Straight;
 };
 
+// A teacher's worksheet as its link carries it, "sheet=rotation:25,flip:21&show=names&answers=1":
+// the moments, read back by the worksheet's list reader, the views, the answers, true scale,
+// and the class's map for moments of it.
+struct TSheetLink {
+    std::vector<views::TMoment> moments;
+    views::TViewSet show;
+    bool answers = false;
+    bool trueScale = false;
+    std::optional<yourmap::TNamedMap> map;
+    yourmap::TPath path = yourmap::TPath::Straight;
+};
+
 // None for text that is not a whole number from lowest to highest, the slider's positions.
 std::optional<int> ParseSpeed(std::string_view text, int lowest, int highest);
 
@@ -31,5 +44,8 @@ std::string MomentText(const views::TMoment& at);
 // The fragment without its "#": only the fields that say something, in a fixed order, the
 // map before the moment that plays it.
 std::string LinkFragment(const TMomentLink& link);
+// The sheet's fragment without its "#": the moments first, then only the fields that say
+// something; the map only where a moment is the map's.
+std::string SheetFragment(const TSheetLink& sheet);
 
 }  // namespace additions::moment

@@ -14,6 +14,8 @@
 #include "cli/qt/CommandLine.h"
 #include "cli/qt/DisplayCheck.h"
 #include "export/qt/Export.h"
+#include "worksheet/qt/WorksheetExport.h"
+#include "worksheet/qt/WorksheetPrinting.h"
 #include "forms/Application.h"
 #include "forms/FormBuilder.h"
 #include "forms/Zoom.h"
@@ -60,6 +62,12 @@ int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) 
     additions::access::TProgramAccessibility::InstallInterfaces();
     forms::Application.CreateForm(Control_Panel);
     auto* additions = new TDesktopAdditions(*Draw2D, *Control_Panel, QStringLiteral(GEOMOVIES_SITE_URL));
+    // "Print Worksheet…" after "Save Movies as GIF…"; the window owns it.
+    auto* worksheet = new additions::worksheet::TWorksheetPrinting(
+        *Draw2D, additions->Menu().Menu(), additions->Menu().SaveMovies(),
+        [additions] { return additions->Views().Shown(); },
+        [additions] { return additions->YourMap().CommandLineOptions(); });
+    worksheet->OfferLinks(QStringLiteral(GEOMOVIES_SITE_URL));
     if (command.at || command.speed || !command.views.Empty() || command.map) {
         // The windows stand first, as the loop would show them; the run to the moment then
         // goes as a click's would, inside the loop's way of handling errors.
@@ -102,6 +110,7 @@ int main(int argc, char** argv) {
     case additions::cli::TAction::ExportTriangle:
     case additions::cli::TAction::ExportMovies:
     case additions::cli::TAction::ExportNumbers: return additions::exporting::RunExport(command, argc, argv);
+    case additions::cli::TAction::ExportWorksheet: return additions::worksheet::RunWorksheetExport(command, argc, argv);
     case additions::cli::TAction::DescribeMap: return DescribeMap(command);
     case additions::cli::TAction::RunWindows: break;
     }

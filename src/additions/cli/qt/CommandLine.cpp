@@ -16,6 +16,7 @@
 #include "i18n/qt/QtCatalogue.h"
 #include "i18n/qt/QtText.h"
 #include "moment/MomentLink.h"
+#include "worksheet/MomentList.h"
 #include "yourmap/MapField.h"
 #include "yourmap/Presets.h"
 
@@ -192,6 +193,24 @@ struct TOptions {
                                 i18n::QTr("CommandLine",
                                           "With --map: print the map's name, its determinant and its eigenvalues, "
                                           "one a line, in the language of --lang.")};
+    QCommandLineOption worksheet{QStringLiteral("worksheet"),
+                                 i18n::QTr("CommandLine",
+                                           "Write a worksheet of the moments of --moments to FILE.pdf, without a "
+                                           "window: each moment's picture with the views of --show, its matrix, and "
+                                           "blanks with their questions, in the language of --lang."),
+                                 QStringLiteral("FILE.pdf")};
+    QCommandLineOption moments{QStringLiteral("moments"),
+                               i18n::QTr("CommandLine",
+                                         "With --worksheet: the moments it shows, 1 to %1 of MOVIE:FRAME, "
+                                         "comma-separated: rotation:25,flip:21,scaling:20 (map:FRAME with --map).")
+                                   .arg(worksheet::kMostMoments),
+                               QStringLiteral("LIST")};
+    QCommandLineOption trueScale{QStringLiteral("true-scale"),
+                                 i18n::QTr("CommandLine",
+                                           "With --worksheet: one unit of the axes is 1 cm on paper, one moment a "
+                                           "page, for measuring with a ruler.")};
+    QCommandLineOption answers{QStringLiteral("answers"),
+                               i18n::QTr("CommandLine", "With --worksheet: add the answer pages, the blanks filled.")};
     QCommandLineOption zoom{QStringLiteral("zoom"),
                             i18n::QTr("CommandLine",
                                       "Show both windows N times larger, for a projector: 1 to %1. Every "
@@ -219,6 +238,10 @@ struct TOptions {
         parser.addOption(map);
         parser.addOption(path);
         parser.addOption(describe);
+        parser.addOption(worksheet);
+        parser.addOption(moments);
+        parser.addOption(trueScale);
+        parser.addOption(answers);
         parser.addOption(zoom);
         return version;
     }
@@ -248,8 +271,39 @@ TProblem ReadExports(const QCommandLineParser& parser, TCommand& command) {
     return std::nullopt;
 }
 
+// --worksheet is an export of its own, beside the three that share a message.
+TProblem ReadWorksheet(const QCommandLineParser& parser, const TOptions& options, TCommand& command) {
+    if (!parser.isSet(options.worksheet)) {
+        for (const QCommandLineOption* o : {&options.moments, &options.trueScale, &options.answers})
+            if (parser.isSet(*o))
+                return i18n::QTr("CommandLine", "--%1 is for --worksheet").arg(o->names().constFirst());
+        return std::nullopt;
+    }
+    if (command.action != TAction::RunWindows) return i18n::QTr("CommandLine", "--worksheet goes with no other export");
+    command.action = TAction::ExportWorksheet;
+    command.output = parser.value(options.worksheet);
+    if (QFileInfo(command.output).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        return i18n::QTr("CommandLine", "--worksheet writes a .pdf file, not '%1'").arg(command.output);
+    if (!parser.isSet(options.moments))
+        return i18n::QTr("CommandLine", "--worksheet needs --moments, 1 to %1 of MOVIE:FRAME, comma-separated")
+            .arg(worksheet::kMostMoments);
+    const QString list = parser.value(options.moments);
+    const worksheet::TMomentListRead read = worksheet::ParseMomentList(list.toStdString());
+    if (read.problem == worksheet::TListProblem::BadMoment)
+        return i18n::QTr("CommandLine", "--moments: '%1' is not %2")
+            .arg(QString::fromStdString(read.item), QString::fromStdString(views::MomentForm()));
+    if (read.problem != worksheet::TListProblem::None)
+        return i18n::QTr("CommandLine", "--moments '%1' is not 1 to %2 of MOVIE:FRAME, comma-separated")
+            .arg(list)
+            .arg(worksheet::kMostMoments);
+    command.moments = read.moments;
+    command.trueScale = parser.isSet(options.trueScale);
+    command.answers = parser.isSet(options.answers);
+    return std::nullopt;
+}
+
 TProblem ReadSize(const QString& text, TCommand& command) {
-    if (command.action == TAction::RunWindows)
+    if (command.action == TAction::RunWindows || command.action == TAction::ExportWorksheet)
         return i18n::QTr("CommandLine", "--size is for --triangle, --movies or --numbers");
     static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,4})x([0-9]{1,4})$"));
     const QRegularExpressionMatch match = pattern.match(text);
@@ -331,6 +385,8 @@ TProblem ReadMapsCompany(const QCommandLineParser& parser, const TOptions& optio
     if (parser.isSet(options.path) && !hasMap) return i18n::QTr("CommandLine", "--path is for --map");
     if (command.at && command.at->movie == TMovie::Map && !hasMap)
         return i18n::QTr("CommandLine", "--at map:FRAME is for --map");
+    for (const views::TMoment& m : command.moments)
+        if (m.movie == TMovie::Map && !hasMap) return i18n::QTr("CommandLine", "--moments with map:FRAME is for --map");
     if (command.at && command.at->movie != TMovie::Map && hasMap)
         return i18n::QTr("CommandLine", "with --map, --at takes map:1 to %1").arg(yourmap::kMapFrames);
     if (!parser.isSet(options.describe)) return std::nullopt;
@@ -399,6 +455,7 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     command.frameTimeMs = FastestFrameTimeMs();
     // The export first: the other options are read in its light.
     TProblem problem = ReadExports(parser, command);
+    if (!problem) problem = ReadWorksheet(parser, options, command);
     using TReader = TProblem (*)(const QString&, TCommand&);
     const std::pair<const QCommandLineOption*, TReader> readers[] = {
         {&options.size, ReadSize},   {&options.frameTime, ReadFrameTime},

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "views/Moment.h"
 #include "views/Views.h"
@@ -14,11 +15,12 @@
 namespace additions::cli {
 
 enum class TAction {
-    RunWindows,      // no export option: the program as it always was
-    ExportTriangle,  // --triangle FILE.png
-    ExportMovies,    // --movies FILE.gif
-    ExportNumbers,   // --numbers FILE.csv
-    DescribeMap,     // --describe: the map's name, determinant and eigenvalues
+    RunWindows,       // no export option: the program as it always was
+    ExportTriangle,   // --triangle FILE.png
+    ExportMovies,     // --movies FILE.gif
+    ExportNumbers,    // --numbers FILE.csv
+    ExportWorksheet,  // --worksheet FILE.pdf --moments LIST
+    DescribeMap,      // --describe: the map's name, determinant and eigenvalues
     ShowHelp,
     ShowVersion,
     UsageError,
@@ -38,8 +40,11 @@ struct TCommand {
     std::optional<int> speed;          // the windows: the slider's position at the start
     std::optional<yourmap::TNamedMap> map;  // --map: the class's map, played instead of "Movies"
     yourmap::TPath path = yourmap::TPath::Straight;
-    QString problem;   // with UsageError: what is wrong, one line
-    QString helpText;  // with ShowHelp
+    std::vector<views::TMoment> moments;  // --worksheet: the moments it shows, in order
+    bool trueScale = false;               // --worksheet: one unit of the axes a centimetre on paper
+    bool answers = false;                 // --worksheet: with the answer pages
+    QString problem;                      // with UsageError: what is wrong, one line
+    QString helpText;                     // with ShowHelp
 };
 
 // arguments[0] is the program's name, as in argv.

@@ -4,6 +4,7 @@
 import { Page } from './page.js';
 import { filled, inDirection, language, languageChoice, languageList, readingOrder, translate, useLanguage } from './language.js';
 import { readLink } from './link.js';
+import { openSheet } from './sheet.js';
 import { keepFitted, kLargestZoom } from './zoom.js';
 
 function say(status, sentence) {
@@ -30,6 +31,14 @@ async function start() {
   status.textContent = translate("Page", "GeoMovies is starting…");
   const page = new Page(desktop);
   tellWhatTheLinkLeftOut(page, asked);
+  // A teacher's worksheet opens its print view instead of the windows; one that cannot be
+  // made is told, and the page starts as it always does.
+  if (asked.sheet && await openSheet(asked.sheet, {
+    tell: () => page.showNotice(filled(translate("Page", "The link's \"%1\" cannot be read, so it is left out."), "sheet")),
+  })) {
+    status.textContent = "";
+    return;
+  }
   const choices = document.createElement('div');
   choices.className = 'choices';
   document.getElementById('bar').append(choices);

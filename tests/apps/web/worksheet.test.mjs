@@ -1,0 +1,67 @@
+// A teacher's worksheet link in headless Chromium: the print view it opens, printed to PDF by
+// the browser itself, holds the desktop's worksheet's texts (titles, questions, matrices and
+// answers) on as many pages; a sheet that cannot be made leaves the usual start page with a
+// notice naming the link's field.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { describe } from 'node:test';
+import { need, test, untilStarted, useBrowser } from './browser.mjs';
+
+const browser = useBrowser();
+const scratch = mkdtempSync(join(tmpdir(), 'geomovies-sheet-'));
+const kMoments = 'rotation:25,flip:21,scaling:20,map:60';
+const kShear = '1,2,0,1';
+
+const pdfText = (file) => execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+const pdfPages = (file) => Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
+
+// The desktop program's worksheet of the same moments, on A4.
+function desktopSheet(language) {
+  const file = join(scratch, `desktop-${language}.pdf`);
+  execFileSync(need('GEOMOVIES_PROGRAM'), ['--worksheet', file, '--moments', kMoments, '--map', kShear, '--show', 'names',
+    '--answers', '--lang', language], { env: { ...process.env, LANG: 'de_DE.UTF-8', QT_QPA_PLATFORM: '' }, timeout: 120000 });
+  return file;
+}
+
+// What both sheets must say: every moment's title, the questions, and each blank's answer.
+function sayings(text) {
+  return {
+    titles: text.match(/(Drehung|Spiegelung|Streckung|Deine Abbildung), Bild \d+ von \d+/g),
+    answers: text.match(/[ABC]\u2032 = \([^)]*\)|det = -?\d\S*/g),
+    questions: text.match(/Wohin wird [ABC] abgebildet\?|Wie groß ist die Determinante\?/g),
+  };
+}
+
+describe('worksheet', () => {
+  test('the print view of a teacher\'s link, printed to PDF, says what the desktop\'s worksheet says on as many pages', async () => {
+    const page = await browser.open(`#sheet=${kMoments}&map=${kShear}&show=names&answers=1&lang=de`);
+    await page.waitForSelector('.sheet .answers');
+    assert.equal(await page.locator('section.window:not([hidden])').count(), 0);
+    const printed = join(scratch, 'page.pdf');
+    writeFileSync(printed, await page.pdf({ format: 'A4' }));
+    const desktop = desktopSheet('de');
+    const expected = sayings(pdfText(desktop));
+    assert.equal(expected.titles.length, 8); // each moment on its page and among the answers
+    assert.deepEqual(sayings(pdfText(printed)), expected);
+    assert.equal(pdfPages(printed), pdfPages(desktop));
+    // The matrix of the class's map as the textbook writes it, row by row, left to right.
+    const laidOut = execFileSync('pdftotext', ['-layout', printed, '-'], { encoding: 'utf8' });
+    assert.match(laidOut, /Bild 60 von 60[^]*?\n\s*1\s+2\s*\n\s*0\s+1\s*\n/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a sheet that cannot be made leaves the usual start with a notice naming "sheet"', async () => {
+    for (const fragment of ['sheet=flip:42', 'sheet=map:60', 'sheet=flip:21&show=squares', 'sheet=']) {
+      const page = await browser.open(`?test#${fragment}`);
+      await untilStarted(page);
+      await page.waitForFunction(() => !!document.getElementById('notices'));
+      assert.match(await page.locator('#notices').textContent(), /The link's "sheet" cannot be read/, fragment);
+      assert.equal(await page.locator('.sheet').count(), 0, fragment);
+      await page.close();
+    }
+  });
+});
