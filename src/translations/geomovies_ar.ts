@@ -210,47 +210,47 @@ Keys in the windows:
     </message>
     <message>
         <source>Write a worksheet of the moments of --moments to FILE.pdf, without a window: each moment&apos;s picture with the views of --show, its matrix, and blanks with their questions, in the language of --lang.</source>
-        <translation>كتابة ورقة عمل للحظات ‎--moments‎ في FILE.pdf دون نافذة: لكل لحظة صورتها مع طرق العرض في ‎--show‎ ومصفوفتها وفراغات مع أسئلتها، بلغة ‎--lang‎.</translation>
+        <translation>كتابة ورقة عمل للحظات ⁦--moments⁩ في ⁦FILE.pdf⁩ دون نافذة: لكل لحظة صورتها مع طرق العرض في ⁦--show⁩ ومصفوفتها وفراغات مع أسئلتها، بلغة ⁦--lang⁩.</translation>
     </message>
     <message>
         <source>With --worksheet: the moments it shows, 1 to %1 of MOVIE:FRAME, comma-separated: rotation:25,flip:21,scaling:20 (map:FRAME with --map).</source>
-        <translation>مع ‎--worksheet‎: اللحظات التي تعرضها، من 1 إلى %1 من ‎MOVIE:FRAME‎ مفصولة بفواصل: ‎rotation:25,flip:21,scaling:20‎ (‏‎map:FRAME‎ مع ‎--map‎).</translation>
+        <translation>مع ⁦--worksheet⁩: اللحظات التي تعرضها، من 1 إلى %1 من ⁦MOVIE:FRAME⁩ مفصولة بفواصل: ⁦rotation:25,flip:21,scaling:20⁩ (⁦map:FRAME⁩ مع ⁦--map⁩).</translation>
     </message>
     <message>
         <source>With --worksheet: one unit of the axes is 1 cm on paper, one moment a page, for measuring with a ruler.</source>
-        <translation>مع ‎--worksheet‎: وحدة المحورين 1 سم على الورق، لحظة في كل صفحة، للقياس بالمسطرة.</translation>
+        <translation>مع ⁦--worksheet⁩: وحدة المحورين 1 سم على الورق، لحظة في كل صفحة، للقياس بالمسطرة.</translation>
     </message>
     <message>
         <source>With --worksheet: add the answer pages, the blanks filled.</source>
-        <translation>مع ‎--worksheet‎: إضافة صفحات الإجابات، والفراغات مملوءة.</translation>
+        <translation>مع ⁦--worksheet⁩: إضافة صفحات الإجابات، والفراغات مملوءة.</translation>
     </message>
     <message>
         <source>--%1 is for --worksheet</source>
-        <translation>‎--%1‎ يُستعمل مع ‎--worksheet‎</translation>
+        <translation>⁦--%1⁩ يُستعمل مع ⁦--worksheet⁩</translation>
     </message>
     <message>
         <source>--worksheet goes with no other export</source>
-        <translation>‎--worksheet‎ لا يُستعمل مع أي تصدير آخر</translation>
+        <translation>⁦--worksheet⁩ لا يُستعمل مع أي تصدير آخر</translation>
     </message>
     <message>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;</source>
-        <translation>‎--worksheet‎ يكتب ملف ‎.pdf‎ وليس &apos;%1&apos;</translation>
+        <translation>⁦--worksheet⁩ يكتب ملف ⁦.pdf⁩ وليس &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--worksheet needs --moments, 1 to %1 of MOVIE:FRAME, comma-separated</source>
-        <translation>‎--worksheet‎ يحتاج إلى ‎--moments‎، من 1 إلى %1 من ‎MOVIE:FRAME‎ مفصولة بفواصل</translation>
+        <translation>⁦--worksheet⁩ يحتاج إلى ⁦--moments⁩، من 1 إلى %1 من ⁦MOVIE:FRAME⁩ مفصولة بفواصل</translation>
     </message>
     <message>
         <source>--moments: &apos;%1&apos; is not %2</source>
-        <translation>‎--moments‎: &apos;%1&apos; ليس %2</translation>
+        <translation>⁦--moments⁩: &apos;%1&apos; ليس %2</translation>
     </message>
     <message>
         <source>--moments &apos;%1&apos; is not 1 to %2 of MOVIE:FRAME, comma-separated</source>
-        <translation>‎--moments‎ &apos;%1&apos; ليس من 1 إلى %2 من ‎MOVIE:FRAME‎ مفصولة بفواصل</translation>
+        <translation>⁦--moments⁩ &apos;%1&apos; ليس من 1 إلى %2 من ⁦MOVIE:FRAME⁩ مفصولة بفواصل</translation>
     </message>
     <message>
         <source>--moments with map:FRAME is for --map</source>
-        <translation>‎--moments‎ مع ‎map:FRAME‎ يُستعمل مع ‎--map‎</translation>
+        <translation>⁦--moments⁩ مع ⁦map:FRAME⁩ يُستعمل مع ⁦--map⁩</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1047,7 @@ Keys in the windows:
     <message>
         <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
         <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
-        <translation>«%1» ليست لحظة: اكتب الفيلم والإطار، مثل ‎flip:21‎.</translation>
+        <translation>«%1» ليست لحظة: اكتب الفيلم والإطار، مثل ⁦flip:21⁩.</translation>
     </message>
     <message>
         <source>Write 1 to %1 moments, comma-separated.</source>
@@ -1062,7 +1062,7 @@ Keys in the windows:
     <message>
         <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
         <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
-        <translation>اللحظات مفصولة بفواصل (‎rotation:25,flip:21,scaling:20‎):</translation>
+        <translation>اللحظات مفصولة بفواصل (⁦rotation:25,flip:21,scaling:20⁩):</translation>
     </message>
     <message>
         <source>With the answers</source>

@@ -67,7 +67,7 @@ TSheet RecordSheet(const cli::TCommand& command) {
         {
             exporting::THeadlessRun run(std::nullopt, command.frameTimeMs, command.views);
             if (command.trueScale) UseTrueScalePicture();
-            if (ofTheMap) run.PlayMapInstead(command.map->map, command.path);
+            if (ofTheMap) run.PlayMapInstead(*command.map, command.path);
             TakeMoments(run, command.moments, taken);
         }
         forms::Application.FreeForms();
