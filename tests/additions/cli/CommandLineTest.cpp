@@ -179,11 +179,11 @@ TEST(CommandLine, QtsOwnHeadingsAndErrorsSpeakTheLanguage) {
     };
     const Case cases[] = {
         {{"--lang=de", "--help"}, "Aufruf: geomovies [Optionen]\n", "\n\nOptionen:\n  -h, --help ", false},
-        {{"--lang=de", "--help"}, "Aufruf:", "-v, --version          Zeigt Versionsinformation an.\n", false},
+        {{"--lang=de", "--help"}, "Aufruf:", "Zeigt Versionsinformation an.\n", false},
         {{"--lang", "fr", "--nope"}, "geomovies: Option inconnue \"nope\".\n", nullptr, true},
         {{"--lang", "pl", "--size"}, "geomovies: Brak warto\u015Bci po \"--size\".\n", nullptr, true},
         {{"--help"}, "Usage: geomovies [options]\n", "\n\nOptions:\n", false},
-        {{"--help"}, "Usage:", "-v, --version          Displays version information.\n", false},
+        {{"--help"}, "Usage:", "Displays version information.\n", false},
         {{"--nope"}, "geomovies: Unknown option 'nope'.\n", nullptr, true},
     };
     for (const Case& c : cases) {

@@ -206,10 +206,10 @@ class Sheets(unittest.TestCase):
                      "Deine Abbildung, Bild 60 von 60"],
                ["Wohin wird A abgebildet?", "Wie groß ist die Determinante?",
                 "Ist die Orientierung des Dreiecks umgekehrt?"]),
-        "pl": (",", ["Obrót, klatka 25 z 100", "Odbicie, klatka 21 z 41", "Skalowanie, klatka 20 z 40",
+        "pl": (",", ["Obrót, klatka 25 z 100", "Odbicie, klatka 21 z 41", "Jednokładność, klatka 20 z 40",
                      "Twoje przekształcenie, klatka 60 z 60"],
                ["Dokąd przechodzi B?", "Ile wynosi wyznacznik?", "Czy orientacja trójkąta jest odwrócona?"]),
-        "ar": ("\u066b", ["الدوران، الإطار 25 من 100", "الانعكاس، الإطار 21 من 41", "التحجيم، الإطار 20 من 40",
+        "ar": ("\u066b", ["الدوران، الإطار 25 من 100", "الانعكاس، الإطار 21 من 41", "التحاكي، الإطار 20 من 40",
                           "تحويلك، الإطار 60 من 60"],
                ["إلى أين يذهب A؟", "هل انعكس توجيه المثلث؟", "المصفوفة:"]),
     }
