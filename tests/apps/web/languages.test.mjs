@@ -73,7 +73,7 @@ describe('languages', () => {
     assert.match(await description(page), /^Axes de .*Triangle A \(6 ; 2\), B \(2 ; 1\), C \(3 ; 4\)\.$/);
     await openMenu(page);
     assert.deepEqual(await menuLabels(page), [fr.Menu.Pause, fr.Menu['Next Frame'], fr.Menu['Copy Picture'], fr.Menu['Copy Link to This Moment'], fr.Menu['Save Picture…'],
-      fr.Menu['Save Movies as GIF…'], fr.Views['Unit Vectors'], fr.Views['Unit Square'], fr.Views['Corner Names'],
+      fr.Menu['Save Movies as GIF…'], fr.Worksheet['Print Worksheet…'], fr.Views['Unit Vectors'], fr.Views['Unit Square'], fr.Views['Corner Names'],
       fr.Views['Corner Paths'], fr.Menu['Show Numbers'], fr.Menu['Your Map…']]);
     assert.equal(await page.locator('.menu').getAttribute('aria-label'), 'Image');
     await page.keyboard.press('Escape');

@@ -1,14 +1,15 @@
 // A teacher's worksheet link in headless Chromium: the print view it opens, printed to PDF by
 // the browser itself, holds the desktop's worksheet's texts (titles, questions, matrices and
 // answers) on as many pages; a sheet that cannot be made leaves the usual start page with a
-// notice naming the link's field.
+// notice naming the link's field; "Print Worksheet…" in the picture's menu opens that print
+// view, in a tab of its own, from the choices of its dialog.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe } from 'node:test';
-import { need, test, untilStarted, useBrowser } from './browser.mjs';
+import { click, need, openMenu, test, untilStarted, useBrowser } from './browser.mjs';
 
 const browser = useBrowser();
 const scratch = mkdtempSync(join(tmpdir(), 'geomovies-sheet-'));
@@ -51,6 +52,34 @@ describe('worksheet', () => {
     const laidOut = execFileSync('pdftotext', ['-layout', printed, '-'], { encoding: 'utf8' });
     assert.match(laidOut, /Bild 60 von 60[^]*?\n\s*1\s+2\s*\n\s*0\s+1\s*\n/);
     assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('"Print Worksheet…" asks for the moments, views, answers and scale, and opens their print view in a tab of its own', async () => {
+    const page = await browser.open('?test#lang=de');
+    await untilStarted(page);
+    await click(page, 'Triangle');
+    await page.locator('canvas').focus();
+    await page.keyboard.press('3');
+    await openMenu(page);
+    await page.getByRole('menuitem', { name: /^Arbeitsblatt drucken/ }).click();
+    const dialog = page.getByRole('dialog', { name: 'Arbeitsblatt drucken' });
+    await dialog.waitFor();
+    // The views shown now are ticked; the answers are asked for, true scale is not.
+    const ticked = await dialog.locator('input[type=checkbox]').evaluateAll((boxes) => boxes.map((b) => b.checked));
+    assert.deepEqual(ticked, [false, false, true, false, true, false]);
+    await dialog.locator('input[type=text]').fill('rotation:25,flip:21');
+    const [sheet] = await Promise.all([page.context().waitForEvent('page'), dialog.getByRole('button', { name: 'Drucken …' }).click()]);
+    assert.equal(await page.getByRole('dialog').count(), 0);
+    await sheet.waitForSelector('.sheet .answers');
+    const link = new URL(sheet.url());
+    assert.equal(link.pathname, new URL(page.url()).pathname);
+    assert.equal(decodeURIComponent(link.hash), '#sheet=rotation:25,flip:21&show=names&answers=1&lang=de');
+    const text = await sheet.locator('.sheet').textContent();
+    assert.match(text, /Drehung, Bild 25 von 100/);
+    assert.match(text, /Spiegelung, Bild 21 von 41/);
+    assert.deepEqual(page.errors, []);
+    await sheet.close();
     await page.close();
   });
 

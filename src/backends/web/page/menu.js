@@ -5,11 +5,12 @@
 // it stands, which is the program's picture, lossless; Save Movies as GIF records them in a
 // worker; the Show part shows or hides each view over the picture, as 1 to 4 do, and the
 // "Numbers" window, as M does; "Your Map…" the window where the class types its own map, as
-// Y does. The pictures and the recording take the views shown, since the canvas holds the
+// Y does; "Print Worksheet…" the dialog that opens a worksheet's print view in a tab. The pictures and the recording take the views shown, since the canvas holds the
 // picture with them; while "Your Map" shows, the recording plays the class's map instead of
 // the movies.
 import { inDirection, translate } from './language.js';
 import { MoviesRecorder } from './recording.js';
+import { openSheetDialog } from './sheet-dialog.js';
 import { room } from './zoom.js';
 
 const kLongPressMs = 500;
@@ -107,6 +108,8 @@ export class PictureMenu {
       if (gif) download(gif, 'geomovies.gif');
     };
     this.moviesEntry = entry(translate("Menu", "Save Movies as GIF…"), "", guarded(saveMovies));
+    this.sheetEntry = entry(translate("Worksheet", "Print Worksheet…"), "",
+      () => openSheetDialog({ shownViews: this.shownViews, yourMap: yourMap() }));
     // The Show part: a group under its heading, which a reader takes from the group's name.
     const show = document.createElement('div');
     show.setAttribute('role', 'group');
