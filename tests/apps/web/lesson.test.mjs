@@ -28,23 +28,31 @@ async function oneRun(page) {
   });
 }
 
+// A driver waits only so long for one script: a call plays runs for this long at most,
+// however fast the machine, and says how many it played.
+const kTurnMs = 10000;
+
 // Many runs in a row in the page itself, each started as a click does, its waits counted
-// (not hashed: the first run's pictures were checked).
-const quickRuns = (page, runs) => page.evaluate(async ([runs, waitsInARun, ended]) => {
+// (not hashed: the first run's pictures were checked), until runs have played or the turn's
+// time is over; how many played.
+const quickRuns = (page, runs) => page.evaluate(async ([runs, waitsInARun, ended, turnMs]) => {
   const runEnded = (0, eval)(ended);
   const record = window.geomoviesTest;
   const { observer } = record.program.page;
   const { waitEnded } = observer;
   observer.waitEnded = () => record.waits.push(0);
   const button = (name) => [...document.querySelectorAll('button')].find((b) => b.textContent === name);
-  for (let run = 0; run < runs; ++run) {
+  const turnEnds = performance.now() + turnMs;
+  let run = 0;
+  for (; run < runs && (run === 0 || performance.now() < turnEnds); ++run) {
     button('Triangle').click();
     button('Movies').click();
     while (!runEnded(waitsInARun)) await new Promise((resolve) => setTimeout(resolve, 5));
     for (const list of [record.waits, record.times, record.timerStarts]) list.length = 0;
   }
   observer.waitEnded = waitEnded;
-}, [runs, kRunWaits, `${runEnded}`]);
+  return run;
+}, [runs, kRunWaits, `${runEnded}`, kTurnMs]);
 
 async function measure(page) {
   const inPage = await page.evaluate(() => {
@@ -63,8 +71,8 @@ inEveryEngine('a lesson\'s length', (fixture) => {
     await tickAtOnce(page);
     assert.deepEqual(await oneRun(page), reference.waits, 'a quick run shows the run\'s pictures');
     const first = await measure(page);
-    // In turns of a few runs: a driver waits only so long for one script.
-    for (let left = kQuickRuns - 1; left > 0; left -= 10) await quickRuns(page, Math.min(10, left));
+    // In turns of at most a few seconds: a driver waits only so long for one script.
+    for (let left = kQuickRuns - 1; left > 0;) left -= await quickRuns(page, left);
     await realTimers(page);
     // "Triangle" draws over the picture a run leaves, so only the first run starts from the
     // fresh picture the desktop's reference run starts from.
