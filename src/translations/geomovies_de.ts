@@ -198,6 +198,11 @@ Tasten in den Fenstern:
         <source>--describe prints; it goes with no export</source>
         <translation>--describe gibt nur aus; es geht mit keinem Export</translation>
     </message>
+    <message>
+        <source>  E                       show or hide Eigen Lines</source>
+        <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
+        <translation>  E                       Eigengeraden zeigen oder verbergen</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -292,13 +297,47 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
         <translation>Deine Abbildung</translation>
     </message>
     <message>
         <source>t %1</source>
         <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
         <translation>t %1</translation>
+    </message>
+    <message>
+        <source>One eigen line, which is both the kernel and the image: it goes to 0.</source>
+        <extracomment>A singular map whose kernel is its image (a shear onto a line, squashed once more): the plane goes onto that line, and the line itself to the origin.</extracomment>
+        <translation>Eine Eigengerade, die zugleich Kern und Bild ist: Sie wird auf 0 abgebildet.</translation>
+    </message>
+    <message>
+        <source>One eigen line, eigenvalue %1.</source>
+        <extracomment>The one line through the origin that the map keeps, with its eigenvalue %1.</extracomment>
+        <translation>Eine Eigengerade, Eigenwert %1.</translation>
+    </message>
+    <message>
+        <source>The kernel, which goes to 0, and the image, eigenvalue %1.</source>
+        <extracomment>A singular map: the line that goes to the origin (its kernel), and the line it maps the plane onto (its image), which it multiplies by the eigenvalue %1.</extracomment>
+        <translation>Der Kern, der auf 0 abgebildet wird, und das Bild, Eigenwert %1.</translation>
+    </message>
+    <message>
+        <source>Two eigen lines, eigenvalues %1 and %2.</source>
+        <extracomment>The two lines through the origin that the map keeps, with their eigenvalues, the smaller first.</extracomment>
+        <translation>Zwei Eigengeraden, Eigenwerte %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Every line stays.</source>
+        <extracomment>The identity or a uniform scaling: every line through the origin is mapped onto itself.</extracomment>
+        <translation>Jede Gerade bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>Every line is turned.</source>
+        <extracomment>No real eigenvalue: no line through the origin is mapped onto itself.</extracomment>
+        <translation>Jede Gerade wird gedreht.</translation>
+    </message>
+    <message>
+        <source>Every line goes to 0.</source>
+        <extracomment>The zero map: every point goes to the origin.</extracomment>
+        <translation>Jede Gerade wird auf 0 abgebildet.</translation>
     </message>
 </context>
 <context>
@@ -662,73 +701,13 @@ Tasten in den Fenstern:
         <source>corner paths</source>
         <translation>Eckpunktbahnen</translation>
     </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
     <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): Die erste Spalte ist das Bild von (1, 0), die zweite das Bild von (0, 1).</translation>
+        <source>Eigen Lines</source>
+        <translation>Eigengeraden</translation>
     </message>
     <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Fertige Abbildungen</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>Geradlinig</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>Mit Drehung</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Umkehrabbildung</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>Die Abbildung</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, erste Spalte, oben</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, zweite Spalte, oben</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, erste Spalte, unten</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, zweite Spalte, unten</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Diese Abbildung hat keine Umkehrabbildung: Ihre Determinante ist 0, sie drückt die Ebene platt.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Die Einträge der Umkehrabbildung lägen außerhalb von -1000 bis 1000 oder bräuchten einen Nenner über 1000000; sie kann nicht abgespielt werden.</translation>
+        <source>eigen lines</source>
+        <translation>Eigengeraden</translation>
     </message>
 </context>
 <context>
@@ -919,6 +898,74 @@ Tasten in den Fenstern:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Eigenwerte %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): Die erste Spalte ist das Bild von (1, 0), die zweite das Bild von (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Fertige Abbildungen</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Geradlinig</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Mit Drehung</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Umkehrabbildung</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>Die Abbildung</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, erste Spalte, oben</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, zweite Spalte, oben</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, erste Spalte, unten</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, zweite Spalte, unten</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Diese Abbildung hat keine Umkehrabbildung: Ihre Determinante ist 0, sie drückt die Ebene platt.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Die Einträge der Umkehrabbildung lägen außerhalb von -1000 bis 1000 oder bräuchten einen Nenner über 1000000; sie kann nicht abgespielt werden.</translation>
     </message>
 </context>
 </TS>

@@ -198,6 +198,11 @@ Teclas nas janelas:
         <source>--describe prints; it goes with no export</source>
         <translation>--describe só escreve; não acompanha nenhuma exportação</translation>
     </message>
+    <message>
+        <source>  E                       show or hide Eigen Lines</source>
+        <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
+        <translation>  E                       mostra ou oculta Retas de autovetores</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -292,13 +297,47 @@ Teclas nas janelas:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
         <translation>Sua transformação</translation>
     </message>
     <message>
         <source>t %1</source>
         <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
         <translation>t %1</translation>
+    </message>
+    <message>
+        <source>One eigen line, which is both the kernel and the image: it goes to 0.</source>
+        <extracomment>A singular map whose kernel is its image (a shear onto a line, squashed once more): the plane goes onto that line, and the line itself to the origin.</extracomment>
+        <translation>Uma única reta de autovetores, que é ao mesmo tempo núcleo e imagem: ela vai para 0.</translation>
+    </message>
+    <message>
+        <source>One eigen line, eigenvalue %1.</source>
+        <extracomment>The one line through the origin that the map keeps, with its eigenvalue %1.</extracomment>
+        <translation>Uma única reta de autovetores, autovalor %1.</translation>
+    </message>
+    <message>
+        <source>The kernel, which goes to 0, and the image, eigenvalue %1.</source>
+        <extracomment>A singular map: the line that goes to the origin (its kernel), and the line it maps the plane onto (its image), which it multiplies by the eigenvalue %1.</extracomment>
+        <translation>O núcleo, que vai para 0, e a imagem, autovalor %1.</translation>
+    </message>
+    <message>
+        <source>Two eigen lines, eigenvalues %1 and %2.</source>
+        <extracomment>The two lines through the origin that the map keeps, with their eigenvalues, the smaller first.</extracomment>
+        <translation>Duas retas de autovetores, autovalores %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Every line stays.</source>
+        <extracomment>The identity or a uniform scaling: every line through the origin is mapped onto itself.</extracomment>
+        <translation>Toda reta permanece no lugar.</translation>
+    </message>
+    <message>
+        <source>Every line is turned.</source>
+        <extracomment>No real eigenvalue: no line through the origin is mapped onto itself.</extracomment>
+        <translation>Toda reta é girada.</translation>
+    </message>
+    <message>
+        <source>Every line goes to 0.</source>
+        <extracomment>The zero map: every point goes to the origin.</extracomment>
+        <translation>Toda reta vai para 0.</translation>
     </message>
 </context>
 <context>
@@ -662,73 +701,13 @@ Teclas nas janelas:
         <source>corner paths</source>
         <translation>trajetórias dos vértices</translation>
     </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
     <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): a primeira coluna é a imagem de (1, 0); a segunda, a de (0, 1).</translation>
+        <source>Eigen Lines</source>
+        <translation>Retas de autovetores</translation>
     </message>
     <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Transformações prontas</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Parâmetro</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>Em linha reta</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>Girando</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproduzir</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Inversa</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>A transformação</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, primeira coluna, em cima</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, segunda coluna, em cima</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, primeira coluna, embaixo</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, segunda coluna, embaixo</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Esta transformação não tem inversa: seu determinante é 0, então ela achata o plano.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Os coeficientes da inversa ficariam fora de -1000 a 1000 ou precisariam de um denominador maior que 1000000, então ela não pode ser reproduzida.</translation>
+        <source>eigen lines</source>
+        <translation>retas de autovetores</translation>
     </message>
 </context>
 <context>
@@ -919,6 +898,74 @@ Teclas nas janelas:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Autovalores %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): a primeira coluna é a imagem de (1, 0); a segunda, a de (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Transformações prontas</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parâmetro</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Em linha reta</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Girando</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>A transformação</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, primeira coluna, em cima</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, segunda coluna, em cima</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, primeira coluna, embaixo</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, segunda coluna, embaixo</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Esta transformação não tem inversa: seu determinante é 0, então ela achata o plano.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Os coeficientes da inversa ficariam fora de -1000 a 1000 ou precisariam de um denominador maior que 1000000, então ela não pode ser reproduzida.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "MapName.h"
+#include "MapRun.h"
 
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
@@ -14,6 +15,7 @@ namespace additions::yourmap {
 void PlayMap(const TNamedMap& named, TPath path) {
     const TMap& map = named.map;
     const auto name = std::make_shared<const std::string>(NameLines(named).front());
+    const auto run = std::make_shared<const TMapRun>(TMapRun{map, path});
     TControl_Panel& panel = *Control_Panel;
     TDraw2D& d = *Draw2D;
     const TMoviePause::TRun playing(panel.Pause);
@@ -27,8 +29,13 @@ void PlayMap(const TNamedMap& named, TPath path) {
         d.TransformTriangle(kBaseA, kBaseB, kBaseC, matrix, d.ShownA, d.ShownB, d.ShownC);
         d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
         if (panel.OnFrame)
-            panel.OnFrame(
-                {TMovie::Map, k, static_cast<double>(k) / kMapFrames, matrix, {d.ShownA, d.ShownB, d.ShownC}, name});
+            panel.OnFrame({TMovie::Map,
+                           k,
+                           static_cast<double>(k) / kMapFrames,
+                           matrix,
+                           {d.ShownA, d.ShownB, d.ShownC},
+                           name,
+                           run});
         WaitTick();
     }
     d.Image1->Canvas().Pen.Mode = picture::TPenMode::pmCopy;

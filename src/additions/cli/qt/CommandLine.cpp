@@ -70,6 +70,19 @@ std::array<TExportOption, 3> ExportOptions() {
     };
 }
 
+// The keys that came with the later views, each a line of its own, put in before the last
+// line of the table, the caret's in "Numbers".
+QString LaterKeys() {
+    //: --help's key table, one more line: the key and the view's name as the menu shows it
+    return i18n::QTr("CommandLine", "  E                       show or hide Eigen Lines");
+}
+
+QString WithLaterKeys(const QString& description) {
+    const qsizetype last = description.lastIndexOf(QLatin1Char('\n'));
+    if (last < 0) return description + QLatin1Char('\n') + LaterKeys();
+    return description.left(last + 1) + LaterKeys() + description.mid(last);
+}
+
 QString Description() {
     //: --help's opening; the key names and the window's and views' names as the program shows them
     return i18n::QTr("CommandLine",
@@ -179,7 +192,7 @@ struct TOptions {
 
     // Returns the version option, which the parser makes.
     QCommandLineOption AddTo(QCommandLineParser& parser) const {
-        parser.setApplicationDescription(Description());
+        parser.setApplicationDescription(WithLaterKeys(Description()));
         parser.addOption(help);
         QCommandLineOption version = parser.addVersionOption();
         for (const TExportOption& e : ExportOptions())
