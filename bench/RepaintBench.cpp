@@ -2,9 +2,10 @@
 // last frame: the program's share of one core, the X server's share over the same time,
 // the program's share with its repainting switched off, the floor, its share when it paints
 // through Qt's backing store as on other platforms, its share with the "Numbers" window
-// shown and its share with all four views over the picture; then one run of the class's
+// shown, its share with all four views over the picture and with all five, the eigen lines
+// too; then one run of the class's
 // map ("Your Map", 60 waits). Goals: the program under 0.7 %, with "Numbers" or with the views
-// at most 1.0 %, the map's run as the movies'. It prints figures and fails on no machine speed.
+// at most 1.0 %, with all five at most 0.7 %, the map's run as the movies'. It prints figures and fails on no machine speed.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
@@ -28,7 +29,7 @@ struct Shares {
 // The map's run: the windows opened paused at its first frame, which P plays on from.
 constexpr int kMapRunMs = 59 * 50;
 
-enum class Kind { Shown, NoRepaint, ThroughQt, WithNumbers, WithViews, YourMap };
+enum class Kind { Shown, NoRepaint, ThroughQt, WithNumbers, WithViews, WithFiveViews, YourMap };
 
 Shares OneRun(const XvfbServer& server, Kind kind) {
     const bool repaint = kind != Kind::NoRepaint;
@@ -47,6 +48,7 @@ Shares OneRun(const XvfbServer& server, Kind kind) {
     if (!map) Click(realdisplay::kTriangleButton);
     if (kind == Kind::WithNumbers) Xdotool({"key", "m"});  // the control panel is active
     if (kind == Kind::WithViews) Xdotool({"key", "1", "2", "3", "4"});
+    if (kind == Kind::WithFiveViews) Xdotool({"key", "1", "2", "3", "4", "e"});
     QThread::msleep(300);
     const double programBefore = ProcessCpuSeconds(program.processId());
     const double serverBefore = ProcessCpuSeconds(server.Pid());
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     const Shares throughQt = OneRun(server, Kind::ThroughQt);
     const Shares numbers = OneRun(server, Kind::WithNumbers);
     const Shares views = OneRun(server, Kind::WithViews);
+    const Shares fiveViews = OneRun(server, Kind::WithFiveViews);
     const Shares map = OneRun(server, Kind::YourMap);
     std::printf("one \"Movies\" run at \"max\", %.2f s, share of one core:\n", kRunMs / 1000.0);
     std::printf("  program          %.2f %%   (goal < %.1f %%)\n", shown.program, kGoalPercent);
@@ -89,6 +92,8 @@ int main(int argc, char** argv) {
                 numbers.program, numbers.server, kGoalWithMorePercent);
     std::printf("  program with all four views shown  %.2f %%   X server %.2f %%   (goal <= %.1f %%)\n", views.program,
                 views.server, kGoalWithMorePercent);
+    std::printf("  program with all five views shown  %.2f %%   X server %.2f %%   (goal <= %.1f %%)\n",
+                fiveViews.program, fiveViews.server, kGoalPercent);
     std::printf(
         "one \"Your Map\" run of the shear 1,2,0,1 at \"max\", %.2f s: program %.2f %%   X server %.2f %%   "
         "(goal < %.1f %%)\n",

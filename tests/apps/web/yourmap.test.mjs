@@ -287,6 +287,8 @@ inEveryEngine('Your Map', (fixture) => {
     { map: kShear, at: 30, show: 'vectors', entries: ['1', '2', '0', '1'] },
     // A ready-made rotation's entries are its cosine and sine rounded, as the shortest decimals.
     { map: 'rotation:30', path: 'turning', at: 45, entries: [String(Math.sqrt(3) / 2), '-0.5', '0.5', String(Math.sqrt(3) / 2)] },
+    // Eigen lines whose slopes have a square root, rounded through MPFR on either target.
+    { map: '1,1,1,0', at: 40, show: 'names,eigen', entries: ['1', '1', '1', '0'] },
   ];
   for (const m of moments) {
     const fragment = `map=${m.map}${m.path ? `&path=${m.path}` : ''}&at=map:${m.at}${m.show ? `&show=${m.show}` : ''}&speed=1`;
