@@ -203,6 +203,23 @@ Keys in the windows:
         <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
         <translation>  E                       يُظهر مستقيمات المتجهات الذاتية أو يخفيها</translation>
     </message>
+    <message>
+        <source>--map is given at most %1 times, for %1 maps in a row</source>
+        <translation>يُعطى --map %1 مرات على الأكثر، لـ%1 تحويلات متتالية</translation>
+    </message>
+    <message>
+        <source>--path is given once for all the maps or once for each of the %1</source>
+        <translation>يُعطى --path مرة واحدة لكل التحويلات أو مرة لكل واحد من التحويلات الـ%1</translation>
+    </message>
+    <message>
+        <source>--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2</source>
+        <extracomment>%1 the maps given with --map, %2 the frames of each</extracomment>
+        <translation>يأخذ --at map:MAP:FRAME تحويلًا من 1 إلى %1 وإطارًا من 1 إلى %2</translation>
+    </message>
+    <message>
+        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
+        <translation>التحويلات المتتالية تُعرض في --triangle أو --movies أو --numbers أو تُسمّى بـ--describe؛ النوافذ تأخذ --map واحدًا</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -898,6 +915,11 @@ Keys in the windows:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>القيمتان الذاتيتان ‎%1 ± %2</translation>
+    </message>
+    <message>
+        <source>Map %1 of %2: %3</source>
+        <extracomment>Which map of a chain plays, %1 of %2, and its name %3; M1 plays first</extracomment>
+        <translation>التحويل ‎%1 من ‎%2: %3</translation>
     </message>
 </context>
 <context>

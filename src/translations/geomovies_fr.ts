@@ -203,6 +203,23 @@ Touches dans les fenêtres :
         <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
         <translation>  E                       affiche ou masque Droites propres</translation>
     </message>
+    <message>
+        <source>--map is given at most %1 times, for %1 maps in a row</source>
+        <translation>--map se donne au plus %1 fois, pour %1 applications à la suite</translation>
+    </message>
+    <message>
+        <source>--path is given once for all the maps or once for each of the %1</source>
+        <translation>--path se donne une fois pour toutes les applications ou une fois pour chacune des %1</translation>
+    </message>
+    <message>
+        <source>--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2</source>
+        <extracomment>%1 the maps given with --map, %2 the frames of each</extracomment>
+        <translation>--at map:MAP:FRAME prend une application de 1 à %1 et une image de 1 à %2</translation>
+    </message>
+    <message>
+        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
+        <translation>des applications à la suite se jouent dans --triangle, --movies ou --numbers, ou se nomment avec --describe ; les fenêtres prennent un seul --map</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -898,6 +915,11 @@ Touches dans les fenêtres :
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Valeurs propres %1 ± %2</translation>
+    </message>
+    <message>
+        <source>Map %1 of %2: %3</source>
+        <extracomment>Which map of a chain plays, %1 of %2, and its name %3; M1 plays first</extracomment>
+        <translation>Application %1 sur %2 : %3</translation>
     </message>
 </context>
 <context>

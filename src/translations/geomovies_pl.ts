@@ -203,6 +203,23 @@ Klawisze w oknach:
         <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
         <translation>  E                       pokazuje lub ukrywa Proste wektorów własnych</translation>
     </message>
+    <message>
+        <source>--map is given at most %1 times, for %1 maps in a row</source>
+        <translation>--map podaje się najwyżej %1 razy, dla %1 przekształceń po kolei</translation>
+    </message>
+    <message>
+        <source>--path is given once for all the maps or once for each of the %1</source>
+        <translation>--path podaje się raz dla wszystkich przekształceń albo raz dla każdego z %1</translation>
+    </message>
+    <message>
+        <source>--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2</source>
+        <extracomment>%1 the maps given with --map, %2 the frames of each</extracomment>
+        <translation>--at map:MAP:FRAME przyjmuje przekształcenie od 1 do %1 i klatkę od 1 do %2</translation>
+    </message>
+    <message>
+        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
+        <translation>przekształcenia po kolei odtwarza się w --triangle, --movies lub --numbers albo nazywa przez --describe; okna przyjmują jedno --map</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -898,6 +915,11 @@ Klawisze w oknach:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Wartości własne %1 ± %2</translation>
+    </message>
+    <message>
+        <source>Map %1 of %2: %3</source>
+        <extracomment>Which map of a chain plays, %1 of %2, and its name %3; M1 plays first</extracomment>
+        <translation>Przekształcenie %1 z %2: %3</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,23 @@ Teclas nas janelas:
         <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
         <translation>  E                       mostra ou oculta Retas de autovetores</translation>
     </message>
+    <message>
+        <source>--map is given at most %1 times, for %1 maps in a row</source>
+        <translation>--map é dado no máximo %1 vezes, para %1 transformações em sequência</translation>
+    </message>
+    <message>
+        <source>--path is given once for all the maps or once for each of the %1</source>
+        <translation>--path é dado uma vez para todas as transformações ou uma vez para cada uma das %1</translation>
+    </message>
+    <message>
+        <source>--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2</source>
+        <extracomment>%1 the maps given with --map, %2 the frames of each</extracomment>
+        <translation>--at map:MAP:FRAME aceita uma transformação de 1 a %1 e um quadro de 1 a %2</translation>
+    </message>
+    <message>
+        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
+        <translation>transformações em sequência são reproduzidas em --triangle, --movies ou --numbers, ou nomeadas por --describe; as janelas aceitam um só --map</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -898,6 +915,11 @@ Teclas nas janelas:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Autovalores %1 ± %2</translation>
+    </message>
+    <message>
+        <source>Map %1 of %2: %3</source>
+        <extracomment>Which map of a chain plays, %1 of %2, and its name %3; M1 plays first</extracomment>
+        <translation>Transformação %1 de %2: %3</translation>
     </message>
 </context>
 <context>

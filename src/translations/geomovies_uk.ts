@@ -203,6 +203,23 @@ Keys in the windows:
         <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
         <translation>  E                       показує або ховає Прямі власних векторів</translation>
     </message>
+    <message>
+        <source>--map is given at most %1 times, for %1 maps in a row</source>
+        <translation>--map задають щонайбільше %1 разів, для %1 відображень поспіль</translation>
+    </message>
+    <message>
+        <source>--path is given once for all the maps or once for each of the %1</source>
+        <translation>--path задають один раз для всіх відображень або по разу для кожного з %1</translation>
+    </message>
+    <message>
+        <source>--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2</source>
+        <extracomment>%1 the maps given with --map, %2 the frames of each</extracomment>
+        <translation>--at map:MAP:FRAME приймає відображення від 1 до %1 і кадр від 1 до %2</translation>
+    </message>
+    <message>
+        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
+        <translation>відображення поспіль відтворюються в --triangle, --movies або --numbers чи називаються через --describe; вікна приймають одне --map</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -898,6 +915,11 @@ Keys in the windows:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Власні значення %1 ± %2</translation>
+    </message>
+    <message>
+        <source>Map %1 of %2: %3</source>
+        <extracomment>Which map of a chain plays, %1 of %2, and its name %3; M1 plays first</extracomment>
+        <translation>Відображення %1 з %2: %3</translation>
     </message>
 </context>
 <context>

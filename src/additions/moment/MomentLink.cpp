@@ -16,7 +16,8 @@ std::optional<int> ParseSpeed(std::string_view text, int lowest, int highest) {
 }
 
 std::string MomentText(const views::TMoment& at) {
-    return std::string(numbers::MovieKey(at.movie)) + ":" + std::to_string(at.frame);
+    const std::string map = at.movie == TMovie::Map && at.map > 1 ? std::to_string(at.map) + ":" : "";
+    return std::string(numbers::MovieKey(at.movie)) + ":" + map + std::to_string(at.frame);
 }
 
 std::string LinkFragment(const TMomentLink& link) {

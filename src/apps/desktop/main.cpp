@@ -19,6 +19,7 @@
 #include "forms/Zoom.h"
 #include "i18n/Languages.h"
 #include "moment/MomentLink.h"
+#include "yourmap/Chain.h"
 #include "yourmap/MapName.h"
 #include "forms/TrackBar.h"
 
@@ -41,9 +42,15 @@ forms::TZoomFit ZoomThatFits(int requested) {
     return fit;
 }
 
-// The map's name, its determinant and its eigenvalues, a line each, and nothing else.
+// The map's name, its determinant and its eigenvalues, a line each, and nothing else; for maps
+// in a row, their product first, as a textbook writes it, then its name.
 int DescribeMap(const additions::cli::TCommand& command) {
-    for (const std::string& line : additions::yourmap::NameLines(*command.map)) std::printf("%s\n", line.c_str());
+    const additions::yourmap::TChain& chain = command.chain;
+    if (chain.size() > 1) std::printf("%s\n", additions::yourmap::ProductLine(chain).c_str());
+    const additions::yourmap::TNamedMap named =
+        chain.size() > 1 ? additions::yourmap::TNamedMap{additions::yourmap::ChainProduct(chain), std::nullopt}
+                         : *command.map;
+    for (const std::string& line : additions::yourmap::NameLines(named)) std::printf("%s\n", line.c_str());
     return 0;
 }
 

@@ -267,7 +267,7 @@ TProblem ReadFrameTime(const QString& text, TCommand& command) {
 TProblem ReadMoment(const QString& text, TCommand& command) {
     if (command.action != TAction::ExportTriangle && command.action != TAction::RunWindows)
         return i18n::QTr("CommandLine", "--at is for --triangle or the windows");
-    command.at = views::ParseMoment(text.toStdString());
+    command.at = views::ParseMoment(text.toStdString(), static_cast<int>(yourmap::kLongestChain));
     if (!command.at)
         return i18n::QTr("CommandLine", "--at '%1' is not %2").arg(text, QString::fromStdString(views::MomentForm()));
     return std::nullopt;
@@ -299,7 +299,8 @@ TProblem ReadSpeed(const QString& text, TCommand& command) {
 TProblem ReadMap(const QString& text, TCommand& command) {
     const yourmap::TMapFieldRead read = yourmap::ReadMapField(text.toStdString());
     if (read.map) {
-        command.map = read.map;
+        if (!command.map) command.map = read.map;
+        command.chain.push_back({*read.map, yourmap::TPath::Straight});
         return std::nullopt;
     }
     return i18n::QTr("CommandLine", "--map '%1' is not a,b,c,d or a ready-made map: %2")
@@ -313,14 +314,45 @@ TProblem ReadPath(const QString& text, TCommand& command) {
     return std::nullopt;
 }
 
+// --map once, or up to five times for maps in a row; --path once for all of them or once for
+// each.
+TProblem ReadChain(const QCommandLineParser& parser, const TOptions& options, TCommand& command) {
+    const QStringList maps = parser.values(options.map), paths = parser.values(options.path);
+    if (maps.size() > static_cast<qsizetype>(yourmap::kLongestChain))
+        return i18n::QTr("CommandLine", "--map is given at most %1 times, for %1 maps in a row")
+            .arg(yourmap::kLongestChain);
+    for (const QString& map : maps)
+        if (TProblem problem = ReadMap(map, command)) return problem;
+    if (paths.isEmpty() || maps.isEmpty()) return std::nullopt;
+    if (paths.size() != 1 && paths.size() != maps.size())
+        return i18n::QTr("CommandLine", "--path is given once for all the maps or once for each of the %1")
+            .arg(maps.size());
+    for (qsizetype i = 0; i < maps.size(); ++i) {
+        if (TProblem problem = ReadPath(paths[paths.size() == 1 ? 0 : i], command)) return problem;
+        command.chain[i].path = command.path;
+    }
+    command.path = command.chain.front().path;
+    return std::nullopt;
+}
+
 // What goes with the class's map: --path and --describe need it, and so does a moment of it.
 TProblem ReadMapsCompany(const QCommandLineParser& parser, const TOptions& options, TCommand& command) {
     const bool hasMap = command.map.has_value();
+    const auto maps = static_cast<int>(command.chain.size());
     if (parser.isSet(options.path) && !hasMap) return i18n::QTr("CommandLine", "--path is for --map");
     if (command.at && command.at->movie == TMovie::Map && !hasMap)
         return i18n::QTr("CommandLine", "--at map:FRAME is for --map");
     if (command.at && command.at->movie != TMovie::Map && hasMap)
         return i18n::QTr("CommandLine", "with --map, --at takes map:1 to %1").arg(yourmap::kMapFrames);
+    if (command.at && command.at->movie == TMovie::Map && command.at->map > maps)
+        //: %1 the maps given with --map, %2 the frames of each
+        return i18n::QTr("CommandLine", "--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2")
+            .arg(maps)
+            .arg(yourmap::kMapFrames);
+    if (maps > 1 && command.action == TAction::RunWindows && !parser.isSet(options.describe))
+        return i18n::QTr("CommandLine",
+                         "maps in a row play in --triangle, --movies or --numbers, or are named by --describe; "
+                         "the windows take one --map");
     if (!parser.isSet(options.describe)) return std::nullopt;
     if (!hasMap) return i18n::QTr("CommandLine", "--describe is for --map");
     if (command.action != TAction::RunWindows)
@@ -388,12 +420,12 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     TProblem problem = ReadExports(parser, command);
     using TReader = TProblem (*)(const QString&, TCommand&);
     const std::pair<const QCommandLineOption*, TReader> readers[] = {
-        {&options.size, ReadSize},   {&options.frameTime, ReadFrameTime},
-        {&options.at, ReadMoment},   {&options.show, ReadViews},
-        {&options.speed, ReadSpeed}, {&options.zoom, ReadZoom},
-        {&options.map, ReadMap},     {&options.path, ReadPath}};
+        {&options.size, ReadSize},  {&options.frameTime, ReadFrameTime}, {&options.at, ReadMoment},
+        {&options.show, ReadViews}, {&options.speed, ReadSpeed},         {&options.zoom, ReadZoom},
+    };
     for (const auto& [option, read] : readers)
         if (!problem && parser.isSet(*option)) problem = read(parser.value(*option), command);
+    if (!problem) problem = ReadChain(parser, options, command);
     if (!problem) problem = ReadMapsCompany(parser, options, command);
     return problem ? Usage(*problem) : command;
 }

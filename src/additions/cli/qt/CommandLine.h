@@ -8,6 +8,7 @@
 
 #include "views/Moment.h"
 #include "views/Views.h"
+#include "yourmap/Chain.h"
 #include "yourmap/Map.h"
 #include "yourmap/Path.h"
 
@@ -38,6 +39,8 @@ struct TCommand {
     std::optional<int> speed;          // the windows: the slider's position at the start
     std::optional<yourmap::TNamedMap> map;  // --map: the class's map, played instead of "Movies"
     yourmap::TPath path = yourmap::TPath::Straight;
+    // --map repeated: the maps in a row, each with its path; with one map, that map.
+    yourmap::TChain chain;
     QString problem;   // with UsageError: what is wrong, one line
     QString helpText;  // with ShowHelp
 };
