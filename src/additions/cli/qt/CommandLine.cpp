@@ -120,6 +120,17 @@ std::string PresetWords() {
     return words;
 }
 
+// What --map's help says of a chain, after what it says of one map.
+QString MapsInARow() {
+    //: --help on --map given more than once; %1 the most maps, %2 the frames of each
+    return i18n::QTr("CommandLine",
+                     "Given up to %1 times, for the exports and --describe: the maps play in a row, each from "
+                     "where the one before left the triangle, with --path once for all or once for each; "
+                     "--at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.")
+        .arg(yourmap::kLongestChain)
+        .arg(yourmap::kMapFrames);
+}
+
 // Every option the program takes, in the order its help lists them.
 struct TOptions {
     // The program's own help option: Qt's adds a --help-all for Qt's options, which the
@@ -172,7 +183,8 @@ struct TOptions {
                                      "Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a "
                                      "decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played "
                                      "instead of \"Movies\" by the exports, the windows and --describe.")
-                               .arg(QString::fromStdString(PresetWords())),
+                                   .arg(QString::fromStdString(PresetWords())) +
+                               QLatin1Char(' ') + MapsInARow(),
                            QStringLiteral("a,b,c,d")};
     QCommandLineOption path{QStringLiteral("path"),
                             i18n::QTr("CommandLine",
