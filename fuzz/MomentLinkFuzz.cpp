@@ -7,6 +7,7 @@
 #include <string>
 
 #include "moment/MomentLink.h"
+#include "yourmap/Chain.h"
 #include "yourmap/MapField.h"
 
 namespace {
@@ -16,6 +17,8 @@ using namespace additions;
 void Check(bool holds) {
     if (!holds) std::abort();
 }
+
+constexpr int kMaps = static_cast<int>(yourmap::kLongestChain);
 
 }  // namespace
 
@@ -28,8 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = provider.ConsumeRemainingBytesAsString();
 
     moment::TMomentLink link;
-    if (const auto moment = views::ParseMoment(at)) {
+    // As the command line reads it, with a chain of the most maps; the page's reading, of one
+    // map, is the same for every text without a map's number.
+    if (const auto moment = views::ParseMoment(at, kMaps)) {
         Check(moment->frame >= 1 && moment->frame <= kFramesOfMovie[static_cast<int>(moment->movie)]);
+        Check(moment->map >= 1 && moment->map <= kMaps && (moment->movie == TMovie::Map || moment->map == 1));
+        if (moment->map == 1) Check(views::ParseMoment(at) == moment);
         link.at = moment;
     }
     if (const auto views = views::ParseViews(show)) link.show = *views;
@@ -50,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t equals = field.find('=');
         Check(equals != std::string::npos);
         const std::string name = field.substr(0, equals), value = field.substr(equals + 1);
-        if (name == "at") again.at = views::ParseMoment(value);
+        if (name == "at") again.at = views::ParseMoment(value, kMaps);
         else if (name == "show") again.show = views::ParseViews(value).value();
         else if (name == "speed") again.speed = moment::ParseSpeed(value, 1, 10).value();
         else if (name == "numbers") again.numbers = value == "1";

@@ -75,3 +75,37 @@ TEST(MomentLink, TheClasssMapGoesWithTheLinkAndReadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A moment of a chain names its map, from 1 to the chain's length; one of a single map or of
+// the first map reads and writes as before, "map:30".
+TEST(MomentLink, AMomentOfAChainNamesItsMap) {
+    using additions::views::ParseMoment;
+    using additions::views::TMoment;
+    const struct {
+        const char* text;
+        int maps;
+        std::optional<TMoment> moment;
+        const char* written;
+    } cases[] = {
+        {"map:30", 1, TMoment{TMovie::Map, 30, 1}, "map:30"},
+        {"map:1:30", 1, TMoment{TMovie::Map, 30, 1}, "map:30"},
+        {"map:3:60", 3, TMoment{TMovie::Map, 60, 3}, "map:3:60"},
+        {"map:4:60", 3, std::nullopt, ""},
+        {"map:2:30", 1, std::nullopt, ""},
+        {"map:0:30", 3, std::nullopt, ""},
+        {"map:2:61", 3, std::nullopt, ""},
+        {"map:2:", 3, std::nullopt, ""},
+        {"map::5", 3, std::nullopt, ""},
+        {"map:+2:5", 3, std::nullopt, ""},
+        {"flip:1:3", 3, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseMoment(c.text, c.maps), c.moment);
+        if (c.moment) EXPECT_EQ(additions::moment::MomentText(*c.moment), c.written);
+    }
+}
+
+}  // namespace
