@@ -994,5 +994,30 @@ Keys in the windows:
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>ستتجاوز مداخل المعكوس المدى من -1000 إلى 1000 أو ستحتاج إلى مقام أكبر من 1000000، لذا لا يمكن تشغيله.</translation>
     </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>التحويل المُعدَّل</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>إضافة تحويل</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>إزالة التحويل</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>تبديل مع التالي</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>حاصل الضرب</translation>
+    </message>
 </context>
 </TS>

@@ -994,5 +994,30 @@ Tasten in den Fenstern:
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Die Einträge der Umkehrabbildung lägen außerhalb von -1000 bis 1000 oder bräuchten einen Nenner über 1000000; sie kann nicht abgespielt werden.</translation>
     </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>Bearbeitete Abbildung</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>Abbildung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>Abbildung entfernen</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>Mit der nächsten tauschen</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>Das Produkt</translation>
+    </message>
 </context>
 </TS>

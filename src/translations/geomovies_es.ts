@@ -994,5 +994,30 @@ Teclas en las ventanas:
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Los coeficientes de la inversa quedarían fuera de -1000 a 1000 o necesitarían un denominador mayor que 1000000, así que no se puede reproducir.</translation>
     </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>Aplicación que se edita</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>Añadir aplicación</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>Quitar aplicación</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>Intercambiar con la siguiente</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>El producto</translation>
+    </message>
 </context>
 </TS>

@@ -994,5 +994,30 @@ Touches dans les fenêtres :
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Les coefficients de l’inverse sortiraient de -1000 à 1000 ou demanderaient un dénominateur supérieur à 1000000 : elle ne peut pas être lue.</translation>
     </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>Application modifiée</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>Ajouter une application</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>Retirer l’application</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>Échanger avec la suivante</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>Le produit</translation>
+    </message>
 </context>
 </TS>

@@ -994,5 +994,30 @@ Klawisze w oknach:
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Współczynniki przekształcenia odwrotnego wyszłyby poza zakres od -1000 do 1000 lub wymagałyby mianownika większego niż 1000000, więc nie można go odtworzyć.</translation>
     </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>Edytowane przekształcenie</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>Dodaj przekształcenie</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>Usuń przekształcenie</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>Zamień z następnym</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>Iloczyn</translation>
+    </message>
 </context>
 </TS>

@@ -994,5 +994,30 @@ Teclas nas janelas:
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Os coeficientes da inversa ficariam fora de -1000 a 1000 ou precisariam de um denominador maior que 1000000, então ela não pode ser reproduzida.</translation>
     </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>Transformação em edição</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>Adicionar transformação</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>Remover transformação</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>Trocar com a próxima</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>O produto</translation>
+    </message>
 </context>
 </TS>

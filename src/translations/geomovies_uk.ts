@@ -994,5 +994,30 @@ Keys in the windows:
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Елементи оберненого вийшли б за межі від -1000 до 1000 або потребували б знаменника, більшого за 1000000, тож його не можна відтворити.</translation>
     </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>Відображення, що редагується</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>Додати відображення</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>Вилучити відображення</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>Поміняти з наступним</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>Добуток</translation>
+    </message>
 </context>
 </TS>

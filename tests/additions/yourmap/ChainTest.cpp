@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "yourmap/Chain.h"
+#include "yourmap/ChainChoice.h"
 #include "yourmap/FrameLines.h"
 #include "yourmap/MapName.h"
 #include "yourmap/MapRun.h"
@@ -103,6 +104,40 @@ TEST(Chain, AChainFramesEigenLinesAreTheProductsSoFar) {
     ASSERT_EQ(lines.lines.size(), 1u);
     EXPECT_EQ(lines.lines[0].value.r, TRational(-1));
     EXPECT_EQ(lines.lines[0].y, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The window's row: at most five maps, never none; Inverse refused, with the reason, while a
+// map of the row has no inverse, the row left as it was.
+TEST(ChainChoice, KeepsOneToFiveMapsAndRefusesAnInverseThatIsNot) {
+    TChainChoice row;
+    EXPECT_FALSE(row.CanRemove());
+    row.Remove();
+    EXPECT_EQ(row.Size(), 1u);
+    for (int i = 0; i < 6; ++i) row.Add();
+    EXPECT_EQ(row.Size(), kLongestChain);
+    EXPECT_FALSE(row.CanAdd());
+    EXPECT_EQ(row.MapNames(), (std::vector<std::string>{"M\u2081", "M\u2082", "M\u2083", "M\u2084", "M\u2085"}));
+    EXPECT_EQ(row.Index(), 4u);
+    EXPECT_FALSE(row.CanSwap());
+    row.Select(1);
+    for (int i = 0; i < 4; ++i) row.Current().Type(i, "1");
+    row.Current().Type(3, "1");  // 1, 1, 1, 1: no inverse
+    const TChain before = row.Chain();
+    row.Invert();
+    EXPECT_NE(row.Problem(), "");
+    EXPECT_EQ(row.Chain().size(), before.size());
+    EXPECT_EQ(row.Chain()[1].map.map, *ParseMap("1,1,1,1"));
+    row.Edited();
+    EXPECT_EQ(row.Problem(), "");
+    row.Remove();
+    EXPECT_EQ(row.Size(), 4u);
+    EXPECT_EQ(row.Index(), 0u);
+    EXPECT_TRUE(IsIdentity(ChainProduct(row.Chain())));
+    EXPECT_EQ(row.ProductName().front(), "M\u2084M\u2083M\u2082M\u2081 = (1, 0; 0, 1)");
 }
 
 }  // namespace
