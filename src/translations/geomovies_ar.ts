@@ -217,13 +217,9 @@ Keys in the windows:
         <translation>يأخذ --at map:MAP:FRAME تحويلًا من 1 إلى %1 وإطارًا من 1 إلى %2</translation>
     </message>
     <message>
-        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
-        <translation>التحويلات المتتالية تُعرض في --triangle أو --movies أو --numbers أو تُسمّى بـ--describe؛ النوافذ تأخذ --map واحدًا</translation>
-    </message>
-    <message>
-        <source>Given up to %1 times, for the exports and --describe: the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
-        <translation>يُعطى حتى %1 مرات، للتصدير ولـ--describe: تُعرض التحويلات متتالية، كل منها من حيث ترك السابق المثلث، مع --path مرة واحدة للجميع أو مرة لكل تحويل؛ و--at map:MAP:FRAME هو الإطار FRAME (من 1 إلى %2) من التحويل MAP.</translation>
+        <translation>يُعطى حتى %1 مرات: تُعرض التحويلات متتالية، كل منها من حيث ترك السابق المثلث، مع --path مرة واحدة للجميع أو مرة لكل تحويل؛ و--at map:MAP:FRAME هو الإطار FRAME (من 1 إلى %2) من التحويل MAP.</translation>
     </message>
 </context>
 <context>

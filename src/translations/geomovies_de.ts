@@ -217,13 +217,9 @@ Tasten in den Fenstern:
         <translation>--at map:MAP:FRAME nimmt eine Abbildung von 1 bis %1 und ein Bild von 1 bis %2</translation>
     </message>
     <message>
-        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
-        <translation>Abbildungen nacheinander spielen in --triangle, --movies oder --numbers oder werden mit --describe benannt; die Fenster nehmen ein --map</translation>
-    </message>
-    <message>
-        <source>Given up to %1 times, for the exports and --describe: the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
-        <translation>Bis zu %1-mal angegeben, für die Exporte und --describe: Die Abbildungen laufen nacheinander, jede dort, wo die vorige das Dreieck gelassen hat, mit --path einmal für alle oder einmal für jede; --at map:MAP:FRAME ist das Bild FRAME (1 bis %2) der Abbildung MAP.</translation>
+        <translation>Bis zu %1-mal angegeben: Die Abbildungen laufen nacheinander, jede dort, wo die vorige das Dreieck gelassen hat, mit --path einmal für alle oder einmal für jede; --at map:MAP:FRAME ist das Bild FRAME (1 bis %2) der Abbildung MAP.</translation>
     </message>
 </context>
 <context>

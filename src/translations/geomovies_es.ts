@@ -217,13 +217,9 @@ Teclas en las ventanas:
         <translation>--at map:MAP:FRAME toma una aplicación de 1 a %1 y un fotograma de 1 a %2</translation>
     </message>
     <message>
-        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
-        <translation>las aplicaciones seguidas se reproducen en --triangle, --movies o --numbers, o se nombran con --describe; las ventanas toman un solo --map</translation>
-    </message>
-    <message>
-        <source>Given up to %1 times, for the exports and --describe: the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
-        <translation>Dado hasta %1 veces, para las exportaciones y --describe: las aplicaciones se reproducen seguidas, cada una desde donde la anterior dejó el triángulo, con --path una vez para todas o una vez para cada una; --at map:MAP:FRAME es el fotograma FRAME (1 a %2) de la aplicación MAP.</translation>
+        <translation>Dado hasta %1 veces: las aplicaciones se reproducen seguidas, cada una desde donde la anterior dejó el triángulo, con --path una vez para todas o una vez para cada una; --at map:MAP:FRAME es el fotograma FRAME (1 a %2) de la aplicación MAP.</translation>
     </message>
 </context>
 <context>

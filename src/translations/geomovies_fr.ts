@@ -217,13 +217,9 @@ Touches dans les fenêtres :
         <translation>--at map:MAP:FRAME prend une application de 1 à %1 et une image de 1 à %2</translation>
     </message>
     <message>
-        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
-        <translation>des applications à la suite se jouent dans --triangle, --movies ou --numbers, ou se nomment avec --describe ; les fenêtres prennent un seul --map</translation>
-    </message>
-    <message>
-        <source>Given up to %1 times, for the exports and --describe: the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
-        <translation>Donné jusqu’à %1 fois, pour les exports et --describe : les applications se jouent à la suite, chacune là où la précédente a laissé le triangle, avec --path une fois pour toutes ou une fois pour chacune ; --at map:MAP:FRAME est l’image FRAME (1 à %2) de l’application MAP.</translation>
+        <translation>Donné jusqu’à %1 fois : les applications se jouent à la suite, chacune là où la précédente a laissé le triangle, avec --path une fois pour toutes ou une fois pour chacune ; --at map:MAP:FRAME est l’image FRAME (1 à %2) de l’application MAP.</translation>
     </message>
 </context>
 <context>

@@ -217,13 +217,9 @@ Klawisze w oknach:
         <translation>--at map:MAP:FRAME przyjmuje przekształcenie od 1 do %1 i klatkę od 1 do %2</translation>
     </message>
     <message>
-        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
-        <translation>przekształcenia po kolei odtwarza się w --triangle, --movies lub --numbers albo nazywa przez --describe; okna przyjmują jedno --map</translation>
-    </message>
-    <message>
-        <source>Given up to %1 times, for the exports and --describe: the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
-        <translation>Podane do %1 razy, dla eksportów i --describe: przekształcenia odtwarza się po kolei, każde od miejsca, w którym poprzednie zostawiło trójkąt, z --path raz dla wszystkich albo raz dla każdego; --at map:MAP:FRAME to klatka FRAME (1 do %2) przekształcenia MAP.</translation>
+        <translation>Podane do %1 razy: przekształcenia odtwarza się po kolei, każde od miejsca, w którym poprzednie zostawiło trójkąt, z --path raz dla wszystkich albo raz dla każdego; --at map:MAP:FRAME to klatka FRAME (1 do %2) przekształcenia MAP.</translation>
     </message>
 </context>
 <context>

@@ -217,13 +217,9 @@ Teclas nas janelas:
         <translation>--at map:MAP:FRAME aceita uma transformação de 1 a %1 e um quadro de 1 a %2</translation>
     </message>
     <message>
-        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
-        <translation>transformações em sequência são reproduzidas em --triangle, --movies ou --numbers, ou nomeadas por --describe; as janelas aceitam um só --map</translation>
-    </message>
-    <message>
-        <source>Given up to %1 times, for the exports and --describe: the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
-        <translation>Dado até %1 vezes, para as exportações e --describe: as transformações são reproduzidas em sequência, cada uma de onde a anterior deixou o triângulo, com --path uma vez para todas ou uma vez para cada uma; --at map:MAP:FRAME é o quadro FRAME (1 a %2) da transformação MAP.</translation>
+        <translation>Dado até %1 vezes: as transformações são reproduzidas em sequência, cada uma de onde a anterior deixou o triângulo, com --path uma vez para todas ou uma vez para cada uma; --at map:MAP:FRAME é o quadro FRAME (1 a %2) da transformação MAP.</translation>
     </message>
 </context>
 <context>

@@ -217,13 +217,9 @@ Keys in the windows:
         <translation>--at map:MAP:FRAME приймає відображення від 1 до %1 і кадр від 1 до %2</translation>
     </message>
     <message>
-        <source>maps in a row play in --triangle, --movies or --numbers, or are named by --describe; the windows take one --map</source>
-        <translation>відображення поспіль відтворюються в --triangle, --movies або --numbers чи називаються через --describe; вікна приймають одне --map</translation>
-    </message>
-    <message>
-        <source>Given up to %1 times, for the exports and --describe: the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
-        <translation>Задане до %1 разів, для експорту та --describe: відображення відтворюються поспіль, кожне з того місця, де попереднє залишило трикутник, з --path один раз для всіх або по разу для кожного; --at map:MAP:FRAME — це кадр FRAME (1 до %2) відображення MAP.</translation>
+        <translation>Задане до %1 разів: відображення відтворюються поспіль, кожне з того місця, де попереднє залишило трикутник, з --path один раз для всіх або по разу для кожного; --at map:MAP:FRAME — це кадр FRAME (1 до %2) відображення MAP.</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,7 @@ int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) 
         additions::moment::TMomentLink link{
             command.at, command.views, command.speed.value_or(Control_Panel->TrackBar1->Position()),
             false,      command.map,   command.path};
+        if (command.chain.size() > 1) additions::moment::SetChain(link, command.chain);
         forms::Application.Dispatch([&] { additions->OpenAt(link); });
     }
     forms::Application.Run();

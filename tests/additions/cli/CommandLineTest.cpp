@@ -111,7 +111,6 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
          "--path is given once for all the maps or once for each of the 3"},
         {{"--map", "1,0,0,1", "--map", "0,1,1,0", "--path", "turning", "--path", "across", "--describe"},
          "--path 'across' is not straight or turning"},
-        {{"--map", "1,0,0,1", "--map", "0,1,1,0"}, "the windows take one --map"},
     };
     for (const BadArguments& bad : table) {
         SCOPED_TRACE(bad.arguments.join(' ').toStdString());

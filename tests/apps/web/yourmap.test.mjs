@@ -364,6 +364,32 @@ inEveryEngine('Your Map', (fixture) => {
     });
   }
 
+  test('a link with maps in a row opens paused at the desktop\'s picture of a frame of the second, the window holding the row, and writes the same link', async () => {
+    const fragment = 'map=0,-1,1,0;1,0,0,-1&path=straight;turning&at=map:2:30&show=eigen&speed=1';
+    const options = ['--map', '0,-1,1,0', '--map', '1,0,0,-1', '--path', 'straight', '--path', 'turning', '--show', 'eigen'];
+    const page = await fixture.open(`?test#${fragment}`);
+    try {
+      await page.waitFor(() => !!window.geomoviesTest);
+      await untilCaption(page, 'Movies (paused)');
+      await pause(300);
+      const pictures = Array.from({ length: kMapFrames + 30 }, (_, i) => {
+        const file = join(scratch, `link-chain-${i + 1}.png`);
+        const at = `map:${Math.floor(i / kMapFrames) + 1}:${(i % kMapFrames) + 1}`;
+        execFileSync(need('GEOMOVIES_PROGRAM'), ['--triangle', file, '--at', at, ...options]);
+        return readFileSync(file);
+      });
+      const expected = await hashesOf(page, pictures);
+      assert.deepEqual((await testState(page)).waits, expected.slice(0, -1));
+      assert.equal(await pixelsDifferingFrom(page, pictures.at(-1)), 0, 'the picture at map:2:30');
+      const described = execFileSync(need('GEOMOVIES_PROGRAM'), ['--describe', '--map', '0,-1,1,0', '--map', '1,0,0,-1'], { encoding: 'utf8' }).trimEnd();
+      assert.equal(await page.evaluate(() => document.querySelectorAll('section.window output')[1]?.textContent), described);
+      assert.equal(await copiedFragment(page), `#${fragment}`);
+      assert.deepEqual((await testState(page)).errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
   const badLinks = [
     { fragment: 'map=1,2,0', says: /^The link's "map" cannot be read/ },
     { fragment: 'map=1/0,0,0,1&at=map:30', says: /^The link's "map" cannot be read.*The link's "at" cannot be read/ },

@@ -124,7 +124,7 @@ std::string PresetWords() {
 QString MapsInARow() {
     //: --help on --map given more than once; %1 the most maps, %2 the frames of each
     return i18n::QTr("CommandLine",
-                     "Given up to %1 times, for the exports and --describe: the maps play in a row, each from "
+                     "Given up to %1 times, the maps play in a row, each from "
                      "where the one before left the triangle, with --path once for all or once for each; "
                      "--at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.")
         .arg(yourmap::kLongestChain)
@@ -361,10 +361,6 @@ TProblem ReadMapsCompany(const QCommandLineParser& parser, const TOptions& optio
         return i18n::QTr("CommandLine", "--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2")
             .arg(maps)
             .arg(yourmap::kMapFrames);
-    if (maps > 1 && command.action == TAction::RunWindows && !parser.isSet(options.describe))
-        return i18n::QTr("CommandLine",
-                         "maps in a row play in --triangle, --movies or --numbers, or are named by --describe; "
-                         "the windows take one --map");
     if (!parser.isSet(options.describe)) return std::nullopt;
     if (!hasMap) return i18n::QTr("CommandLine", "--describe is for --map");
     if (command.action != TAction::RunWindows)

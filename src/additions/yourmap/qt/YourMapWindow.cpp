@@ -164,6 +164,11 @@ void TYourMapWindow::ChainChanged() {
 
 void TYourMapWindow::ChoiceChanged() { ShowChoice(); }
 
+void TYourMapWindow::SetChain(const TChain& chain) {
+    chain_.Set(chain);
+    ShowChoice();
+}
+
 void TYourMapWindow::Play() {
     if (!chain_.Ready()) return;
     // A copy: what is typed while the run plays is for the next one.

@@ -36,6 +36,9 @@ public:
     TMapChoice& Choice() { return chain_.Current(); }
     // After the choice was set from outside (the command line, a link): the window shows it.
     void ChoiceChanged();
+    // The maps in a row as a link or the command line give them, the first one edited.
+    void SetChain(const TChain& chain);
+    TChain Chain() const { return chain_.Chain(); }
     // Plays the chosen map, as Play does: from the program's loop, returning when it ends.
     void Play();
     // The map and its path as the command line takes them: "--map=1,2,0,1", "--path=turning".

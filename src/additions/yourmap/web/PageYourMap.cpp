@@ -169,8 +169,8 @@ void TPageYourMap::SetShown(bool shown) {
     ShowChoice();
 }
 
-void TPageYourMap::Show(const TNamedMap& map, TPath path) {
-    chain_.Set({{map, path}});
+void TPageYourMap::Show(const TChain& chain) {
+    chain_.Set(chain);
     AsTyped();
     SetShown(true);
 }

@@ -33,7 +33,8 @@ public:
     // The map edited: the first, or the one chosen in the row.
     const TMapChoice& Choice() const { return chain_.Current(); }
     // From a link: the window shows that map on that path.
-    void Show(const TNamedMap& map, TPath path);
+    void Show(const TChain& chain);
+    TChain Chain() const { return chain_.Chain(); }
     // Plays the chosen map, as Play does: from the program's loop, returning when it ends.
     void Play();
 
