@@ -201,25 +201,25 @@ Keys in the windows:
     <message>
         <source>  E                       show or hide Eigen Lines</source>
         <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
-        <translation>  E                       يُظهر مستقيمات المتجهات الذاتية أو يخفيها</translation>
+        <translation>  ⁦E⁩                       يُظهر مستقيمات المتجهات الذاتية أو يخفيها</translation>
     </message>
     <message>
         <source>--map is given at most %1 times, for %1 maps in a row</source>
-        <translation>يُعطى --map %1 مرات على الأكثر، لـ%1 تحويلات متتالية</translation>
+        <translation>يُعطى ⁦--map⁩ ⁦%1⁩ مرات على الأكثر، لـ⁦%1⁩ تحويلات متتالية</translation>
     </message>
     <message>
         <source>--path is given once for all the maps or once for each of the %1</source>
-        <translation>يُعطى --path مرة واحدة لكل التحويلات أو مرة لكل واحد من التحويلات الـ%1</translation>
+        <translation>يُعطى ⁦--path⁩ مرة واحدة لكل التحويلات أو مرة لكل واحد من التحويلات الـ⁦%1⁩</translation>
     </message>
     <message>
         <source>--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2</source>
         <extracomment>%1 the maps given with --map, %2 the frames of each</extracomment>
-        <translation>يأخذ --at map:MAP:FRAME تحويلًا من 1 إلى %1 وإطارًا من 1 إلى %2</translation>
+        <translation>يأخذ ⁦--at map:MAP:FRAME⁩ تحويلًا من 1 إلى ⁦%1⁩ وإطارًا من 1 إلى ⁦%2⁩</translation>
     </message>
     <message>
         <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
-        <translation>يُعطى حتى %1 مرات: تُعرض التحويلات متتالية، كل منها من حيث ترك السابق المثلث، مع --path مرة واحدة للجميع أو مرة لكل تحويل؛ و--at map:MAP:FRAME هو الإطار FRAME (من 1 إلى %2) من التحويل MAP.</translation>
+        <translation>يُعطى حتى ⁦%1⁩ مرات: تُعرض التحويلات متتالية، كل منها من حيث ترك السابق المثلث، مع ⁦--path⁩ مرة واحدة للجميع أو مرة لكل تحويل؛ و⁦--at map:MAP:FRAME⁩ هو الإطار ⁦FRAME⁩ (من 1 إلى ⁦%2⁩) من التحويل ⁦MAP⁩.</translation>
     </message>
 </context>
 <context>
@@ -330,17 +330,17 @@ Keys in the windows:
     <message>
         <source>One eigen line, eigenvalue %1.</source>
         <extracomment>The one line through the origin that the map keeps, with its eigenvalue %1.</extracomment>
-        <translation>مستقيم واحد من المتجهات الذاتية، القيمة الذاتية ‎%1.</translation>
+        <translation>مستقيم واحد من المتجهات الذاتية، القيمة الذاتية ⁦%1⁩.</translation>
     </message>
     <message>
         <source>The kernel, which goes to 0, and the image, eigenvalue %1.</source>
         <extracomment>A singular map: the line that goes to the origin (its kernel), and the line it maps the plane onto (its image), which it multiplies by the eigenvalue %1.</extracomment>
-        <translation>النواة، وتُرسَل إلى 0، والصورة، القيمة الذاتية ‎%1.</translation>
+        <translation>النواة، وتُرسَل إلى 0، والصورة، القيمة الذاتية ⁦%1⁩.</translation>
     </message>
     <message>
         <source>Two eigen lines, eigenvalues %1 and %2.</source>
         <extracomment>The two lines through the origin that the map keeps, with their eigenvalues, the smaller first.</extracomment>
-        <translation>مستقيمان من المتجهات الذاتية، القيمتان الذاتيتان ‎%1 و‎%2.</translation>
+        <translation>مستقيمان من المتجهات الذاتية، القيمتان الذاتيتان ⁦%1⁩ و⁦%2⁩.</translation>
     </message>
     <message>
         <source>Every line stays.</source>
@@ -920,7 +920,7 @@ Keys in the windows:
     <message>
         <source>Map %1 of %2: %3</source>
         <extracomment>Which map of a chain plays, %1 of %2, and its name %3; M1 plays first</extracomment>
-        <translation>التحويل ‎%1 من ‎%2: %3</translation>
+        <translation>التحويل ⁦%1⁩ من ⁦%2⁩: %3</translation>
     </message>
 </context>
 <context>
