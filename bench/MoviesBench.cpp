@@ -108,11 +108,13 @@ void Drawing() {
     const double direct =
         MicrosecondsEach(20000, [&](int) { d.DirectTriangle(d.VertexA, d.VertexB, d.VertexC, 0, 0, 0); });
     const double withViews = FrameWithViews(additions::views::TViewSet::All());
+    const double withFive = FrameWithViews(additions::views::TViewSet::Every());
     canvas.Pen.Mode = picture::TPenMode::pmCopy;
     std::printf("drawing: one frame (erase, transform, draw) %.2f us (goal < 50 us); one DirectTriangle %.2f us\n",
                 frame, direct);
     std::printf("drawing: one frame with all four views %.2f us, %.2f x the frame alone (goal <= 1.5 x)\n", withViews,
                 withViews / frame);
+    std::printf("drawing: one frame with all five views %.2f us, %.2f x the frame alone\n", withFive, withFive / frame);
     std::printf("drawing: one frame with one view:");
     for (const additions::views::TViewName& name : additions::views::kViewNames)
         std::printf(" %s %.2f us%s", name.spoken, FrameWithViews(additions::views::TViewSet().With(name.view)),

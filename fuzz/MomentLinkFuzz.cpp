@@ -7,6 +7,7 @@
 #include <string>
 
 #include "moment/MomentLink.h"
+#include "yourmap/Chain.h"
 #include "yourmap/MapField.h"
 
 namespace {
@@ -16,6 +17,8 @@ using namespace additions;
 void Check(bool holds) {
     if (!holds) std::abort();
 }
+
+constexpr int kMaps = static_cast<int>(yourmap::kLongestChain);
 
 }  // namespace
 
@@ -28,8 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = provider.ConsumeRemainingBytesAsString();
 
     moment::TMomentLink link;
-    if (const auto moment = views::ParseMoment(at)) {
+    // As the command line reads it, with a chain of the most maps; the page's reading, of one
+    // map, is the same for every text without a map's number.
+    if (const auto moment = views::ParseMoment(at, kMaps)) {
         Check(moment->frame >= 1 && moment->frame <= kFramesOfMovie[static_cast<int>(moment->movie)]);
+        Check(moment->map >= 1 && moment->map <= kMaps && (moment->movie == TMovie::Map || moment->map == 1));
+        if (moment->map == 1) Check(views::ParseMoment(at) == moment);
         link.at = moment;
     }
     if (const auto views = views::ParseViews(show)) link.show = *views;
@@ -37,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(*position >= 1 && *position <= 10);
         link.speed = *position;
     }
-    link.map = yourmap::ReadMapField(map).map;
-    if (const auto way = yourmap::ParsePath(path)) link.path = *way;
+    // The maps in a row, then their paths, as the page reads them.
+    moment::ReadMaps(map, link);
+    moment::ReadPaths(path, link);
+    Check(moment::ChainOf(link).size() <= yourmap::kLongestChain);
 
     // The link written from what was read reads back to the same moment.
     const std::string fragment = moment::LinkFragment(link);
@@ -50,17 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t equals = field.find('=');
         Check(equals != std::string::npos);
         const std::string name = field.substr(0, equals), value = field.substr(equals + 1);
-        if (name == "at") again.at = views::ParseMoment(value);
+        if (name == "at") again.at = views::ParseMoment(value, kMaps);
         else if (name == "show") again.show = views::ParseViews(value).value();
         else if (name == "speed") again.speed = moment::ParseSpeed(value, 1, 10).value();
         else if (name == "numbers") again.numbers = value == "1";
-        else if (name == "path") again.path = yourmap::ParsePath(value).value();
-        else if (name == "map") again.map = yourmap::ReadMapField(value).map.value();
+        else if (name == "path") Check(moment::ReadPaths(value, again));
+        else if (name == "map") Check(moment::ReadMaps(value, again));
         else std::abort();
         start = end + 1;
     }
     Check(again.at == link.at && again.show == link.show && again.speed == link.speed);
     Check(again.map.has_value() == link.map.has_value());
-    if (link.map) Check(again.map->map == link.map->map && again.path == link.path);
+    const yourmap::TChain before = moment::ChainOf(link), after = moment::ChainOf(again);
+    Check(before.size() == after.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        Check(before[i].map.map == after[i].map.map && before[i].path == after[i].path);
     return 0;
 }

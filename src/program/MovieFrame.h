@@ -8,6 +8,10 @@
 
 #include "Geometry.h"
 
+namespace additions::yourmap {
+struct TMapRun;
+}
+
 // The three movies of a run of "Movies", and the class's own map ("Your Map"), which plays
 // on its own.
 enum class TMovie { Rotation, Flip, Scaling, Map };
@@ -28,6 +32,9 @@ struct TMovieFrame {
     // x-axis) by 2"), in the language in use, for what shows or speaks the frame; shared by
     // the run's frames, since it is worked out once from the map's rationals.
     std::shared_ptr<const std::string> mapName = nullptr;
+    // On the same frames, the map in exact rationals and its path, shared by the run's frames,
+    // for what works the frame out exactly rather than from its doubles; only carried here.
+    std::shared_ptr<const additions::yourmap::TMapRun> mapRun = nullptr;
     int Frames() const { return kFramesOfMovie[static_cast<int>(movie)]; }
 };
 

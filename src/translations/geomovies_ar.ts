@@ -252,6 +252,29 @@ Keys in the windows:
         <source>--moments with map:FRAME is for --map</source>
         <translation>⁦--moments⁩ مع ⁦map:FRAME⁩ يُستعمل مع ⁦--map⁩</translation>
     </message>
+    <message>
+        <source>  E                       show or hide Eigen Lines</source>
+        <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
+        <translation>  ⁦E⁩                       يُظهر مستقيمات المتجهات الذاتية أو يخفيها</translation>
+    </message>
+    <message>
+        <source>--map is given at most %1 times, for %1 maps in a row</source>
+        <translation>يُعطى ⁦--map⁩ ⁦%1⁩ مرات على الأكثر، لـ⁦%1⁩ تحويلات متتالية</translation>
+    </message>
+    <message>
+        <source>--path is given once for all the maps or once for each of the %1</source>
+        <translation>يُعطى ⁦--path⁩ مرة واحدة لكل التحويلات أو مرة لكل واحد من التحويلات الـ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2</source>
+        <extracomment>%1 the maps given with --map, %2 the frames of each</extracomment>
+        <translation>يأخذ ⁦--at map:MAP:FRAME⁩ تحويلًا من 1 إلى ⁦%1⁩ وإطارًا من 1 إلى ⁦%2⁩</translation>
+    </message>
+    <message>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
+        <translation>يُعطى حتى ⁦%1⁩ مرات: تُعرض التحويلات متتالية، كل منها من حيث ترك السابق المثلث، مع ⁦--path⁩ مرة واحدة للجميع أو مرة لكل تحويل؛ و⁦--at map:MAP:FRAME⁩ هو الإطار ⁦FRAME⁩ (من 1 إلى ⁦%2⁩) من التحويل ⁦MAP⁩.</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -353,6 +376,41 @@ Keys in the windows:
         <source>t %1</source>
         <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
         <translation>⁦t %1⁩</translation>
+    </message>
+    <message>
+        <source>One eigen line, which is both the kernel and the image: it goes to 0.</source>
+        <extracomment>A singular map whose kernel is its image (a shear onto a line, squashed once more): the plane goes onto that line, and the line itself to the origin.</extracomment>
+        <translation>مستقيم واحد من المتجهات الذاتية، وهو النواة والصورة معًا: يُرسَل إلى 0.</translation>
+    </message>
+    <message>
+        <source>One eigen line, eigenvalue %1.</source>
+        <extracomment>The one line through the origin that the map keeps, with its eigenvalue %1.</extracomment>
+        <translation>مستقيم واحد من المتجهات الذاتية، القيمة الذاتية ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>The kernel, which goes to 0, and the image, eigenvalue %1.</source>
+        <extracomment>A singular map: the line that goes to the origin (its kernel), and the line it maps the plane onto (its image), which it multiplies by the eigenvalue %1.</extracomment>
+        <translation>النواة، وتُرسَل إلى 0، والصورة، القيمة الذاتية ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Two eigen lines, eigenvalues %1 and %2.</source>
+        <extracomment>The two lines through the origin that the map keeps, with their eigenvalues, the smaller first.</extracomment>
+        <translation>مستقيمان من المتجهات الذاتية، القيمتان الذاتيتان ⁦%1⁩ و⁦%2⁩.</translation>
+    </message>
+    <message>
+        <source>Every line stays.</source>
+        <extracomment>The identity or a uniform scaling: every line through the origin is mapped onto itself.</extracomment>
+        <translation>يبقى كل مستقيم في مكانه.</translation>
+    </message>
+    <message>
+        <source>Every line is turned.</source>
+        <extracomment>No real eigenvalue: no line through the origin is mapped onto itself.</extracomment>
+        <translation>كل مستقيم يدور.</translation>
+    </message>
+    <message>
+        <source>Every line goes to 0.</source>
+        <extracomment>The zero map: every point goes to the origin.</extracomment>
+        <translation>كل مستقيم يُرسَل إلى 0.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +776,14 @@ Keys in the windows:
         <source>corner paths</source>
         <translation>مسارات الرؤوس</translation>
     </message>
+    <message>
+        <source>Eigen Lines</source>
+        <translation>مستقيمات المتجهات الذاتية</translation>
+    </message>
+    <message>
+        <source>eigen lines</source>
+        <translation>مستقيمات المتجهات الذاتية</translation>
+    </message>
 </context>
 <context>
     <name>YourMap</name>
@@ -908,6 +974,11 @@ Keys in the windows:
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>القيمتان الذاتيتان ⁦%1 ± %2⁩</translation>
     </message>
+    <message>
+        <source>Map %1 of %2: %3</source>
+        <extracomment>Which map of a chain plays, %1 of %2, and its name %3; M1 plays first</extracomment>
+        <translation>التحويل ⁦%1⁩ من ⁦%2⁩: %3</translation>
+    </message>
 </context>
 <context>
     <name>YourMapWindow</name>
@@ -975,6 +1046,31 @@ Keys in the windows:
         <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>ستتجاوز عناصر المعكوس المدى من ⁦-1000⁩ إلى ⁦1000⁩ أو ستحتاج إلى مقام أكبر من ⁦1000000⁩، لذا لا يمكن تشغيله.</translation>
+    </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>التحويل المُعدَّل</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>إضافة تحويل</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>إزالة التحويل</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>تبديل مع التالي</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>حاصل الضرب</translation>
     </message>
 </context>
 <context>

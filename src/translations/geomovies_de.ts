@@ -252,6 +252,29 @@ Tasten in den Fenstern:
         <source>--moments with map:FRAME is for --map</source>
         <translation>--moments mit map:FRAME gehört zu --map</translation>
     </message>
+    <message>
+        <source>  E                       show or hide Eigen Lines</source>
+        <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
+        <translation>  E                       Eigengeraden zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>--map is given at most %1 times, for %1 maps in a row</source>
+        <translation>--map wird höchstens %1-mal angegeben, für %1 Abbildungen nacheinander</translation>
+    </message>
+    <message>
+        <source>--path is given once for all the maps or once for each of the %1</source>
+        <translation>--path wird einmal für alle Abbildungen oder einmal für jede der %1 angegeben</translation>
+    </message>
+    <message>
+        <source>--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2</source>
+        <extracomment>%1 the maps given with --map, %2 the frames of each</extracomment>
+        <translation>--at map:MAP:FRAME nimmt eine Abbildung von 1 bis %1 und ein Bild von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
+        <translation>Bis zu %1-mal angegeben: Die Abbildungen laufen nacheinander, jede dort, wo die vorige das Dreieck gelassen hat, mit --path einmal für alle oder einmal für jede; --at map:MAP:FRAME ist das Bild FRAME (1 bis %2) der Abbildung MAP.</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -353,6 +376,41 @@ Tasten in den Fenstern:
         <source>t %1</source>
         <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
         <translation>t %1</translation>
+    </message>
+    <message>
+        <source>One eigen line, which is both the kernel and the image: it goes to 0.</source>
+        <extracomment>A singular map whose kernel is its image (a shear onto a line, squashed once more): the plane goes onto that line, and the line itself to the origin.</extracomment>
+        <translation>Eine Eigengerade, die zugleich Kern und Bild ist: Sie wird auf 0 abgebildet.</translation>
+    </message>
+    <message>
+        <source>One eigen line, eigenvalue %1.</source>
+        <extracomment>The one line through the origin that the map keeps, with its eigenvalue %1.</extracomment>
+        <translation>Eine Eigengerade, Eigenwert %1.</translation>
+    </message>
+    <message>
+        <source>The kernel, which goes to 0, and the image, eigenvalue %1.</source>
+        <extracomment>A singular map: the line that goes to the origin (its kernel), and the line it maps the plane onto (its image), which it multiplies by the eigenvalue %1.</extracomment>
+        <translation>Der Kern, der auf 0 abgebildet wird, und das Bild, Eigenwert %1.</translation>
+    </message>
+    <message>
+        <source>Two eigen lines, eigenvalues %1 and %2.</source>
+        <extracomment>The two lines through the origin that the map keeps, with their eigenvalues, the smaller first.</extracomment>
+        <translation>Zwei Eigengeraden, Eigenwerte %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Every line stays.</source>
+        <extracomment>The identity or a uniform scaling: every line through the origin is mapped onto itself.</extracomment>
+        <translation>Jede Gerade bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>Every line is turned.</source>
+        <extracomment>No real eigenvalue: no line through the origin is mapped onto itself.</extracomment>
+        <translation>Jede Gerade wird gedreht.</translation>
+    </message>
+    <message>
+        <source>Every line goes to 0.</source>
+        <extracomment>The zero map: every point goes to the origin.</extracomment>
+        <translation>Jede Gerade wird auf 0 abgebildet.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +776,14 @@ Tasten in den Fenstern:
         <source>corner paths</source>
         <translation>Eckpunktbahnen</translation>
     </message>
+    <message>
+        <source>Eigen Lines</source>
+        <translation>Eigengeraden</translation>
+    </message>
+    <message>
+        <source>eigen lines</source>
+        <translation>Eigengeraden</translation>
+    </message>
 </context>
 <context>
     <name>YourMap</name>
@@ -908,6 +974,11 @@ Tasten in den Fenstern:
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Eigenwerte %1 ± %2</translation>
     </message>
+    <message>
+        <source>Map %1 of %2: %3</source>
+        <extracomment>Which map of a chain plays, %1 of %2, and its name %3; M1 plays first</extracomment>
+        <translation>Abbildung %1 von %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>YourMapWindow</name>
@@ -975,6 +1046,31 @@ Tasten in den Fenstern:
         <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Die Einträge der Umkehrabbildung lägen außerhalb von -1000 bis 1000 oder bräuchten einen Nenner über 1000000; sie kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>Bearbeitete Abbildung</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>Abbildung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>Abbildung entfernen</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>Mit der nächsten tauschen</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>Das Produkt</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,29 @@ Teclas nas janelas:
         <source>--moments with map:FRAME is for --map</source>
         <translation>--moments com map:FRAME acompanha --map</translation>
     </message>
+    <message>
+        <source>  E                       show or hide Eigen Lines</source>
+        <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
+        <translation>  E                       mostra ou oculta Retas de autovetores</translation>
+    </message>
+    <message>
+        <source>--map is given at most %1 times, for %1 maps in a row</source>
+        <translation>--map é dado no máximo %1 vezes, para %1 transformações em sequência</translation>
+    </message>
+    <message>
+        <source>--path is given once for all the maps or once for each of the %1</source>
+        <translation>--path é dado uma vez para todas as transformações ou uma vez para cada uma das %1</translation>
+    </message>
+    <message>
+        <source>--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2</source>
+        <extracomment>%1 the maps given with --map, %2 the frames of each</extracomment>
+        <translation>--at map:MAP:FRAME aceita uma transformação de 1 a %1 e um quadro de 1 a %2</translation>
+    </message>
+    <message>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
+        <translation>Dado até %1 vezes: as transformações são reproduzidas em sequência, cada uma de onde a anterior deixou o triângulo, com --path uma vez para todas ou uma vez para cada uma; --at map:MAP:FRAME é o quadro FRAME (1 a %2) da transformação MAP.</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -353,6 +376,41 @@ Teclas nas janelas:
         <source>t %1</source>
         <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
         <translation>t %1</translation>
+    </message>
+    <message>
+        <source>One eigen line, which is both the kernel and the image: it goes to 0.</source>
+        <extracomment>A singular map whose kernel is its image (a shear onto a line, squashed once more): the plane goes onto that line, and the line itself to the origin.</extracomment>
+        <translation>Uma única reta de autovetores, que é ao mesmo tempo núcleo e imagem: ela vai para 0.</translation>
+    </message>
+    <message>
+        <source>One eigen line, eigenvalue %1.</source>
+        <extracomment>The one line through the origin that the map keeps, with its eigenvalue %1.</extracomment>
+        <translation>Uma única reta de autovetores, autovalor %1.</translation>
+    </message>
+    <message>
+        <source>The kernel, which goes to 0, and the image, eigenvalue %1.</source>
+        <extracomment>A singular map: the line that goes to the origin (its kernel), and the line it maps the plane onto (its image), which it multiplies by the eigenvalue %1.</extracomment>
+        <translation>O núcleo, que vai para 0, e a imagem, autovalor %1.</translation>
+    </message>
+    <message>
+        <source>Two eigen lines, eigenvalues %1 and %2.</source>
+        <extracomment>The two lines through the origin that the map keeps, with their eigenvalues, the smaller first.</extracomment>
+        <translation>Duas retas de autovetores, autovalores %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Every line stays.</source>
+        <extracomment>The identity or a uniform scaling: every line through the origin is mapped onto itself.</extracomment>
+        <translation>Toda reta permanece no lugar.</translation>
+    </message>
+    <message>
+        <source>Every line is turned.</source>
+        <extracomment>No real eigenvalue: no line through the origin is mapped onto itself.</extracomment>
+        <translation>Toda reta é girada.</translation>
+    </message>
+    <message>
+        <source>Every line goes to 0.</source>
+        <extracomment>The zero map: every point goes to the origin.</extracomment>
+        <translation>Toda reta vai para 0.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +776,14 @@ Teclas nas janelas:
         <source>corner paths</source>
         <translation>trajetórias dos vértices</translation>
     </message>
+    <message>
+        <source>Eigen Lines</source>
+        <translation>Retas de autovetores</translation>
+    </message>
+    <message>
+        <source>eigen lines</source>
+        <translation>retas de autovetores</translation>
+    </message>
 </context>
 <context>
     <name>YourMap</name>
@@ -908,6 +974,11 @@ Teclas nas janelas:
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Autovalores %1 ± %2</translation>
     </message>
+    <message>
+        <source>Map %1 of %2: %3</source>
+        <extracomment>Which map of a chain plays, %1 of %2, and its name %3; M1 plays first</extracomment>
+        <translation>Transformação %1 de %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>YourMapWindow</name>
@@ -975,6 +1046,31 @@ Teclas nas janelas:
         <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Os coeficientes da inversa ficariam fora de -1000 a 1000 ou precisariam de um denominador maior que 1000000, então ela não pode ser reproduzida.</translation>
+    </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>Transformação em edição</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>Adicionar transformação</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>Remover transformação</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>Trocar com a próxima</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>O produto</translation>
     </message>
 </context>
 <context>

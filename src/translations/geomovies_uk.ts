@@ -252,6 +252,29 @@ Keys in the windows:
         <source>--moments with map:FRAME is for --map</source>
         <translation>--moments з map:FRAME іде з --map</translation>
     </message>
+    <message>
+        <source>  E                       show or hide Eigen Lines</source>
+        <extracomment>--help&apos;s key table, one more line: the key and the view&apos;s name as the menu shows it</extracomment>
+        <translation>  E                       показує або ховає Прямі власних векторів</translation>
+    </message>
+    <message>
+        <source>--map is given at most %1 times, for %1 maps in a row</source>
+        <translation>--map задають щонайбільше %1 разів, для %1 відображень поспіль</translation>
+    </message>
+    <message>
+        <source>--path is given once for all the maps or once for each of the %1</source>
+        <translation>--path задають один раз для всіх відображень або по разу для кожного з %1</translation>
+    </message>
+    <message>
+        <source>--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2</source>
+        <extracomment>%1 the maps given with --map, %2 the frames of each</extracomment>
+        <translation>--at map:MAP:FRAME приймає відображення від 1 до %1 і кадр від 1 до %2</translation>
+    </message>
+    <message>
+        <source>Given up to %1 times, the maps play in a row, each from where the one before left the triangle, with --path once for all or once for each; --at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.</source>
+        <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
+        <translation>Задане до %1 разів: відображення відтворюються поспіль, кожне з того місця, де попереднє залишило трикутник, з --path один раз для всіх або по разу для кожного; --at map:MAP:FRAME — це кадр FRAME (1 до %2) відображення MAP.</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -353,6 +376,41 @@ Keys in the windows:
         <source>t %1</source>
         <extracomment>The class&apos;s own map: how far the movie has come from the identity to the map, from 0 to 1.</extracomment>
         <translation>t %1</translation>
+    </message>
+    <message>
+        <source>One eigen line, which is both the kernel and the image: it goes to 0.</source>
+        <extracomment>A singular map whose kernel is its image (a shear onto a line, squashed once more): the plane goes onto that line, and the line itself to the origin.</extracomment>
+        <translation>Одна пряма власних векторів, яка є водночас ядром і образом: вона переходить у 0.</translation>
+    </message>
+    <message>
+        <source>One eigen line, eigenvalue %1.</source>
+        <extracomment>The one line through the origin that the map keeps, with its eigenvalue %1.</extracomment>
+        <translation>Одна пряма власних векторів, власне значення %1.</translation>
+    </message>
+    <message>
+        <source>The kernel, which goes to 0, and the image, eigenvalue %1.</source>
+        <extracomment>A singular map: the line that goes to the origin (its kernel), and the line it maps the plane onto (its image), which it multiplies by the eigenvalue %1.</extracomment>
+        <translation>Ядро, що переходить у 0, і образ, власне значення %1.</translation>
+    </message>
+    <message>
+        <source>Two eigen lines, eigenvalues %1 and %2.</source>
+        <extracomment>The two lines through the origin that the map keeps, with their eigenvalues, the smaller first.</extracomment>
+        <translation>Дві прямі власних векторів, власні значення %1 і %2.</translation>
+    </message>
+    <message>
+        <source>Every line stays.</source>
+        <extracomment>The identity or a uniform scaling: every line through the origin is mapped onto itself.</extracomment>
+        <translation>Кожна пряма лишається на місці.</translation>
+    </message>
+    <message>
+        <source>Every line is turned.</source>
+        <extracomment>No real eigenvalue: no line through the origin is mapped onto itself.</extracomment>
+        <translation>Кожна пряма повертається.</translation>
+    </message>
+    <message>
+        <source>Every line goes to 0.</source>
+        <extracomment>The zero map: every point goes to the origin.</extracomment>
+        <translation>Кожна пряма переходить у 0.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +776,14 @@ Keys in the windows:
         <source>corner paths</source>
         <translation>траєкторії вершин</translation>
     </message>
+    <message>
+        <source>Eigen Lines</source>
+        <translation>Прямі власних векторів</translation>
+    </message>
+    <message>
+        <source>eigen lines</source>
+        <translation>прямі власних векторів</translation>
+    </message>
 </context>
 <context>
     <name>YourMap</name>
@@ -908,6 +974,11 @@ Keys in the windows:
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Власні значення %1 ± %2</translation>
     </message>
+    <message>
+        <source>Map %1 of %2: %3</source>
+        <extracomment>Which map of a chain plays, %1 of %2, and its name %3; M1 plays first</extracomment>
+        <translation>Відображення %1 з %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>YourMapWindow</name>
@@ -975,6 +1046,31 @@ Keys in the windows:
         <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
         <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
         <translation>Елементи оберненого вийшли б за межі від -1000 до 1000 або потребували б знаменника, більшого за 1000000, тож його не можна відтворити.</translation>
+    </message>
+    <message>
+        <source>Map edited</source>
+        <extracomment>The maps in a row, M1 first: which one the entries above edit</extracomment>
+        <translation>Відображення, що редагується</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <extracomment>Adds a map after the last of the row, up to five</extracomment>
+        <translation>Додати відображення</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <extracomment>Takes the map edited out of the row</extracomment>
+        <translation>Вилучити відображення</translation>
+    </message>
+    <message>
+        <source>Swap with Next</source>
+        <extracomment>The map edited and the one after it change places</extracomment>
+        <translation>Поміняти з наступним</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
+        <translation>Добуток</translation>
     </message>
 </context>
 <context>

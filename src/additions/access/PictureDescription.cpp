@@ -5,9 +5,11 @@
 #include <numbers>
 #include <vector>
 
+#include "EigenLinesSpoken.h"
 #include "i18n/Catalogue.h"
 #include "numbers/NumberText.h"
 #include "numbers/NumbersTable.h"
+#include "yourmap/FrameLines.h"
 
 namespace additions::access {
 
@@ -83,6 +85,16 @@ std::string Views(views::TViewSet shown) {
     return " " + Filled(Tr("Description", "Shown: %1."), {list});
 }
 
+// With the eigen lines shown, what they show, after a space: the identity's before the
+// first frame.
+std::string EigenLines(const TPictureState& s) {
+    if (!s.views.Has(views::TView::Eigen)) return {};
+    if (s.frame) return " " + EigenLinesSpoken(yourmap::FrameEigenLines(*s.frame));
+    if (s.shows == TPictureState::TShows::Scene)
+        return " " + EigenLinesSpoken(yourmap::EigenLinesOf(yourmap::IdentityMap()));
+    return {};
+}
+
 }  // namespace
 
 std::string Spoken(double value) { return i18n::WithDecimalSign(numbers::TwoDecimals(value)); }
@@ -99,13 +111,14 @@ std::string DescribePicture(const TPictureState& s) {
     using TShows = TPictureState::TShows;
     switch (s.shows) {
     case TShows::Nothing: return Tr("Description", "Nothing is drawn yet.");
-    case TShows::Scene: return Axes(s.across, s.up) + " " + Corners(s.corners) + Views(s.views);
+    case TShows::Scene: return Axes(s.across, s.up) + " " + Corners(s.corners) + Views(s.views) + EigenLines(s);
     case TShows::Frame:
         return FrameSentence(*s.frame) + MapNamed(*s.frame) + " " + Corners(s.frame->shown) + Views(s.views) +
-               (s.paused ? std::string(" ") + Tr("Description", "Paused.") : "");
+               EigenLines(s) + (s.paused ? std::string(" ") + Tr("Description", "Paused.") : "");
     case TShows::AfterRun:
         //: %1 is the triangle's corners as the run has left them.
-        return Filled(Tr("Description", "The movies have ended. %1"), {Corners(s.corners)}) + Views(s.views);
+        return Filled(Tr("Description", "The movies have ended. %1"), {Corners(s.corners)}) + Views(s.views) +
+               EigenLines(s);
     }
     return {};
 }

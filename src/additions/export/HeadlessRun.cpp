@@ -68,6 +68,10 @@ void THeadlessRun::PlayMapInstead(const yourmap::TNamedMap& map, yourmap::TPath 
     play_ = [map, path] { yourmap::PlayMap(map, path); };
 }
 
+void THeadlessRun::PlayChainInstead(const yourmap::TChain& chain) {
+    play_ = [chain] { yourmap::PlayChain(chain); };
+}
+
 const picture::TBitmap& THeadlessRun::Picture() const {
     const picture::TBitmap& picture = *Draw2D->Image1->Bitmap();
     const picture::TLayer* layer = views_->LaidOver();

@@ -12,6 +12,7 @@
 #include "picture/Rect.h"
 #include "program/MovieFrame.h"
 #include "views/Views.h"
+#include "yourmap/Chain.h"
 #include "yourmap/Map.h"
 #include "yourmap/Path.h"
 
@@ -31,6 +32,8 @@ public:
     void Triangle();
     // The class's map instead of "Movies", for the runs that follow.
     void PlayMapInstead(const yourmap::TNamedMap& map, yourmap::TPath path);
+    // The class's maps in a row instead of "Movies".
+    void PlayChainInstead(const yourmap::TChain& chain);
     // "Movies", or the class's map where one is played instead; onWait runs as every wait of
     // the run ends, with the picture as the wait showed it.
     void Movies(std::function<void()> onWait);

@@ -10,6 +10,7 @@
 
 #include "views/Moment.h"
 #include "views/Views.h"
+#include "yourmap/Chain.h"
 #include "yourmap/Map.h"
 #include "yourmap/Path.h"
 
@@ -22,6 +23,8 @@ struct TMomentLink {
     bool numbers = false;
     std::optional<yourmap::TNamedMap> map;  // the class's map, played instead of "Movies"
     yourmap::TPath path = yourmap::TPath::Straight;
+    // Maps in a row: those after the first, each with its path.
+    yourmap::TChain later = {};
 };
 
 // A teacher's worksheet as its link carries it, "sheet=rotation:25,flip:21&show=names&answers=1":
@@ -36,10 +39,20 @@ struct TSheetLink {
     yourmap::TPath path = yourmap::TPath::Straight;
 };
 
+// The link's maps in a row, the first one's path with it; none without a map.
+yourmap::TChain ChainOf(const TMomentLink& link);
+void SetChain(TMomentLink& link, const yourmap::TChain& chain);
+// "map=1,2,0,1;0,-1,1,0": the maps in a row, at most five, separated by semicolons; false for
+// text that is not, the link left as it was.
+bool ReadMaps(std::string_view text, TMomentLink& link);
+// "path=turning" for every map, or "path=straight;turning" a path for each; false for text
+// that is neither, the link left as it was. Read after the maps.
+bool ReadPaths(std::string_view text, TMomentLink& link);
+
 // None for text that is not a whole number from lowest to highest, the slider's positions.
 std::optional<int> ParseSpeed(std::string_view text, int lowest, int highest);
 
-// "flip:21", as ParseMoment reads it.
+// "flip:21", "map:2:30", as ParseMoment reads it.
 std::string MomentText(const views::TMoment& at);
 // The fragment without its "#": only the fields that say something, in a fixed order, the
 // map before the moment that plays it.

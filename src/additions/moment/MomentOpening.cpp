@@ -1,6 +1,7 @@
 #include "MomentOpening.h"
 
 #include "program/ControlPanel.h"
+#include "yourmap/MapRun.h"
 #include <forms/Button.h>
 #include <forms/TrackBar.h>
 
@@ -10,7 +11,8 @@ void TMomentOpening::Open(const TMomentLink& link, const TShowing& showing) {
     panel_.TrackBar1->SetPosition(link.speed);
     if (!link.show.Empty() && showing.views) showing.views(link.show);
     if (link.numbers && showing.numbers) showing.numbers();
-    if (link.map && showing.map) showing.map(*link.map, link.path);
+    if (link.map && showing.chain) showing.chain(ChainOf(link));
+    else if (link.map && showing.map) showing.map(*link.map, link.path);
     if (!link.at) return;
     // A moment of the class's map needs the map and a way to play it.
     const bool ofTheMap = link.at->movie == TMovie::Map;
@@ -35,7 +37,9 @@ void TMomentOpening::Open(const TMomentLink& link, const TShowing& showing) {
 TMomentLink ShownMoment(const TControl_Panel& panel, const std::optional<TMovieFrame>& lastFrame, views::TViewSet shown,
                         bool numbersShown) {
     TMomentLink link;
-    if (panel.Pause.Playing() && lastFrame) link.at = views::TMoment{lastFrame->movie, lastFrame->frame};
+    if (panel.Pause.Playing() && lastFrame)
+        link.at =
+            views::TMoment{lastFrame->movie, lastFrame->frame, lastFrame->mapRun ? lastFrame->mapRun->index + 1 : 1};
     link.show = shown;
     link.speed = panel.TrackBar1->Position();
     link.numbers = numbersShown;

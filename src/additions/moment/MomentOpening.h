@@ -20,6 +20,8 @@ struct TShowing {
     // Takes the link's map, and plays it from the program's loop, as Play does.
     std::function<void(const yourmap::TNamedMap&, yourmap::TPath)> map;
     std::function<void()> playMap;
+    // Takes the link's maps in a row, where the windows hold rows: in place of map.
+    std::function<void(const yourmap::TChain&)> chain = nullptr;
 };
 
 class TMomentOpening {

@@ -14,6 +14,7 @@ struct TViewColours {
     picture::TColor kept = picture::RGB(0, 158, 115);          // bluish green: the orientation kept
     picture::TColor reversed = picture::RGB(204, 121, 167);    // reddish purple: turned over
     picture::TColor corners = picture::RGB(86, 180, 233);      // sky blue: the corners' names and paths
+    picture::TColor eigenLines = picture::RGB(213, 94, 0);     // vermillion: the lines the map keeps
     picture::TColor darkInk = picture::clBlack;
     picture::TColor lightInk = picture::clWhite;
     std::uint8_t squareCover = 72;  // of 255: the picture shows through the square

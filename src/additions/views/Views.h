@@ -1,7 +1,7 @@
 #pragma once
 // The views that show the mathematics over the picture, each on or off: where the unit
-// vectors go, the unit square with its signed area, the corners' names and the corners'
-// paths. Their names as the menu, the command line and a screen reader say them, and their
+// vectors go, the unit square with its signed area, the corners' names, the corners'
+// paths and the lines the frame's map keeps. Their names as the menu, the command line and a screen reader say them, and their
 // keys, are in one table.
 #include <array>
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 namespace additions::views {
 
-enum class TView { Vectors, Square, Names, Paths };
+enum class TView { Vectors, Square, Names, Paths, Eigen };
 
 struct TViewName {
     TView view;
@@ -34,14 +34,20 @@ inline constexpr std::array kViewNames{
               QT_TRANSLATE_NOOP("Views", "corner names"), '3'},
     TViewName{TView::Paths, QT_TRANSLATE_NOOP("Views", "Corner Paths"), "paths",
               QT_TRANSLATE_NOOP("Views", "corner paths"), '4'},
+    TViewName{TView::Eigen, QT_TRANSLATE_NOOP("Views", "Eigen Lines"), "eigen",
+              QT_TRANSLATE_NOOP("Views", "eigen lines"), 'E'},
 };
 
 class TViewSet {
 public:
     constexpr TViewSet() = default;
+    // The four views that follow the triangle and the unit vectors, as the pictures and
+    // recordings "with every view" have been made since there were four.
     static constexpr TViewSet All() { return TViewSet(0xF); }
+    // Every view, the eigen lines too.
+    static constexpr TViewSet Every() { return TViewSet(kEvery); }
     // A bit for each view, in the table's order, as the page passes them.
-    static constexpr TViewSet FromBits(int bits) { return TViewSet(std::uint8_t(bits & 0xF)); }
+    static constexpr TViewSet FromBits(int bits) { return TViewSet(std::uint8_t(bits & kEvery)); }
     constexpr int Bits() const { return bits_; }
 
     constexpr bool Has(TView v) const { return bits_ & Bit(v); }
@@ -51,6 +57,7 @@ public:
     friend constexpr bool operator==(TViewSet, TViewSet) = default;
 
 private:
+    static constexpr std::uint8_t kEvery = (1u << kViewNames.size()) - 1;
     constexpr explicit TViewSet(std::uint8_t bits) : bits_(bits) {}
     static constexpr std::uint8_t Bit(TView v) { return std::uint8_t(1u << static_cast<int>(v)); }
     std::uint8_t bits_ = 0;

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "AreaLabel.h"
+#include "EigenLinesDrawing.h"
 #include "ViewColours.h"
 #include "numbers/NumbersTable.h"
 #include "picture/Font.h"
 #include "picture/LayerPainter.h"
 #include "program/Graph2d_2005.h"
+#include "yourmap/FrameLines.h"
 #include <forms/Image.h>
 
 namespace additions::views {
@@ -183,6 +185,7 @@ void TViewsLayer::SceneDrawn() {
     origin_ = {drawing_.ScreenX(0), drawing_.ScreenY(0)};
     for (int i = 0; i < 3; ++i) cornerPixels_[i] = {drawing_.ScreenX(corners_[i].X), drawing_.ScreenY(corners_[i].Y)};
     frame_.reset();
+    eigenLines_.reset();
     behind_ = false;
     ClearPaths();
     pathCorners_.clear();
@@ -195,6 +198,7 @@ void TViewsLayer::SceneDrawn() {
 void TViewsLayer::FrameDrawn(const TMovieFrame& frame) {
     if (!marks_) return;
     frame_ = frame;
+    eigenLines_.reset();
     if (frame.frame == 1) {
         ClearPaths();
         pathCorners_.clear();
@@ -228,6 +232,7 @@ void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
     const auto pixel = [this](double x, double y) { return Held(drawing_.ScreenX(x), drawing_.ScreenY(y)); };
     const TMatrix3& m = matrix_;
     const bool square = shown_.Has(TView::Square), vectors = shown_.Has(TView::Vectors);
+    if (shown_.Has(TView::Eigen)) AddEigenLines(marks, picture);
     if (!square && !vectors && !shown_.Has(TView::Names)) return;
     const TPoint origin = Held(origin_.X, origin_.Y);
     const TPoint e1 = square || vectors ? pixel(m(1, 1), m(1, 2)) : origin;
@@ -261,6 +266,18 @@ void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
         }
     }
     if (square) AddAreaTag(marks, {e1.X + e2.X - origin.X, e1.Y + e2.Y - origin.Y}, picture);
+}
+
+// Under the other views: they stand on the lines.
+void TViewsLayer::AddEigenLines(std::vector<TMark>& marks, picture::TSize picture) const {
+    if (!eigenLines_)
+        eigenLines_ = frame_ ? yourmap::FrameEigenLines(*frame_) : yourmap::EigenLinesOf(yourmap::IdentityMap());
+    const TEigenLinesDrawing drawing =
+        DrawEigenLines(*eigenLines_, Held(origin_.X, origin_.Y), drawing_.ScaleX, drawing_.ScaleY, picture);
+    for (const TEigenLinesDrawing::TStroke& s : drawing.strokes)
+        marks.push_back(Line(Held(s.from.X, s.from.Y), Held(s.to.X, s.to.Y), kViewColours.eigenLines));
+    for (const TEigenLinesDrawing::TLabel& l : drawing.labels)
+        marks.push_back(Tag(l.centre, l.text, kViewColours.darkInk, kViewColours.eigenLines, picture));
 }
 
 // Beyond the square's far corner, (1, 1)'s image, as near as it stands clear of the other tags.

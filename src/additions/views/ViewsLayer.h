@@ -20,6 +20,7 @@
 #include "program/Geometry.h"
 #include "program/MovieFrame.h"
 #include "Views.h"
+#include "yourmap/EigenLines.h"
 
 class TDraw2D;
 
@@ -55,6 +56,7 @@ public:
 private:
     void RedrawMarks();
     void PlanMarks(std::vector<TMark>& marks) const;
+    void AddEigenLines(std::vector<TMark>& marks, picture::TSize picture) const;
     void AddAreaTag(std::vector<TMark>& marks, picture::TPoint far, picture::TSize picture) const;
     const picture::TLayerPainter::TTagPicture& TagPicture(const std::string& text, picture::TColor ink,
                                                           picture::TColor box) const;
@@ -73,7 +75,9 @@ private:
     double determinant_ = 1;
     std::array<THomPoint, 3> corners_{};
     std::optional<TMovieFrame> frame_;  // the last frame; none since the scene
-    bool behind_ = false;               // the frame not yet worked out: nothing shown
+    // The last frame's eigen lines, once worked out for the view shown.
+    mutable std::optional<yourmap::TEigenLines> eigenLines_;
+    bool behind_ = false;  // the frame not yet worked out: nothing shown
     // Where the corners have been since the movie began, in the world and, once worked
     // out for a path shown, on the picture.
     std::vector<std::array<THomPoint, 3>> pathCorners_;

@@ -22,6 +22,7 @@
 #include "i18n/Languages.h"
 #include "i18n/qt/QtCatalogue.h"
 #include "moment/MomentLink.h"
+#include "yourmap/Chain.h"
 #include "yourmap/MapName.h"
 #include "forms/TrackBar.h"
 
@@ -44,9 +45,15 @@ forms::TZoomFit ZoomThatFits(int requested) {
     return fit;
 }
 
-// The map's name, its determinant and its eigenvalues, a line each, and nothing else.
+// The map's name, its determinant and its eigenvalues, a line each, and nothing else; for maps
+// in a row, their product first, as a textbook writes it, then its name.
 int DescribeMap(const additions::cli::TCommand& command) {
-    for (const std::string& line : additions::yourmap::NameLines(*command.map)) std::printf("%s\n", line.c_str());
+    const additions::yourmap::TChain& chain = command.chain;
+    if (chain.size() > 1) std::printf("%s\n", additions::yourmap::ProductLine(chain).c_str());
+    const additions::yourmap::TNamedMap named =
+        chain.size() > 1 ? additions::yourmap::TNamedMap{additions::yourmap::ChainProduct(chain), std::nullopt}
+                         : *command.map;
+    for (const std::string& line : additions::yourmap::NameLines(named)) std::printf("%s\n", line.c_str());
     return 0;
 }
 
@@ -75,6 +82,7 @@ int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) 
         additions::moment::TMomentLink link{
             command.at, command.views, command.speed.value_or(Control_Panel->TrackBar1->Position()),
             false,      command.map,   command.path};
+        if (command.chain.size() > 1) additions::moment::SetChain(link, command.chain);
         forms::Application.Dispatch([&] { additions->OpenAt(link); });
     }
     forms::Application.Run();

@@ -42,25 +42,37 @@ TOutcome& Outcome() {
     return outcome;
 }
 
-// The class's map as the page hands it over, written as the link writes it: a ready-made
-// one ("rotation:30") or the four entries ("1,2,0,1"), as the desktop's --map reads it.
-struct TRecordedMap {
-    additions::yourmap::TNamedMap map;
-    additions::yourmap::TPath path = additions::yourmap::TPath::Straight;
-};
-
-std::optional<TRecordedMap> ReadRecordedMap(std::string_view map, std::string_view path) {
-    if (map.empty()) return std::nullopt;
-    TRecordedMap read;
-    const additions::yourmap::TMapFieldRead field = additions::yourmap::ReadMapField(map);
-    if (!field.map) throw std::invalid_argument("the map '" + std::string(map) + "' cannot be read");
-    read.map = *field.map;
-    if (!path.empty()) {
-        const std::optional<additions::yourmap::TPath> along = additions::yourmap::ParsePath(path);
-        if (!along) throw std::invalid_argument("the path '" + std::string(path) + "' cannot be read");
-        read.path = *along;
+// The class's maps as the page hands them over, each written as the link writes it: a
+// ready-made one ("rotation:30") or the four entries ("1,2,0,1"), as the desktop's --map reads
+// it; maps in a row and their paths separated by semicolons, a path for each map.
+std::vector<std::string_view> Split(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t semicolon = text.find(';', at);
+        parts.push_back(text.substr(at, semicolon == std::string_view::npos ? semicolon : semicolon - at));
+        if (semicolon == std::string_view::npos) return parts;
+        at = semicolon + 1;
     }
-    return read;
+}
+
+std::optional<additions::yourmap::TChain> ReadRecordedMaps(std::string_view maps, std::string_view paths) {
+    if (maps.empty()) return std::nullopt;
+    const std::vector<std::string_view> each = Split(maps), ways = paths.empty() ? each : Split(paths);
+    if (each.size() > additions::yourmap::kLongestChain || ways.size() != each.size())
+        throw std::invalid_argument("the maps '" + std::string(maps) + "' cannot be read");
+    additions::yourmap::TChain chain;
+    for (std::size_t i = 0; i < each.size(); ++i) {
+        const additions::yourmap::TMapFieldRead field = additions::yourmap::ReadMapField(each[i]);
+        if (!field.map) throw std::invalid_argument("the map '" + std::string(each[i]) + "' cannot be read");
+        additions::yourmap::TPath path = additions::yourmap::TPath::Straight;
+        if (!paths.empty()) {
+            const std::optional<additions::yourmap::TPath> along = additions::yourmap::ParsePath(ways[i]);
+            if (!along) throw std::invalid_argument("the path '" + std::string(ways[i]) + "' cannot be read");
+            path = *along;
+        }
+        chain.push_back({*field.map, path});
+    }
+    return chain;
 }
 
 // The GIF's bytes at that slider position's pace with those views, of the movies or of the
@@ -72,11 +84,13 @@ TOutcome Record(int sliderPosition, additions::views::TViewSet views, std::strin
         if (outcome.error.empty()) outcome.error = e.what();
     };
     try {
-        const std::optional<TRecordedMap> recorded = ReadRecordedMap(map, path);
+        const std::optional<additions::yourmap::TChain> recorded = ReadRecordedMaps(map, path);
         forms::Application.CreateForm(Control_Panel);
         additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs, views);
-        if (recorded) run.PlayMapInstead(recorded->map, recorded->path);
-        const int total = recorded ? additions::yourmap::kMapFrames : additions::exporting::kWaitsInARun;
+        if (recorded && recorded->size() == 1) run.PlayMapInstead(recorded->front().map, recorded->front().path);
+        else if (recorded) run.PlayChainInstead(*recorded);
+        const int total = recorded ? additions::yourmap::kMapFrames * static_cast<int>(recorded->size())
+                                   : additions::exporting::kWaitsInARun;
         const additions::exporting::TMovieRecording recording = additions::exporting::RecordMovies(
             run, frameTimeMs, [total](int waits) { geo_recording_progress(waits, total); });
         if (outcome.error.empty()) outcome.gif = additions::exporting::GifBytes(recording, outcome.error);

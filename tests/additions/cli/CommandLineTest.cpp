@@ -97,6 +97,20 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
         {{"--triangle", "t.png", "--at", "map:30"}, "--at map:FRAME is for --map"},
         {{"--triangle", "t.png", "--at", "flip:3", "--map", "1,0,0,1"}, "with --map, --at takes map:1 to 60"},
         {{"--triangle", "t.png", "--at", "map:61", "--map", "1,0,0,1"}, "--at 'map:61'"},
+        {{"--triangle", "t.png", "--at", "map:2:30", "--map", "1,0,0,1"},
+         "--at map:MAP:FRAME takes a map from 1 to 1 and a frame from 1 to 60"},
+        {{"--triangle", "t.png", "--at", "map:6:30", "--map", "1,0,0,1"}, "--at 'map:6:30'"},
+        {{"--triangle", "t.png", "--at", "map:0:30", "--map", "1,0,0,1"}, "--at 'map:0:30'"},
+        {{"--triangle", "t.png", "--at", "flip:1:3"}, "--at 'flip:1:3'"},
+        {{"--map", "1,0,0,1", "--map", "0,1,1,0", "--map", "1,0,0,1", "--map", "1,0,0,1", "--map", "1,0,0,1", "--map",
+          "1,0,0,1", "--describe"},
+         "--map is given at most 5 times, for 5 maps in a row"},
+        {{"--map", "1,0,0,1", "--map", "1,2", "--describe"}, "--map '1,2' is not a,b,c,d"},
+        {{"--map", "1,0,0,1", "--map", "0,1,1,0", "--map", "1,0,0,1", "--path", "turning", "--path", "straight",
+          "--describe"},
+         "--path is given once for all the maps or once for each of the 3"},
+        {{"--map", "1,0,0,1", "--map", "0,1,1,0", "--path", "turning", "--path", "across", "--describe"},
+         "--path 'across' is not straight or turning"},
     };
     for (const BadArguments& bad : table) {
         SCOPED_TRACE(bad.arguments.join(' ').toStdString());
@@ -239,4 +253,29 @@ TEST(CommandLine, DescribeNamesTheMapAndTheTableHoldsItsSixtyFrames) {
     ASSERT_EQ(rows.size(), 61);
     EXPECT_TRUE(rows[1].startsWith("map,1,")) << rows[1].toStdString();
     EXPECT_TRUE(rows[60].startsWith("map,60,1,1,0,0,2,1,0,0,0,1,10,2,4,1,11,4,")) << rows[60].toStdString();
+}
+
+// Maps in a row named for a worksheet, the product first as a textbook writes it; their table
+// holds every frame of each map, named as --at names them, the last row the product's.
+TEST(CommandLine, DescribeNamesAChainsProductAndTheTableHoldsEveryFrameOfEachMap) {
+    const testprogram::TRun chain = RunGeomovies({"--map", "0,-1,1,0", "--map", "1,0,0,-1", "--describe"});
+    EXPECT_EQ(chain.status, 0);
+    EXPECT_EQ(chain.out,
+              "M\u2082M\u2081 = (0, \u22121; \u22121, 0)\nA reflection in y = \u2212x\n"
+              "det = \u22121: areas kept, orientation reversed\nEigenvalues \u22121 and 1\n");
+    QTemporaryDir dir;
+    const QString table = dir.filePath("chain.csv");
+    ASSERT_EQ(RunGeomovies({"--map", "0,-1,1,0", "--map", "1,2,0,1", "--map", "-1,0,0,1", "--path", "turning",
+                            "--numbers", table})
+                  .status,
+              0);
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 1 + 3 * 60);
+    EXPECT_TRUE(rows[1].startsWith("map:1,1,")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[61].startsWith("map:2,1,")) << rows[61].toStdString();
+    // M3 M2 M1 = [[-1, 0], [0, 1]] [[1, 2], [0, 1]] [[0, -1], [1, 0]] = [[-2, 1], [1, 0]]; the
+    // program's matrix is its transpose, and A (6, 2) goes to (-10, 6).
+    EXPECT_TRUE(rows[180].startsWith("map:3,60,1,-2,1,0,1,0,0,0,0,1,-10,6,")) << rows[180].toStdString();
 }

@@ -75,3 +75,66 @@ TEST(MomentLink, TheClasssMapGoesWithTheLinkAndReadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A moment of a chain names its map, from 1 to the chain's length; one of a single map or of
+// the first map reads and writes as before, "map:30".
+TEST(MomentLink, AMomentOfAChainNamesItsMap) {
+    using additions::views::ParseMoment;
+    using additions::views::TMoment;
+    const struct {
+        const char* text;
+        int maps;
+        std::optional<TMoment> moment;
+        const char* written;
+    } cases[] = {
+        {"map:30", 1, TMoment{TMovie::Map, 30, 1}, "map:30"},
+        {"map:1:30", 1, TMoment{TMovie::Map, 30, 1}, "map:30"},
+        {"map:3:60", 3, TMoment{TMovie::Map, 60, 3}, "map:3:60"},
+        {"map:4:60", 3, std::nullopt, ""},
+        {"map:2:30", 1, std::nullopt, ""},
+        {"map:0:30", 3, std::nullopt, ""},
+        {"map:2:61", 3, std::nullopt, ""},
+        {"map:2:", 3, std::nullopt, ""},
+        {"map::5", 3, std::nullopt, ""},
+        {"map:+2:5", 3, std::nullopt, ""},
+        {"flip:1:3", 3, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseMoment(c.text, c.maps), c.moment);
+        if (c.moment) {
+            EXPECT_EQ(additions::moment::MomentText(*c.moment), c.written);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Maps in a row in a link: the maps separated by semicolons, a path for all or one for each,
+// written back in the same order and as short as says the same.
+TEST(MomentLink, MapsInARowReadAndWriteInTheirOrder) {
+    using additions::moment::ReadMaps;
+    using additions::moment::ReadPaths;
+    TMomentLink link;
+    ASSERT_TRUE(ReadMaps("0,-1,1,0;1,2,0,1;half-turn", link));
+    ASSERT_EQ(additions::moment::ChainOf(link).size(), 3u);
+    EXPECT_EQ(additions::moment::LinkFragment(link), "map=0,-1,1,0;1,2,0,1;-1,0,0,-1&speed=1");
+    ASSERT_TRUE(ReadPaths("turning", link));
+    EXPECT_EQ(additions::moment::LinkFragment(link), "map=0,-1,1,0;1,2,0,1;-1,0,0,-1&path=turning&speed=1");
+    ASSERT_TRUE(ReadPaths("straight;turning;straight", link));
+    link.at = additions::views::TMoment{TMovie::Map, 30, 2};
+    const std::string fragment = additions::moment::LinkFragment(link);
+    EXPECT_EQ(fragment, "map=0,-1,1,0;1,2,0,1;-1,0,0,-1&path=straight;turning;straight&at=map:2:30&speed=1");
+    // What cannot be read leaves the link as it was.
+    for (const char* bad : {"1,0,0,1;1,0,0,1;1,0,0,1;1,0,0,1;1,0,0,1;1,0,0,1", "1,0,0,1;", ";1,0,0,1", "1,2;3,4"})
+        EXPECT_FALSE(ReadMaps(bad, link)) << bad;
+    for (const char* bad : {"straight;turning", "straight;turning;straight;turning", "turning;", "sideways"})
+        EXPECT_FALSE(ReadPaths(bad, link)) << bad;
+    EXPECT_EQ(additions::moment::LinkFragment(link), fragment);
+}
+
+}  // namespace

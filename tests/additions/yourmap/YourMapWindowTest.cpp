@@ -1,6 +1,7 @@
 // The "Your Map" window on the desktop, as a pupil meets it: Y shows it, a typed map is named
 // and plays sixty frames that end at the map's image of the triangle, a refused entry leaves
 // the map, its name and the picture as they were, and a singular map has no inverse.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,3 +115,71 @@ TEST_F(YourMapWindowTest, ASingularMapHasNoInverseAndAnInvertibleOneTurnsIntoIts
 }
 
 }  // namespace
+
+// Maps in a row: a second map added and typed, the product named with the last map leftmost;
+// Swap with Next changes the product; Play plays both maps' frames, the second from where the
+// first left the triangle, "Numbers" saying which plays; Inverse gives the inverses in the
+// reverse order.
+TEST_F(YourMapWindowTest, MapsInARowPlayInOrderAndTheirProductIsNamed) {
+    QTest::keyClick(Draw2D, Qt::Key_Y);
+    ASSERT_TRUE(window->isVisible());
+    const auto product = [this] { return window->findChildren<QLabel*>().at(3)->text(); };
+    QComboBox& maps = *window->findChildren<QComboBox*>().at(1);
+    // M1 the quarter turn, M2 the mirror in the x-axis.
+    for (auto [i, text] : {std::pair{0, "0"}, {1, "-1"}, {2, "1"}, {3, "0"}}) Type(i, text);
+    EXPECT_TRUE(product().isEmpty());
+    QTest::mouseClick(&Button("Add Map"), Qt::LeftButton);
+    EXPECT_EQ(maps.count(), 2);
+    EXPECT_EQ(maps.currentIndex(), 1);
+    EXPECT_EQ(Entry(0).text(), "1");
+    Type(3, "-1");
+    EXPECT_TRUE(product().startsWith("M\u2082M\u2081 = (0, \u22121; \u22121, 0)\nA reflection in y = \u2212x"))
+        << product().toStdString();
+    // Swapping the two: the mirror first, then the turn.
+    maps.setCurrentIndex(0);
+    Q_EMIT maps.activated(0);
+    QTest::mouseClick(&Button("Swap with Next"), Qt::LeftButton);
+    EXPECT_TRUE(product().startsWith("M\u2082M\u2081 = (0, 1; 1, 0)\nA reflection in y = x"))
+        << product().toStdString();
+    QTest::mouseClick(&Button("Swap with Next"), Qt::LeftButton);
+    EXPECT_TRUE(product().startsWith("M\u2082M\u2081 = (0, \u22121; \u22121, 0)")) << product().toStdString();
+
+    ClickTriangle();
+    std::vector<TMovieFrame> frames;
+    Control_Panel->OnFrame = [&](const TMovieFrame& f) { frames.push_back(f); };
+    {
+        FastTicks ticks;
+        QTest::mouseClick(&Button("Play"), Qt::LeftButton);
+        EXPECT_EQ(ticks.waits, 120);
+    }
+    ASSERT_EQ(frames.size(), 120u);
+    // The turn takes A (6, 2) to (−2, 6), the mirror then to (−2, −6).
+    EXPECT_EQ(frames[59].shown[0], (THomPoint{-2, 6, 1}));
+    EXPECT_EQ(frames[60].frame, 1);
+    EXPECT_EQ(frames.back().shown[0], (THomPoint{-2, -6, 1}));
+    ASSERT_TRUE(frames.back().mapName);
+    EXPECT_EQ(*frames.back().mapName, "Map 2 of 2: A reflection in y = 0 (the x-axis)");
+
+    QTest::mouseClick(&Button("Inverse"), Qt::LeftButton);
+    EXPECT_TRUE(product().startsWith("M\u2082M\u2081 = (0, \u22121; \u22121, 0)")) << product().toStdString();
+    // The turn back now second, still the map edited; the mirror, its own inverse, first.
+    EXPECT_EQ(maps.currentIndex(), 1);
+    EXPECT_EQ(Entry(1).text(), "1");
+    EXPECT_EQ(Entry(2).text(), "-1");
+    maps.setCurrentIndex(0);
+    Q_EMIT maps.activated(0);
+    EXPECT_EQ(Entry(3).text(), "-1");
+    frames.clear();
+    {
+        FastTicks ticks;
+        QTest::mouseClick(&Button("Play"), Qt::LeftButton);
+    }
+    ASSERT_EQ(frames.size(), 120u);
+    // A (6, 2) mirrored to (6, −2), then turned back to (−2, −6).
+    EXPECT_EQ(frames[59].shown[0], (THomPoint{6, -2, 1}));
+    EXPECT_EQ(frames.back().shown[0], (THomPoint{-2, -6, 1}));
+    QTest::mouseClick(&Button("Remove Map"), Qt::LeftButton);
+    EXPECT_EQ(maps.count(), 1);
+    EXPECT_TRUE(product().isEmpty());
+    Control_Panel->OnFrame = nullptr;
+}

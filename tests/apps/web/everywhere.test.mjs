@@ -94,7 +94,7 @@ inEveryEngine('the page', (fixture) => {
     await page.openMenu();
     const checked = await page.evaluate(() => [...document.querySelectorAll('.menu [role="group"] button')]
       .map((b) => `${b.querySelector('.label').textContent} ${b.getAttribute('aria-checked')}`));
-    assert.deepEqual(checked, ['Unit Vectors true', 'Unit Square true', 'Corner Names true', 'Corner Paths true',
+    assert.deepEqual(checked, ['Unit Vectors true', 'Unit Square true', 'Corner Names true', 'Corner Paths true', 'Eigen Lines false',
       'Show Numbers false']);
     await page.press('Escape');
     await page.clickButton('Triangle');

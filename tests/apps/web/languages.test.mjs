@@ -74,7 +74,7 @@ describe('languages', () => {
     await openMenu(page);
     assert.deepEqual(await menuLabels(page), [fr.Menu.Pause, fr.Menu['Next Frame'], fr.Menu['Copy Picture'], fr.Menu['Copy Link to This Moment'], fr.Menu['Save Picture…'],
       fr.Menu['Save Movies as GIF…'], fr.Worksheet['Print Worksheet…'], fr.Views['Unit Vectors'], fr.Views['Unit Square'], fr.Views['Corner Names'],
-      fr.Views['Corner Paths'], fr.Menu['Show Numbers'], fr.Menu['Your Map…']]);
+      fr.Views['Corner Paths'], fr.Views['Eigen Lines'], fr.Menu['Show Numbers'], fr.Menu['Your Map…']]);
     assert.equal(await page.locator('.menu').getAttribute('aria-label'), 'Image');
     await page.keyboard.press('Escape');
     assert.equal(await page.locator('label.zoom').textContent(), `${fr.Page['Zoom ']}1 ×2 ×3 ×4 ×`);

@@ -202,6 +202,49 @@ inEveryEngine('Your Map', (fixture) => {
     }
   });
 
+  test('three maps in a row with Eigen Lines on play 180 frames, each wait the desktop program\'s picture, and the GIF recorded beside it is the desktop\'s', async () => {
+    const chain = ['0,-1,1,0', '1,2,0,1', '1,0,0,-1'];
+    const options = [...chain.flatMap((m) => ['--map', m]), '--show', 'eigen'];
+    const page = await fixture.open();
+    try {
+      await untilStarted(page);
+      await page.focus('canvas');
+      await page.press('e');
+      await page.press('y');
+      await untilShown(page, true);
+      await page.clickButton('Triangle');
+      await untilTriangleDrawn(page);
+      for (const [m, map] of chain.entries()) {
+        if (m > 0) await page.clickButton('Add Map');
+        for (const [i, entry] of map.split(',').entries()) await typeInto(page, kEntryNames[i], entry);
+      }
+      const described = execFileSync(need('GEOMOVIES_PROGRAM'), ['--describe', ...chain.flatMap((m) => ['--map', m])], { encoding: 'utf8' }).trimEnd();
+      await page.waitFor((text) => document.querySelectorAll('section.window output')[1]?.textContent === text, described);
+      await page.clickButton('Play');
+      await untilWaits(page, 3 * kMapFrames);
+      await pause(300);
+      const pictures = Array.from({ length: 3 * kMapFrames }, (_, i) => {
+        const file = join(scratch, `chain-${i + 1}.png`);
+        const at = `map:${Math.floor(i / kMapFrames) + 1}:${(i % kMapFrames) + 1}`;
+        execFileSync(need('GEOMOVIES_PROGRAM'), ['--triangle', file, '--at', at, ...options]);
+        return readFileSync(file);
+      });
+      const { waits, errors } = await testState(page);
+      assert.deepEqual(waits, await hashesOf(page, pictures));
+      assert.equal(await pixelsDifferingFrom(page, pictures.at(-1)), 0, 'the picture the maps leave');
+      assert.deepEqual(errors, []);
+      const { bytes } = await page.download(async () => {
+        await page.openMenu();
+        await page.chooseFromMenu('Save Movies as GIF');
+      });
+      const gif = join(scratch, 'chain.gif');
+      execFileSync(need('GEOMOVIES_PROGRAM'), ['--movies', gif, '--frame-time', '50', ...options]);
+      assert.ok(bytes.equals(readFileSync(gif)), 'the GIF, byte for byte');
+    } finally {
+      await page.close();
+    }
+  });
+
   // Each typed into b of the identity: what the refusal says.
   const refused = [
     { typed: '1/0', says: /^The entry b has 0 below the fraction line/ },
@@ -287,6 +330,8 @@ inEveryEngine('Your Map', (fixture) => {
     { map: kShear, at: 30, show: 'vectors', entries: ['1', '2', '0', '1'] },
     // A ready-made rotation's entries are its cosine and sine rounded, as the shortest decimals.
     { map: 'rotation:30', path: 'turning', at: 45, entries: [String(Math.sqrt(3) / 2), '-0.5', '0.5', String(Math.sqrt(3) / 2)] },
+    // Eigen lines whose slopes have a square root, rounded through MPFR on either target.
+    { map: '1,1,1,0', at: 40, show: 'names,eigen', entries: ['1', '1', '1', '0'] },
   ];
   for (const m of moments) {
     const fragment = `map=${m.map}${m.path ? `&path=${m.path}` : ''}&at=map:${m.at}${m.show ? `&show=${m.show}` : ''}&speed=1`;
@@ -318,6 +363,32 @@ inEveryEngine('Your Map', (fixture) => {
       }
     });
   }
+
+  test('a link with maps in a row opens paused at the desktop\'s picture of a frame of the second, the window holding the row, and writes the same link', async () => {
+    const fragment = 'map=0,-1,1,0;1,0,0,-1&path=straight;turning&at=map:2:30&show=eigen&speed=1';
+    const options = ['--map', '0,-1,1,0', '--map', '1,0,0,-1', '--path', 'straight', '--path', 'turning', '--show', 'eigen'];
+    const page = await fixture.open(`?test#${fragment}`);
+    try {
+      await page.waitFor(() => !!window.geomoviesTest);
+      await untilCaption(page, 'Movies (paused)');
+      await pause(300);
+      const pictures = Array.from({ length: kMapFrames + 30 }, (_, i) => {
+        const file = join(scratch, `link-chain-${i + 1}.png`);
+        const at = `map:${Math.floor(i / kMapFrames) + 1}:${(i % kMapFrames) + 1}`;
+        execFileSync(need('GEOMOVIES_PROGRAM'), ['--triangle', file, '--at', at, ...options]);
+        return readFileSync(file);
+      });
+      const expected = await hashesOf(page, pictures);
+      assert.deepEqual((await testState(page)).waits, expected.slice(0, -1));
+      assert.equal(await pixelsDifferingFrom(page, pictures.at(-1)), 0, 'the picture at map:2:30');
+      const described = execFileSync(need('GEOMOVIES_PROGRAM'), ['--describe', '--map', '0,-1,1,0', '--map', '1,0,0,-1'], { encoding: 'utf8' }).trimEnd();
+      assert.equal(await page.evaluate(() => document.querySelectorAll('section.window output')[1]?.textContent), described);
+      assert.equal(await copiedFragment(page), `#${fragment}`);
+      assert.deepEqual((await testState(page)).errors, []);
+    } finally {
+      await page.close();
+    }
+  });
 
   const badLinks = [
     { fragment: 'map=1,2,0', says: /^The link's "map" cannot be read/ },

@@ -72,6 +72,19 @@ std::array<TExportOption, 3> ExportOptions() {
     };
 }
 
+// The keys that came with the later views, each a line of its own, put in before the last
+// line of the table, the caret's in "Numbers".
+QString LaterKeys() {
+    //: --help's key table, one more line: the key and the view's name as the menu shows it
+    return i18n::QTr("CommandLine", "  E                       show or hide Eigen Lines");
+}
+
+QString WithLaterKeys(const QString& description) {
+    const qsizetype last = description.lastIndexOf(QLatin1Char('\n'));
+    if (last < 0) return description + QLatin1Char('\n') + LaterKeys();
+    return description.left(last + 1) + LaterKeys() + description.mid(last);
+}
+
 QString Description() {
     //: --help's opening; the key names and the window's and views' names as the program shows them
     return i18n::QTr("CommandLine",
@@ -130,6 +143,17 @@ QString ParserErrorInLanguage(const QString& error, const i18n::TQtWords& qt) {
         {"Unknown option '%1'.", "Unknown options: %1.", "Missing value after '%1'.", "Unexpected value after '%1'."});
 }
 
+// What --map's help says of a chain, after what it says of one map.
+QString MapsInARow() {
+    //: --help on --map given more than once; %1 the most maps, %2 the frames of each
+    return i18n::QTr("CommandLine",
+                     "Given up to %1 times, the maps play in a row, each from "
+                     "where the one before left the triangle, with --path once for all or once for each; "
+                     "--at map:MAP:FRAME is frame FRAME (1 to %2) of map MAP.")
+        .arg(yourmap::kLongestChain)
+        .arg(yourmap::kMapFrames);
+}
+
 // Every option the program takes, in the order its help lists them.
 struct TOptions {
     // The program's own help option: Qt's adds a --help-all for Qt's options, which the
@@ -182,7 +206,8 @@ struct TOptions {
                                      "Your Map: (x, y) to (a x + b y, c x + d y), each entry a whole number, a "
                                      "decimal or a fraction from -1000 to 1000, or a ready-made map (%1); played "
                                      "instead of \"Movies\" by the exports, the windows and --describe.")
-                               .arg(QString::fromStdString(PresetWords())),
+                                   .arg(QString::fromStdString(PresetWords())) +
+                               QLatin1Char(' ') + MapsInARow(),
                            QStringLiteral("a,b,c,d")};
     QCommandLineOption path{QStringLiteral("path"),
                             i18n::QTr("CommandLine",
@@ -221,7 +246,7 @@ struct TOptions {
     // Returns the version option, which Qt would name in English: the program makes its own,
     // in the words of Qt's catalogue.
     QCommandLineOption AddTo(QCommandLineParser& parser, const i18n::TQtWords& qt) const {
-        parser.setApplicationDescription(Description());
+        parser.setApplicationDescription(WithLaterKeys(Description()));
         parser.addOption(help);
         const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                          qt.Of(kParser, "Displays version information.")};
@@ -333,7 +358,7 @@ TProblem ReadFrameTime(const QString& text, TCommand& command) {
 TProblem ReadMoment(const QString& text, TCommand& command) {
     if (command.action != TAction::ExportTriangle && command.action != TAction::RunWindows)
         return i18n::QTr("CommandLine", "--at is for --triangle or the windows");
-    command.at = views::ParseMoment(text.toStdString());
+    command.at = views::ParseMoment(text.toStdString(), static_cast<int>(yourmap::kLongestChain));
     if (!command.at)
         return i18n::QTr("CommandLine", "--at '%1' is not %2").arg(text, QString::fromStdString(views::MomentForm()));
     return std::nullopt;
@@ -365,7 +390,8 @@ TProblem ReadSpeed(const QString& text, TCommand& command) {
 TProblem ReadMap(const QString& text, TCommand& command) {
     const yourmap::TMapFieldRead read = yourmap::ReadMapField(text.toStdString());
     if (read.map) {
-        command.map = read.map;
+        if (!command.map) command.map = read.map;
+        command.chain.push_back({*read.map, yourmap::TPath::Straight});
         return std::nullopt;
     }
     return i18n::QTr("CommandLine", "--map '%1' is not a,b,c,d or a ready-made map: %2")
@@ -379,9 +405,31 @@ TProblem ReadPath(const QString& text, TCommand& command) {
     return std::nullopt;
 }
 
+// --map once, or up to five times for maps in a row; --path once for all of them or once for
+// each.
+TProblem ReadChain(const QCommandLineParser& parser, const TOptions& options, TCommand& command) {
+    const QStringList maps = parser.values(options.map), paths = parser.values(options.path);
+    if (maps.size() > static_cast<qsizetype>(yourmap::kLongestChain))
+        return i18n::QTr("CommandLine", "--map is given at most %1 times, for %1 maps in a row")
+            .arg(yourmap::kLongestChain);
+    for (const QString& map : maps)
+        if (TProblem problem = ReadMap(map, command)) return problem;
+    if (paths.isEmpty() || maps.isEmpty()) return std::nullopt;
+    if (paths.size() != 1 && paths.size() != maps.size())
+        return i18n::QTr("CommandLine", "--path is given once for all the maps or once for each of the %1")
+            .arg(maps.size());
+    for (qsizetype i = 0; i < maps.size(); ++i) {
+        if (TProblem problem = ReadPath(paths[paths.size() == 1 ? 0 : i], command)) return problem;
+        command.chain[i].path = command.path;
+    }
+    command.path = command.chain.front().path;
+    return std::nullopt;
+}
+
 // What goes with the class's map: --path and --describe need it, and so does a moment of it.
 TProblem ReadMapsCompany(const QCommandLineParser& parser, const TOptions& options, TCommand& command) {
     const bool hasMap = command.map.has_value();
+    const auto maps = static_cast<int>(command.chain.size());
     if (parser.isSet(options.path) && !hasMap) return i18n::QTr("CommandLine", "--path is for --map");
     if (command.at && command.at->movie == TMovie::Map && !hasMap)
         return i18n::QTr("CommandLine", "--at map:FRAME is for --map");
@@ -389,6 +437,11 @@ TProblem ReadMapsCompany(const QCommandLineParser& parser, const TOptions& optio
         if (m.movie == TMovie::Map && !hasMap) return i18n::QTr("CommandLine", "--moments with map:FRAME is for --map");
     if (command.at && command.at->movie != TMovie::Map && hasMap)
         return i18n::QTr("CommandLine", "with --map, --at takes map:1 to %1").arg(yourmap::kMapFrames);
+    if (command.at && command.at->movie == TMovie::Map && command.at->map > maps)
+        //: %1 the maps given with --map, %2 the frames of each
+        return i18n::QTr("CommandLine", "--at map:MAP:FRAME takes a map from 1 to %1 and a frame from 1 to %2")
+            .arg(maps)
+            .arg(yourmap::kMapFrames);
     if (!parser.isSet(options.describe)) return std::nullopt;
     if (!hasMap) return i18n::QTr("CommandLine", "--describe is for --map");
     if (command.action != TAction::RunWindows)
@@ -458,12 +511,12 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     if (!problem) problem = ReadWorksheet(parser, options, command);
     using TReader = TProblem (*)(const QString&, TCommand&);
     const std::pair<const QCommandLineOption*, TReader> readers[] = {
-        {&options.size, ReadSize},   {&options.frameTime, ReadFrameTime},
-        {&options.at, ReadMoment},   {&options.show, ReadViews},
-        {&options.speed, ReadSpeed}, {&options.zoom, ReadZoom},
-        {&options.map, ReadMap},     {&options.path, ReadPath}};
+        {&options.size, ReadSize},  {&options.frameTime, ReadFrameTime}, {&options.at, ReadMoment},
+        {&options.show, ReadViews}, {&options.speed, ReadSpeed},         {&options.zoom, ReadZoom},
+    };
     for (const auto& [option, read] : readers)
         if (!problem && parser.isSet(*option)) problem = read(parser.value(*option), command);
+    if (!problem) problem = ReadChain(parser, options, command);
     if (!problem) problem = ReadMapsCompany(parser, options, command);
     return problem ? Usage(*problem) : command;
 }

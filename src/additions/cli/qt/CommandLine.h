@@ -9,6 +9,7 @@
 
 #include "views/Moment.h"
 #include "views/Views.h"
+#include "yourmap/Chain.h"
 #include "yourmap/Map.h"
 #include "yourmap/Path.h"
 
@@ -43,8 +44,10 @@ struct TCommand {
     std::vector<views::TMoment> moments;  // --worksheet: the moments it shows, in order
     bool trueScale = false;               // --worksheet: one unit of the axes a centimetre on paper
     bool answers = false;                 // --worksheet: with the answer pages
-    QString problem;                      // with UsageError: what is wrong, one line
-    QString helpText;                     // with ShowHelp
+    // --map repeated: the maps in a row, each with its path; with one map, that map.
+    yourmap::TChain chain;
+    QString problem;   // with UsageError: what is wrong, one line
+    QString helpText;  // with ShowHelp
 };
 
 // arguments[0] is the program's name, as in argv.

@@ -15,6 +15,7 @@
 #include "forms/Application.h"
 #include "forms/Offscreen.h"
 #include "numbers/NumbersTable.h"
+#include "yourmap/MapRun.h"
 #include "forms/BitmapImage.h"
 
 namespace additions::exporting {
@@ -62,11 +63,18 @@ TWrite RecordGif(const cli::TCommand& command, THeadlessRun& run) {
     };
 }
 
+// A chain's rows name their map as --at does, "map:2", the frame counted within it.
+std::string InChain(std::string row, const TMovieFrame& frame) {
+    if (!frame.mapRun || frame.mapRun->count == 1) return row;
+    const std::string key = numbers::MovieKey(TMovie::Map);
+    return key + ":" + std::to_string(frame.mapRun->index + 1) + row.substr(key.size());
+}
+
 TWrite RecordNumbers(const cli::TCommand& command, THeadlessRun& run) {
     auto table = std::make_shared<std::string>(numbers::CsvHeader());
     run.Triangle();
     Control_Panel->OnFrame = [table](const TMovieFrame& frame) {
-        *table += numbers::CsvRow(frame, numbers::PixelsOf(frame, *Draw2D));
+        *table += InChain(numbers::CsvRow(frame, numbers::PixelsOf(frame, *Draw2D)), frame);
     };
     run.Movies([] {});
     Control_Panel->OnFrame = nullptr;
@@ -102,7 +110,8 @@ int RunExport(const cli::TCommand& command, int& argc, char** argv) {
         std::optional<picture::TSize> size;
         if (command.windowSize) size = picture::TSize{command.windowSize->width(), command.windowSize->height()};
         THeadlessRun run(size, command.frameTimeMs, command.views);
-        if (command.map) run.PlayMapInstead(*command.map, command.path);
+        if (command.chain.size() > 1) run.PlayChainInstead(command.chain);
+        else if (command.map) run.PlayMapInstead(*command.map, command.path);
         const TWrite write = RecordFor(command.action)(command, run);
         if (problem.isEmpty()) problem = write();
     } catch (const std::exception& e) {

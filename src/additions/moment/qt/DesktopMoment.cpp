@@ -19,12 +19,11 @@ void TDesktopMoment::OpenAt(const moment::TMomentLink& link) {
                         [this] {
                             if (numbers_.isHidden()) numbers_.ShowAction().trigger();
                         },
-                        [this](const yourmap::TNamedMap& map, yourmap::TPath path) {
-                            yourMap_.Choice().Set(map, path);
-                            yourMap_.ChoiceChanged();
+                        nullptr, [this] { yourMap_.Play(); },
+                        [this](const yourmap::TChain& chain) {
+                            yourMap_.SetChain(chain);
                             if (yourMap_.isHidden()) yourMap_.ShowAction().trigger();
-                        },
-                        [this] { yourMap_.Play(); }});
+                        }});
 }
 
 QString TDesktopMoment::Link() const {
@@ -32,8 +31,7 @@ QString TDesktopMoment::Link() const {
     moment::TMomentLink shown = moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.isVisible());
     // The class's map goes with the link while its window shows, or while it plays.
     if (yourMap_.isVisible() || (shown.at && shown.at->movie == TMovie::Map)) {
-        shown.map = yourMap_.Choice().Map();
-        shown.path = yourMap_.Choice().Path();
+        moment::SetChain(shown, yourMap_.Chain());
     }
     return siteAddress_ + QLatin1Char('#') + QString::fromStdString(moment::LinkFragment(shown));
 }

@@ -1,5 +1,6 @@
 #include "PageMoment.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "program/ControlPanel.h"
@@ -40,8 +41,7 @@ std::string TPageMoment::Fragment() const {
     moment::TMomentLink shown = moment::ShownMoment(panel_, numbers_.LastFrame(), views_.Shown(), numbers_.Shown());
     // The class's map goes with the link while its window shows, or while it plays.
     if (yourMap_.Shown() || (shown.at && shown.at->movie == TMovie::Map)) {
-        shown.map = yourMap_.Choice().Map();
-        shown.path = yourMap_.Choice().Path();
+        moment::SetChain(shown, yourMap_.Chain());
     }
     return moment::LinkFragment(shown);
 }
@@ -50,6 +50,9 @@ void TPageMoment::Open(int argc, char** argv) {
     moment::TMomentLink link;
     link.speed = panel_.TrackBar1->Position();
     bool asked = false;
+    // The moment and the paths are read once the maps are: a moment names one of them, and
+    // the paths go a path to a map.
+    std::optional<std::string_view> at, paths;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--numbers") {
@@ -59,8 +62,7 @@ void TPageMoment::Open(int argc, char** argv) {
         if (i + 1 >= argc) break;
         const std::string_view value = argv[++i];
         if (name == "--at") {
-            link.at = views::ParseMoment(value);
-            if (!link.at) LeftOut("at");
+            at = value;
         } else if (name == "--show") {
             const std::optional<views::TViewSet> shown = views::ParseViews(value);
             if (shown) link.show = *shown;
@@ -71,16 +73,18 @@ void TPageMoment::Open(int argc, char** argv) {
             if (speed) link.speed = *speed;
             else LeftOut("speed");
         } else if (name == "--map") {
-            link.map = yourmap::ReadMapField(value).map;
-            if (!link.map) LeftOut("map");
+            if (!moment::ReadMaps(value, link)) LeftOut("map");
         } else if (name == "--path") {
-            const std::optional<yourmap::TPath> path = yourmap::ParsePath(value);
-            if (path) link.path = *path;
-            else LeftOut("path");
+            paths = value;
         } else {
             continue;
         }
         asked = true;
+    }
+    if (paths && !moment::ReadPaths(*paths, link)) LeftOut("path");
+    if (at) {
+        link.at = views::ParseMoment(*at, std::max<int>(1, static_cast<int>(moment::ChainOf(link).size())));
+        if (!link.at) LeftOut("at");
     }
     if (!asked) return;
     // A moment of the class's map needs the map: without one it cannot be played.
@@ -88,9 +92,9 @@ void TPageMoment::Open(int argc, char** argv) {
         link.at.reset();
         LeftOut("at");
     }
-    opening_.Open(link, {[this](views::TViewSet shown) { views_.SetShown(shown); }, [this] { numbers_.SetShown(true); },
-                         [this](const yourmap::TNamedMap& map, yourmap::TPath path) { yourMap_.Show(map, path); },
-                         [this] { yourMap_.Play(); }});
+    opening_.Open(
+        link, {[this](views::TViewSet shown) { views_.SetShown(shown); }, [this] { numbers_.SetShown(true); }, nullptr,
+               [this] { yourMap_.Play(); }, [this](const yourmap::TChain& chain) { yourMap_.Show(chain); }});
 }
 
 }  // namespace additions::moment

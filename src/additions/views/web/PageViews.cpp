@@ -14,9 +14,14 @@ using forms::page::TKey;
 
 namespace {
 
+// The page passes the digits as View1 to View4 and the letter as its own key.
+TKey PageKey(char key) {
+    return key == 'E' ? TKey::ViewE : static_cast<TKey>(static_cast<int>(TKey::View1) + (key - '1'));
+}
+
 std::optional<views::TView> ViewOf(TKey key) {
     for (const views::TViewName& name : views::kViewNames)
-        if (static_cast<int>(key) == static_cast<int>(TKey::View1) + (name.key - '1')) return name.view;
+        if (key == PageKey(name.key)) return name.view;
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The views on the page: the layer over the drawing window's picture, following "Triangle"
-// and the movies' frames, shown or hidden by the keys 1 to 4 in either window and by the
-// picture's menu, which is told what is shown. All off at start.
+// and the movies' frames, shown or hidden by the keys 1 to 4 and E in either window and by
+// the picture's menu, which is told what is shown. All off at start.
 #include "fanout/FanOut.h"
 #include "program/MovieFrame.h"
 #include "views/Views.h"

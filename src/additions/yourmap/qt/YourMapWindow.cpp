@@ -91,7 +91,7 @@ void TYourMapWindow::MakeControls() {
     path->addWidget(turning_);
     layout->addLayout(path);
     connect(turning_, &QRadioButton::toggled, this,
-            [this](bool on) { choice_.SetPath(on ? TPath::Turning : TPath::Straight); });
+            [this](bool on) { Choice().SetPath(on ? TPath::Turning : TPath::Straight); });
     auto* buttons = new QHBoxLayout;
     play_ = new QPushButton(i18n::QTr("YourMapWindow", "Play"), this);
     inverse_ = new QPushButton(i18n::QTr("YourMapWindow", "Inverse"), this);
@@ -100,9 +100,9 @@ void TYourMapWindow::MakeControls() {
     layout->addLayout(buttons);
     connect(play_, &QPushButton::clicked, this, [this] { forms::Application.Dispatch([this] { Play(); }); });
     connect(inverse_, &QPushButton::clicked, this, [this] {
-        choice_.Invert();
+        chain_.Invert();
         ShowChoice();
-        if (!choice_.Problem().empty()) Tell(problem_->text());
+        if (!chain_.Problem().empty()) Tell(problem_->text());
     });
     name_ = new QLabel(this);
     name_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -113,21 +113,77 @@ void TYourMapWindow::MakeControls() {
     problem_ = new QLabel(this);
     problem_->setWordWrap(true);
     layout->addWidget(problem_);
+    MakeChainControls(*layout);
     notice_ = new access::TSpokenNotice(*this);
+}
+
+void TYourMapWindow::MakeChainControls(QVBoxLayout& layout) {
+    auto* row = new QHBoxLayout;
+    maps_ = new QComboBox(this);
+    //: The maps in a row, M1 first: which one the entries above edit
+    maps_->setAccessibleName(i18n::QTr("YourMapWindow", "Map edited"));
+    //: Adds a map after the last of the row, up to five
+    add_ = new QPushButton(i18n::QTr("YourMapWindow", "Add Map"), this);
+    //: Takes the map edited out of the row
+    remove_ = new QPushButton(i18n::QTr("YourMapWindow", "Remove Map"), this);
+    //: The map edited and the one after it change places
+    swap_ = new QPushButton(i18n::QTr("YourMapWindow", "Swap with Next"), this);
+    row->addWidget(maps_, 1);
+    row->addWidget(add_);
+    row->addWidget(remove_);
+    row->addWidget(swap_);
+    layout.addLayout(row);
+    product_ = new QLabel(this);
+    product_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    //: What the window says of the maps in a row: their product, as a textbook writes it, and its name
+    product_->setAccessibleName(i18n::QTr("YourMapWindow", "The product"));
+    layout.addWidget(product_);
+    connect(maps_, &QComboBox::activated, this, [this](int i) {
+        chain_.Select(static_cast<std::size_t>(i));
+        ChainChanged();
+    });
+    connect(add_, &QPushButton::clicked, this, [this] {
+        chain_.Add();
+        ChainChanged();
+    });
+    connect(remove_, &QPushButton::clicked, this, [this] {
+        chain_.Remove();
+        ChainChanged();
+    });
+    connect(swap_, &QPushButton::clicked, this, [this] {
+        chain_.SwapWithNext();
+        ChainChanged();
+    });
+}
+
+// Another map edited, or the row changed: the entries show the map edited, and a screen
+// reader hears the product's name.
+void TYourMapWindow::ChainChanged() {
+    presets_->setCurrentIndex(0);
+    ShowChoice();
+    Tell(product_->text().isEmpty() ? name_->text() : product_->text());
 }
 
 void TYourMapWindow::ChoiceChanged() { ShowChoice(); }
 
+void TYourMapWindow::SetChain(const TChain& chain) {
+    chain_.Set(chain);
+    ShowChoice();
+}
+
 void TYourMapWindow::Play() {
-    if (!choice_.Ready()) return;
+    if (!chain_.Ready()) return;
     // A copy: what is typed while the run plays is for the next one.
-    const TNamedMap map = choice_.Map();
-    PlayMap(map, choice_.Path());
+    const TChain chain = chain_.Chain();
+    PlayChain(chain);
 }
 
 QStringList TYourMapWindow::CommandLineOptions() const {
-    return {QStringLiteral("--map=") + QString::fromStdString(MapField(choice_.Map())),
-            QStringLiteral("--path=") + QString::fromStdString(PathWord(choice_.Path()))};
+    QStringList options;
+    for (const TChainLink& link : chain_.Chain())
+        options << QStringLiteral("--map=") + QString::fromStdString(MapField(link.map))
+                << QStringLiteral("--path=") + QString::fromStdString(PathWord(link.path));
+    return options;
 }
 
 void TYourMapWindow::Toggle() { setVisible(!isVisible()); }
@@ -145,10 +201,11 @@ void TYourMapWindow::hideEvent(QHideEvent* event) {
 }
 
 void TYourMapWindow::Typed(int entry) {
-    choice_.Type(entry, entries_[entry]->text().toStdString());
+    Choice().Type(entry, entries_[entry]->text().toStdString());
+    chain_.Edited();
     presets_->setCurrentIndex(0);
     ShowChoice();
-    if (!choice_.Problem().empty()) Tell(problem_->text());
+    if (!chain_.Problem().empty()) Tell(problem_->text());
     else Tell(name_->text());
 }
 
@@ -160,7 +217,8 @@ void TYourMapWindow::Chosen() {
         info.parameter ? QStringLiteral("%1 = %2").arg(QString::fromUtf8(info.parameter)).arg(info.byDefault)
                        : QString());
     parameter_->setEnabled(info.parameter != nullptr);
-    choice_.Choose(presets_->currentIndex() - 1, parameter_->text().toStdString());
+    Choice().Choose(presets_->currentIndex() - 1, parameter_->text().toStdString());
+    chain_.Edited();
     ShowChoice();
     Tell(name_->text());
 }
@@ -169,14 +227,21 @@ void TYourMapWindow::Chosen() {
 void TYourMapWindow::ShowChoice() {
     if (!play_) return;
     for (int i = 0; i < 4; ++i) {
-        const QString text = QString::fromStdString(choice_.Entries()[i]);
+        const QString text = QString::fromStdString(Choice().Entries()[i]);
         if (entries_[i]->text() != text) entries_[i]->setText(text);
     }
-    turning_->setChecked(choice_.Path() == TPath::Turning);
-    straight_->setChecked(choice_.Path() == TPath::Straight);
-    play_->setEnabled(choice_.Ready());
-    name_->setText(Lines(choice_.Name()));
-    problem_->setText(QString::fromStdString(choice_.Problem()));
+    turning_->setChecked(Choice().Path() == TPath::Turning);
+    straight_->setChecked(Choice().Path() == TPath::Straight);
+    play_->setEnabled(chain_.Ready());
+    name_->setText(Lines(Choice().Name()));
+    problem_->setText(QString::fromStdString(chain_.Problem()));
+    maps_->clear();
+    for (const std::string& map : chain_.MapNames()) maps_->addItem(QString::fromStdString(map));
+    maps_->setCurrentIndex(static_cast<int>(chain_.Index()));
+    add_->setEnabled(chain_.CanAdd());
+    remove_->setEnabled(chain_.CanRemove());
+    swap_->setEnabled(chain_.CanSwap());
+    product_->setText(Lines(chain_.ProductName()));
 }
 
 // What a screen reader says at once: the name after a change, or the refusal.

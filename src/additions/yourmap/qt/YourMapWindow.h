@@ -1,6 +1,7 @@
 #pragma once
 // The "Your Map" window on the desktop: the four entries laid out as the matrix, the
-// ready-made maps, the path, Play and Inverse, and the map's exact name. Y in either of the
+// ready-made maps, the path, Play and Inverse, and the map's exact name; below, the maps in a
+// row, the one edited, Add, Remove and Swap with Next, and the product's name. Y in either of the
 // program's windows, or "Your Map…" in the picture's menu, shows or hides it. An entry that
 // cannot be read is refused where it was typed, and a screen reader hears why.
 #include <QStringList>
@@ -8,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "yourmap/MapChoice.h"
+#include "yourmap/ChainChoice.h"
 
 class QAction;
 class QComboBox;
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class TControl_Panel;
 class TDraw2D;
 
@@ -30,9 +32,13 @@ public:
     TYourMapWindow(TDraw2D& drawing, TControl_Panel& panel);
 
     QAction& ShowAction() { return *show_; }
-    TMapChoice& Choice() { return choice_; }
+    // The map edited: the first, or the one chosen in the row.
+    TMapChoice& Choice() { return chain_.Current(); }
     // After the choice was set from outside (the command line, a link): the window shows it.
     void ChoiceChanged();
+    // The maps in a row as a link or the command line give them, the first one edited.
+    void SetChain(const TChain& chain);
+    TChain Chain() const { return chain_.Chain(); }
     // Plays the chosen map, as Play does: from the program's loop, returning when it ends.
     void Play();
     // The map and its path as the command line takes them: "--map=1,2,0,1", "--path=turning".
@@ -44,13 +50,15 @@ protected:
 
 private:
     void MakeControls();
+    void MakeChainControls(QVBoxLayout& layout);
+    void ChainChanged();
     void Toggle();
     void Typed(int entry);
     void Chosen();
     void ShowChoice();
     void Tell(const QString& text);
 
-    TMapChoice choice_;
+    TChainChoice chain_;
     QAction* show_;
     std::array<QLineEdit*, 4> entries_{};
     QComboBox* presets_ = nullptr;
@@ -61,6 +69,11 @@ private:
     QPushButton* inverse_ = nullptr;
     QLabel* name_ = nullptr;
     QLabel* problem_ = nullptr;
+    QComboBox* maps_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QPushButton* swap_ = nullptr;
+    QLabel* product_ = nullptr;
     access::TSpokenNotice* notice_ = nullptr;
 };
 

@@ -75,6 +75,7 @@ TPageYourMap::TPageYourMap(TDraw2D& drawingWindow, TControl_Panel& controlPanel)
     name_ = Laid(TKind::Output, window_);
     forms::page::SetAccessibleName(name_, i18n::Tr("YourMapWindow", "The map"));
     problem_ = Laid(TKind::Alert, window_);
+    MakeChainControls();
     Listen();
     TakeKeys(drawingWindow, controlPanel);
     ShowChoice();
@@ -102,7 +103,7 @@ void TPageYourMap::Listen() {
     const auto listenToRadio = [this](int radio, TPath path) {
         forms::Application.Listen(radio, [this, path](TEventKind kind, int) {
             if (kind != TEventKind::Input) return;
-            choice_.SetPath(path);
+            chain_.Current().SetPath(path);
             ShowChoice();
         });
     };
@@ -110,9 +111,46 @@ void TPageYourMap::Listen() {
     listenToRadio(turning_, TPath::Turning);
     play_->OnClick = [this](forms::TObject*) { Play(); };
     inverse_->OnClick = [this](forms::TObject*) {
-        choice_.Invert();
+        chain_.Invert();
         ShowChoice();
     };
+    ListenToChain();
+}
+
+void TPageYourMap::MakeChainControls() {
+    const int row = Laid(TKind::Row, window_);
+    maps_ = Laid(TKind::Choice, row, "");
+    forms::page::SetAccessibleName(maps_, i18n::Tr("YourMapWindow", "Map edited"));
+    add_ = Button(row, i18n::Tr("YourMapWindow", "Add Map"));
+    remove_ = Button(row, i18n::Tr("YourMapWindow", "Remove Map"));
+    swap_ = Button(row, i18n::Tr("YourMapWindow", "Swap with Next"));
+    product_ = Laid(TKind::Output, window_);
+    forms::page::SetAccessibleName(product_, i18n::Tr("YourMapWindow", "The product"));
+}
+
+void TPageYourMap::ListenToChain() {
+    forms::Application.Listen(maps_, [this](TEventKind kind, int value) {
+        if (kind != TEventKind::Input || value < 0) return;
+        chain_.Select(static_cast<std::size_t>(value));
+        ChainChanged();
+    });
+    add_->OnClick = [this](forms::TObject*) {
+        chain_.Add();
+        ChainChanged();
+    };
+    remove_->OnClick = [this](forms::TObject*) {
+        chain_.Remove();
+        ChainChanged();
+    };
+    swap_->OnClick = [this](forms::TObject*) {
+        chain_.SwapWithNext();
+        ChainChanged();
+    };
+}
+
+void TPageYourMap::ChainChanged() {
+    AsTyped();
+    ShowChoice();
 }
 
 void TPageYourMap::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel) {
@@ -131,21 +169,22 @@ void TPageYourMap::SetShown(bool shown) {
     ShowChoice();
 }
 
-void TPageYourMap::Show(const TNamedMap& map, TPath path) {
-    choice_.Set(map, path);
+void TPageYourMap::Show(const TChain& chain) {
+    chain_.Set(chain);
     AsTyped();
     SetShown(true);
 }
 
 void TPageYourMap::Play() {
-    if (!choice_.Ready()) return;
+    if (!chain_.Ready()) return;
     // A copy: what is typed while the movie plays changes the choice, not the movie.
-    const TNamedMap map = choice_.Map();
-    PlayMap(map, choice_.Path());
+    const TChain chain = chain_.Chain();
+    PlayChain(chain);
 }
 
 void TPageYourMap::Typed(int entry) {
-    choice_.Type(entry, forms::page::TextOf(entries_[entry]));
+    chain_.Current().Type(entry, forms::page::TextOf(entries_[entry]));
+    chain_.Edited();
     AsTyped();
     ShowChoice();
 }
@@ -159,7 +198,8 @@ void TPageYourMap::Chosen() {
     forms::page::SetPlaceholder(
         parameter_, info.parameter ? std::string(info.parameter) + " = " + std::to_string(info.byDefault) : "");
     forms::page::SetEnabled(parameter_, info.parameter != nullptr);
-    choice_.Choose(preset_ - 1, forms::page::TextOf(parameter_));
+    chain_.Current().Choose(preset_ - 1, forms::page::TextOf(parameter_));
+    chain_.Edited();
     ShowChoice();
 }
 
@@ -171,13 +211,26 @@ void TPageYourMap::AsTyped() {
 // The entries as the choice holds them; the one being typed keeps its text and its caret,
 // since the page changes an entry only where the text differs.
 void TPageYourMap::ShowChoice() {
-    for (int i = 0; i < 4; ++i) forms::page::SetText(entries_[i], choice_.Entries()[i]);
-    forms::page::SetValue(straight_, choice_.Path() == TPath::Straight);
-    forms::page::SetValue(turning_, choice_.Path() == TPath::Turning);
-    forms::page::SetEnabled(play_->Handle(), choice_.Ready());
-    forms::page::SetText(name_, Lines(choice_.Name()));
-    forms::page::SetText(problem_, choice_.Problem());
-    if (shown_) forms::page::SetYourMap(MapField(choice_.Map()), PathWord(choice_.Path()));
+    for (int i = 0; i < 4; ++i) forms::page::SetText(entries_[i], chain_.Current().Entries()[i]);
+    forms::page::SetValue(straight_, chain_.Current().Path() == TPath::Straight);
+    forms::page::SetValue(turning_, chain_.Current().Path() == TPath::Turning);
+    forms::page::SetEnabled(play_->Handle(), chain_.Ready());
+    forms::page::SetText(name_, Lines(chain_.Current().Name()));
+    forms::page::SetText(problem_, chain_.Problem());
+    forms::page::SetText(maps_, Lines(chain_.MapNames()));
+    forms::page::SetValue(maps_, static_cast<int>(chain_.Index()));
+    forms::page::SetEnabled(add_->Handle(), chain_.CanAdd());
+    forms::page::SetEnabled(remove_->Handle(), chain_.CanRemove());
+    forms::page::SetEnabled(swap_->Handle(), chain_.CanSwap());
+    forms::page::SetText(product_, Lines(chain_.ProductName()));
+    // The recording and the link take the maps in a row as the command line does, a map and
+    // a path for each, separated by semicolons.
+    std::string maps, paths;
+    for (const TChainLink& link : chain_.Chain()) {
+        maps += (maps.empty() ? "" : ";") + MapField(link.map);
+        paths += (paths.empty() ? "" : ";") + PathWord(link.path);
+    }
+    if (shown_) forms::page::SetYourMap(maps, paths);
     else forms::page::SetYourMap("", "");
 }
 

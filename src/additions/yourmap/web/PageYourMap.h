@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-#include "yourmap/MapChoice.h"
+#include "yourmap/ChainChoice.h"
 
 class TDraw2D;
 class TControl_Panel;
@@ -30,9 +30,11 @@ public:
 
     void SetShown(bool shown);
     bool Shown() const { return shown_; }
-    const TMapChoice& Choice() const { return choice_; }
+    // The map edited: the first, or the one chosen in the row.
+    const TMapChoice& Choice() const { return chain_.Current(); }
     // From a link: the window shows that map on that path.
-    void Show(const TNamedMap& map, TPath path);
+    void Show(const TChain& chain);
+    TChain Chain() const { return chain_.Chain(); }
     // Plays the chosen map, as Play does: from the program's loop, returning when it ends.
     void Play();
 
@@ -45,8 +47,11 @@ private:
     void AsTyped();
     // The window as the choice stands, and the page told of the map it records.
     void ShowChoice();
+    void MakeChainControls();
+    void ListenToChain();
+    void ChainChanged();
 
-    TMapChoice choice_;
+    TChainChoice chain_;
     bool shown_ = false;
     int window_;
     std::array<int, 4> entries_{};
@@ -59,6 +64,9 @@ private:
     std::unique_ptr<forms::TButton> inverse_;
     int name_;
     int problem_;
+    int maps_ = 0;  // the maps in a row: which one the entries edit
+    std::unique_ptr<forms::TButton> add_, remove_, swap_;
+    int product_ = 0;
 };
 
 }  // namespace additions::yourmap

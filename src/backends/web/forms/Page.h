@@ -38,10 +38,10 @@ enum class TKind {
 // made (value: its index) or a radio button chosen (value 1).
 enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key, Input };
 // The keys the page passes on to a window: those the program gives a meaning. View1 to
-// View4 are the keys 1 to 4. An entry or a choice keeps every key for itself.
+// View4 are the keys 1 to 4, ViewE the key E. An entry or a choice keeps every key for itself.
 // KeepMoment: the page's language changes, and the page asks for the moment shown, to start
 // again at it (StartAgainAt).
-enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4, CopyLink, Y, KeepMoment };
+enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4, CopyLink, Y, KeepMoment, ViewE };
 
 struct TEvent {
     TEventKind kind = TEventKind::None;

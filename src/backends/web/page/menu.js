@@ -3,7 +3,7 @@
 // elsewhere closes it (a popover, so the browser closes it as it closes any). Pause and Next
 // Frame go to the program as their keys do; Copy Picture and Save Picture take the canvas as
 // it stands, which is the program's picture, lossless; Save Movies as GIF records them in a
-// worker; the Show part shows or hides each view over the picture, as 1 to 4 do, and the
+// worker; the Show part shows or hides each view over the picture, as 1 to 4 and E do, and the
 // "Numbers" window, as M does; "Your Map…" the window where the class types its own map, as
 // Y does; "Print Worksheet…" the dialog that opens a worksheet's print view in a tab. The pictures and the recording take the views shown, since the canvas holds the
 // picture with them; while "Your Map" shows, the recording plays the class's map instead of
@@ -15,12 +15,13 @@ import { room } from './zoom.js';
 
 const kLongPressMs = 500;
 
-// The views, in the program's order: its keys are 1 to 4 and its bits this order's.
+// The views, in the program's order: its keys are 1 to 4 and E, and its bits this order's.
 const views = () => [
   { label: translate("Views", "Unit Vectors"), key: '1', press: 'View1' },
   { label: translate("Views", "Unit Square"), key: '2', press: 'View2' },
   { label: translate("Views", "Corner Names"), key: '3', press: 'View3' },
   { label: translate("Views", "Corner Paths"), key: '4', press: 'View4' },
+  { label: translate("Views", "Eigen Lines"), key: 'E', press: 'ViewE' },
 ];
 
 // The canvas as a PNG file's bytes.
