@@ -3,6 +3,7 @@
 // box, key and timer tick until the program's own loop takes them (events.js). The
 // program calls these through its Module.page.
 
+import { ApplicationFocus } from './application-focus.js';
 import { Kind, makeElement, notice, setChoices } from './elements.js';
 import { EventKind, EventQueue, Key, Timers, programKey } from './events.js';
 import { filled, inDirection, translate } from './language.js';
@@ -20,13 +21,22 @@ export class Page {
     this.observer = null;
     // The class's map while the "Your Map" window shows: what the menu checks and records.
     this.yourMap = null;
+    // Where a screen reader passes the windows' keys on to them.
+    this.focus = new ApplicationFocus(desktop);
     document.addEventListener('keydown', (event) => this.passKeyOn(event));
   }
 
   // The keys the program gives a meaning go to the window that holds the focus.
+  // While a window holds the focus for a reader, its keys are the control's that is to have
+  // it: Space or Enter presses a button there.
   passKeyOn(event) {
-    const frame = event.target.closest?.('section.window');
-    const key = frame ? programKey(event) : 0;
+    const target = this.focus.keyTarget(event);
+    const frame = target.closest?.('section.window');
+    const key = frame ? programKey(event, target) : 0;
+    if (!key && target !== event.target && target.matches('button') && (event.key === ' ' || event.key === 'Enter')) {
+      event.preventDefault();
+      target.click();
+    }
     if (!key) return;
     event.preventDefault();
     this.queue.push(EventKind.Key, Number(frame.dataset.handle), key);
@@ -162,7 +172,10 @@ export class Page {
     // The window shown last is the active one, with the focus on its first control, as on
     // the desktop: the control panel, on "Triangle".
     const first = element.client?.querySelector('button, input');
-    if (first && (document.activeElement === document.body || !document.activeElement)) first.focus();
+    if (first && (document.activeElement === document.body || !document.activeElement || this.focus.isStarting())) {
+      first.focus();
+      this.focus.started();
+    }
     this.observer?.windowShown();
   }
   setBounds(handle, left, top, width, height) { place(this.elements.get(handle), left, top, width, height); }
