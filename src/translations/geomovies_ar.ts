@@ -34,39 +34,6 @@
         <translation>يشغّل «Triangle» و«Movies» ويكتب لكل إطار الفيلم والوسيط والمصفوفة والرؤوس والمحدِّد في FILE.csv، دون نافذة ودون انتظار المؤقت.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>مثلث في نظام إحداثيات مُعلَّم، يُدار ويُقلَب ويُحجَّم إطارًا بعد إطار.
-من دون خيارات يفتح لوحة التحكم ونافذة الرسم.
-
-المفاتيح في النافذتين:
-  Tab                     Triangle وMovies وExit ومنزلق السرعة بالتناوب
-  أعلى، أسفل، Page Up، Page Down، Home، End   تحرّك منزلق السرعة
-  مسافة أو P              يوقف الفيلم مؤقتًا أو يستأنفه
-  يمين أو N               أثناء الإيقاف: الإطار التالي
-  M                       يُظهر نافذة «الأعداد» أو يخفيها
-  Y                       يُظهر نافذة «تحويلك» أو يخفيها
-  1، 2، 3، 4              تُظهر أو تخفي متجهَي الوحدة، مربع الوحدة، أسماء الرؤوس، مسارات الرؤوس
-  Ctrl+C                  ينسخ الصورة
-  Ctrl+S                  يحفظ الصورة بصيغة PNG
-  Menu أو Shift+F10       قائمة نافذة الرسم
-  في «الأعداد»: الأسهم، Home، End   تحرّك مؤشر قارئ الشاشة</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>يعرض هذه المساعدة.</translation>
     </message>
@@ -198,6 +165,49 @@ Keys in the windows:
         <source>--describe prints; it goes with no export</source>
         <translation>--describe يطبع فقط؛ ولا يُستعمل مع أي تصدير</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>مثلث في نظام إحداثيات مُعلَّم، يُدار ويُقلَب ويُحجَّم إطارًا بعد إطار.
+من دون خيارات يفتح لوحة التحكم ونافذة الرسم.
+
+المفاتيح في النافذتين:
+  Tab                     Triangle وMovies وExit ومنزلق السرعة بالتناوب
+  أعلى، أسفل، Page Up، Page Down، Home، End   تحرّك منزلق السرعة
+  مسافة أو P              يوقف الفيلم مؤقتًا أو يستأنفه
+  يمين أو N               أثناء الإيقاف: الإطار التالي
+  M                       يُظهر نافذة «الأعداد» أو يخفيها
+  Y                       يُظهر نافذة «تحويلك» أو يخفيها
+  S                       تشغيل صوت الرأس المتتبَّع أو إيقافه
+  1، 2، 3، 4              تُظهر أو تخفي متجهَي الوحدة، مربع الوحدة، أسماء الرؤوس، مسارات الرؤوس
+  Ctrl+C                  ينسخ الصورة
+  Ctrl+S                  يحفظ الصورة بصيغة PNG
+  Menu أو Shift+F10       قائمة نافذة الرسم
+  في «الأعداد»: الأسهم، Home، End   تحرّك مؤشر قارئ الشاشة</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>يشغّل «Triangle» و«Movies» مع تشغيل «الصوت» ويكتب ما يُسمع في FILE.wav بإيقاع --frame-time، دون نافذة؛ وحده أو مع --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>الخيار --sound يُعطى وحده أو مع --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -292,7 +302,6 @@ Keys in the windows:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
         <translation>تحويلك</translation>
     </message>
     <message>
@@ -393,6 +402,16 @@ Keys in the windows:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>تحويلك…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>الصوت يتبع الرأس %1</translation>
     </message>
 </context>
 <context>
@@ -629,6 +648,14 @@ Keys in the windows:
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>لا يوجد جهاز صوت؛ يبقى الصوت صامتًا</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -661,74 +688,6 @@ Keys in the windows:
     <message>
         <source>corner paths</source>
         <translation>مسارات الرؤوس</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): العمود الأول هو صورة (1, 0)، والعمود الثاني هو صورة (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>تحويلات جاهزة</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>المعامل</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>مستقيم</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>بالدوران</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>تشغيل</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>المعكوس</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>التحويل</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1، العمود الأول، في الأعلى</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1، العمود الثاني، في الأعلى</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1، العمود الأول، في الأسفل</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1، العمود الثاني، في الأسفل</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>ليس لهذا التحويل معكوس: محدده 0، فهو يسطّح المستوى.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>ستتجاوز مداخل المعكوس المدى من -1000 إلى 1000 أو ستحتاج إلى مقام أكبر من 1000000، لذا لا يمكن تشغيله.</translation>
     </message>
 </context>
 <context>
@@ -919,6 +878,74 @@ Keys in the windows:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>القيمتان الذاتيتان ‎%1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): العمود الأول هو صورة (1, 0)، والعمود الثاني هو صورة (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>تحويلات جاهزة</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>المعامل</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>مستقيم</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>بالدوران</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>المعكوس</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>التحويل</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1، العمود الأول، في الأعلى</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1، العمود الثاني، في الأعلى</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1، العمود الأول، في الأسفل</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1، العمود الثاني، في الأسفل</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>ليس لهذا التحويل معكوس: محدده 0، فهو يسطّح المستوى.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>ستتجاوز مداخل المعكوس المدى من -1000 إلى 1000 أو ستحتاج إلى مقام أكبر من 1000000، لذا لا يمكن تشغيله.</translation>
     </message>
 </context>
 </TS>

@@ -34,39 +34,6 @@
         <translation>Spielt „Triangle“ und „Movies“ ab und schreibt zu jedem Bild Film, Parameter, Matrix, Ecken und Determinante nach FILE.csv, ohne Fenster und ohne auf den Zeitgeber zu warten.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Ein Dreieck in einem beschrifteten Koordinatensystem, Bild für Bild gedreht, gespiegelt und skaliert.
-Ohne Optionen öffnet es die Steuertafel und das Zeichenfenster.
-
-Tasten in den Fenstern:
-  Tab                     der Reihe nach Triangle, Movies, Exit und der Geschwindigkeitsregler
-  Auf, Ab, Bild auf, Bild ab, Pos1, Ende   bewegen den Geschwindigkeitsregler
-  Leertaste oder P        einen Film anhalten oder fortsetzen
-  Rechts oder N           angehalten: das nächste Bild
-  M                       das Fenster „Zahlen“ zeigen oder verbergen
-  Y                       das Fenster „Deine Abbildung“ zeigen oder verbergen
-  1, 2, 3, 4              Einheitsvektoren, Einheitsquadrat, Eckennamen, Eckenbahnen zeigen oder verbergen
-  Strg+C                  das Bild kopieren
-  Strg+S                  das Bild als PNG speichern
-  Menü oder Umschalt+F10  das Menü des Zeichenfensters
-  In „Zahlen“: die Pfeile, Pos1, Ende   bewegen die Einfügemarke eines Bildschirmlesers</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
@@ -198,6 +165,49 @@ Tasten in den Fenstern:
         <source>--describe prints; it goes with no export</source>
         <translation>--describe gibt nur aus; es geht mit keinem Export</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Ein Dreieck in einem beschrifteten Koordinatensystem, Bild für Bild gedreht, gespiegelt und skaliert.
+Ohne Optionen öffnet es die Steuertafel und das Zeichenfenster.
+
+Tasten in den Fenstern:
+  Tab                     der Reihe nach Triangle, Movies, Exit und der Geschwindigkeitsregler
+  Auf, Ab, Bild auf, Bild ab, Pos1, Ende   bewegen den Geschwindigkeitsregler
+  Leertaste oder P        einen Film anhalten oder fortsetzen
+  Rechts oder N           angehalten: das nächste Bild
+  M                       das Fenster „Zahlen“ zeigen oder verbergen
+  Y                       das Fenster „Deine Abbildung“ zeigen oder verbergen
+  S                       den Ton des verfolgten Eckpunkts ein- oder ausschalten
+  1, 2, 3, 4              Einheitsvektoren, Einheitsquadrat, Eckennamen, Eckenbahnen zeigen oder verbergen
+  Strg+C                  das Bild kopieren
+  Strg+S                  das Bild als PNG speichern
+  Menü oder Umschalt+F10  das Menü des Zeichenfensters
+  In „Zahlen“: die Pfeile, Pos1, Ende   bewegen die Einfügemarke eines Bildschirmlesers</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Spielt „Triangle“ und „Movies“ mit eingeschaltetem „Ton“ ab und schreibt das Gehörte im Takt von --frame-time nach FILE.wav, ohne Fenster; allein oder mit --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound steht allein oder mit --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -292,7 +302,6 @@ Tasten in den Fenstern:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
         <translation>Deine Abbildung</translation>
     </message>
     <message>
@@ -393,6 +402,16 @@ Tasten in den Fenstern:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Deine Abbildung…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>Ton folgt Eckpunkt %1</translation>
     </message>
 </context>
 <context>
@@ -629,6 +648,14 @@ Tasten in den Fenstern:
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>kein Audiogerät; der Ton bleibt stumm</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -661,74 +688,6 @@ Tasten in den Fenstern:
     <message>
         <source>corner paths</source>
         <translation>Eckpunktbahnen</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): Die erste Spalte ist das Bild von (1, 0), die zweite das Bild von (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Fertige Abbildungen</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>Geradlinig</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>Mit Drehung</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Umkehrabbildung</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>Die Abbildung</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, erste Spalte, oben</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, zweite Spalte, oben</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, erste Spalte, unten</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, zweite Spalte, unten</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Diese Abbildung hat keine Umkehrabbildung: Ihre Determinante ist 0, sie drückt die Ebene platt.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Die Einträge der Umkehrabbildung lägen außerhalb von -1000 bis 1000 oder bräuchten einen Nenner über 1000000; sie kann nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>
@@ -919,6 +878,74 @@ Tasten in den Fenstern:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Eigenwerte %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): Die erste Spalte ist das Bild von (1, 0), die zweite das Bild von (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Fertige Abbildungen</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Geradlinig</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Mit Drehung</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Umkehrabbildung</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>Die Abbildung</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, erste Spalte, oben</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, zweite Spalte, oben</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, erste Spalte, unten</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, zweite Spalte, unten</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Diese Abbildung hat keine Umkehrabbildung: Ihre Determinante ist 0, sie drückt die Ebene platt.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Die Einträge der Umkehrabbildung lägen außerhalb von -1000 bis 1000 oder bräuchten einen Nenner über 1000000; sie kann nicht abgespielt werden.</translation>
     </message>
 </context>
 </TS>

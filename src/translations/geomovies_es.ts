@@ -34,39 +34,6 @@
         <translation>Reproduce «Triangle» y «Movies» y escribe de cada fotograma la película, el parámetro, la matriz, los vértices y el determinante en FILE.csv, sin ventana y sin esperar al temporizador.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Un triángulo en un sistema de coordenadas rotulado, girado, volteado y escalado fotograma a fotograma.
-Sin opciones abre el panel de control y la ventana de dibujo.
-
-Teclas en las ventanas:
-  Tab                     por turno Triangle, Movies, Exit y el control de velocidad
-  Arriba, Abajo, RePág, AvPág, Inicio, Fin   mueven el control de velocidad
-  Espacio o P             pausa o reanuda una película
-  Derecha o N             en pausa, el fotograma siguiente
-  M                       muestra u oculta la ventana «Números»
-  Y                       muestra u oculta la ventana «Tu aplicación»
-  1, 2, 3, 4              muestran u ocultan Vectores unitarios, Cuadrado unidad, Nombres de los vértices, Trayectorias de los vértices
-  Ctrl+C                  copia la imagen
-  Ctrl+S                  guarda la imagen como PNG
-  Menú o Mayús+F10        el menú de la ventana de dibujo
-  En «Números»: las flechas, Inicio, Fin   mueven el cursor de un lector de pantalla</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
@@ -198,6 +165,49 @@ Teclas en las ventanas:
         <source>--describe prints; it goes with no export</source>
         <translation>--describe solo escribe; no va con ninguna exportación</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Un triángulo en un sistema de coordenadas rotulado, girado, volteado y escalado fotograma a fotograma.
+Sin opciones abre el panel de control y la ventana de dibujo.
+
+Teclas en las ventanas:
+  Tab                     por turno Triangle, Movies, Exit y el control de velocidad
+  Arriba, Abajo, RePág, AvPág, Inicio, Fin   mueven el control de velocidad
+  Espacio o P             pausa o reanuda una película
+  Derecha o N             en pausa, el fotograma siguiente
+  M                       muestra u oculta la ventana «Números»
+  Y                       muestra u oculta la ventana «Tu aplicación»
+  S                       activar o desactivar el sonido del vértice seguido
+  1, 2, 3, 4              muestran u ocultan Vectores unitarios, Cuadrado unidad, Nombres de los vértices, Trayectorias de los vértices
+  Ctrl+C                  copia la imagen
+  Ctrl+S                  guarda la imagen como PNG
+  Menú o Mayús+F10        el menú de la ventana de dibujo
+  En «Números»: las flechas, Inicio, Fin   mueven el cursor de un lector de pantalla</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Reproduce «Triangle» y «Movies» con «Sonido» activado y escribe lo que se oye en FILE.wav al ritmo de --frame-time, sin ventana; solo o con --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound va solo o con --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -292,7 +302,6 @@ Teclas en las ventanas:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
         <translation>Tu aplicación</translation>
     </message>
     <message>
@@ -393,6 +402,16 @@ Teclas en las ventanas:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Tu aplicación…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>El sonido sigue al vértice %1</translation>
     </message>
 </context>
 <context>
@@ -629,6 +648,14 @@ Teclas en las ventanas:
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>no hay dispositivo de sonido; el sonido queda en silencio</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -661,74 +688,6 @@ Teclas en las ventanas:
     <message>
         <source>corner paths</source>
         <translation>trayectorias de los vértices</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): la primera columna es la imagen de (1, 0); la segunda, la de (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Aplicaciones predefinidas</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Parámetro</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>En línea recta</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>Girando</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Inversa</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>La aplicación</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, primera columna, arriba</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, segunda columna, arriba</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, primera columna, abajo</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, segunda columna, abajo</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Esta aplicación no tiene inversa: su determinante es 0, así que aplana el plano.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Los coeficientes de la inversa quedarían fuera de -1000 a 1000 o necesitarían un denominador mayor que 1000000, así que no se puede reproducir.</translation>
     </message>
 </context>
 <context>
@@ -919,6 +878,74 @@ Teclas en las ventanas:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Valores propios %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): la primera columna es la imagen de (1, 0); la segunda, la de (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Aplicaciones predefinidas</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>En línea recta</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Girando</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>La aplicación</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, primera columna, arriba</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, segunda columna, arriba</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, primera columna, abajo</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, segunda columna, abajo</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Esta aplicación no tiene inversa: su determinante es 0, así que aplana el plano.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Los coeficientes de la inversa quedarían fuera de -1000 a 1000 o necesitarían un denominador mayor que 1000000, así que no se puede reproducir.</translation>
     </message>
 </context>
 </TS>

@@ -34,39 +34,6 @@
         <translation>Joue « Triangle » et « Movies » et écrit pour chaque image le film, le paramètre, la matrice, les sommets et le déterminant dans FILE.csv, sans fenêtre et sans attendre la minuterie.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Un triangle dans un repère gradué, tourné, retourné et mis à l’échelle image par image.
-Sans option, il ouvre le panneau de commande et la fenêtre de dessin.
-
-Touches dans les fenêtres :
-  Tab                     tour à tour Triangle, Movies, Exit et le curseur de vitesse
-  Haut, Bas, Page préc., Page suiv., Début, Fin   déplacent le curseur de vitesse
-  Espace ou P             met en pause ou reprend un film
-  Droite ou N             en pause, l’image suivante
-  M                       affiche ou masque la fenêtre « Nombres »
-  Y                       affiche ou masque la fenêtre « Ton application »
-  1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajets des sommets
-  Ctrl+C                  copie l’image
-  Ctrl+S                  enregistre l’image en PNG
-  Menu ou Maj+F10         le menu de la fenêtre de dessin
-  Dans « Nombres » : les flèches, Début, Fin   déplacent le curseur d’un lecteur d’écran</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
@@ -198,6 +165,49 @@ Touches dans les fenêtres :
         <source>--describe prints; it goes with no export</source>
         <translation>--describe écrit seulement ; il ne va avec aucun export</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Un triangle dans un repère gradué, tourné, retourné et mis à l’échelle image par image.
+Sans option, il ouvre le panneau de commande et la fenêtre de dessin.
+
+Touches dans les fenêtres :
+  Tab                     tour à tour Triangle, Movies, Exit et le curseur de vitesse
+  Haut, Bas, Page préc., Page suiv., Début, Fin   déplacent le curseur de vitesse
+  Espace ou P             met en pause ou reprend un film
+  Droite ou N             en pause, l’image suivante
+  M                       affiche ou masque la fenêtre « Nombres »
+  Y                       affiche ou masque la fenêtre « Ton application »
+  S                       activer ou couper le son du sommet suivi
+  1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajets des sommets
+  Ctrl+C                  copie l’image
+  Ctrl+S                  enregistre l’image en PNG
+  Menu ou Maj+F10         le menu de la fenêtre de dessin
+  Dans « Nombres » : les flèches, Début, Fin   déplacent le curseur d’un lecteur d’écran</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Joue « Triangle » et « Movies » avec « Son » activé et écrit ce qu’on entend dans FILE.wav au rythme de --frame-time, sans fenêtre ; seul ou avec --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound s’emploie seul ou avec --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -292,7 +302,6 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
         <translation>Ton application</translation>
     </message>
     <message>
@@ -393,6 +402,16 @@ Touches dans les fenêtres :
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Ton application…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>Le son suit le sommet %1</translation>
     </message>
 </context>
 <context>
@@ -629,6 +648,14 @@ Touches dans les fenêtres :
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>aucun périphérique audio ; le son reste muet</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -661,74 +688,6 @@ Touches dans les fenêtres :
     <message>
         <source>corner paths</source>
         <translation>trajectoires des sommets</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y) : la première colonne est l’image de (1, 0), la seconde celle de (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Applications toutes prêtes</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Paramètre</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>En ligne droite</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>En tournant</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Inverse</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>L’application</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, première colonne, en haut</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, deuxième colonne, en haut</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, première colonne, en bas</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, deuxième colonne, en bas</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Cette application n’a pas d’inverse : son déterminant est 0, elle aplatit le plan.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Les coefficients de l’inverse sortiraient de -1000 à 1000 ou demanderaient un dénominateur supérieur à 1000000 : elle ne peut pas être lue.</translation>
     </message>
 </context>
 <context>
@@ -919,6 +878,74 @@ Touches dans les fenêtres :
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Valeurs propres %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y) : la première colonne est l’image de (1, 0), la seconde celle de (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Applications toutes prêtes</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>En ligne droite</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>En tournant</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>L’application</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, première colonne, en haut</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, deuxième colonne, en haut</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, première colonne, en bas</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, deuxième colonne, en bas</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Cette application n’a pas d’inverse : son déterminant est 0, elle aplatit le plan.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Les coefficients de l’inverse sortiraient de -1000 à 1000 ou demanderaient un dénominateur supérieur à 1000000 : elle ne peut pas être lue.</translation>
     </message>
 </context>
 </TS>

@@ -34,39 +34,6 @@
         <translation>Odtwarza „Triangle” i „Movies” i zapisuje dla każdej klatki film, parametr, macierz, wierzchołki i wyznacznik do FILE.csv, bez okna i bez czekania na zegar.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Trójkąt w opisanym układzie współrzędnych, obracany, odbijany i skalowany klatka po klatce.
-Bez opcji otwiera panel sterowania i okno rysunku.
-
-Klawisze w oknach:
-  Tab                     po kolei Triangle, Movies, Exit i suwak szybkości
-  Góra, Dół, Page Up, Page Down, Home, End   przesuwają suwak szybkości
-  Spacja lub P            wstrzymuje lub wznawia film
-  Prawo lub N             po wstrzymaniu: następna klatka
-  M                       pokazuje lub ukrywa okno „Liczby”
-  Y                       pokazuje lub ukrywa okno „Twoje przekształcenie”
-  1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Ślady wierzchołków
-  Ctrl+C                  kopiuje rysunek
-  Ctrl+S                  zapisuje rysunek jako PNG
-  Menu lub Shift+F10      menu okna rysunku
-  W „Liczbach”: strzałki, Home, End   przesuwają kursor czytnika ekranu</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Wyświetla tę pomoc.</translation>
     </message>
@@ -198,6 +165,49 @@ Klawisze w oknach:
         <source>--describe prints; it goes with no export</source>
         <translation>--describe tylko wypisuje; nie idzie z żadnym eksportem</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Trójkąt w opisanym układzie współrzędnych, obracany, odbijany i skalowany klatka po klatce.
+Bez opcji otwiera panel sterowania i okno rysunku.
+
+Klawisze w oknach:
+  Tab                     po kolei Triangle, Movies, Exit i suwak szybkości
+  Góra, Dół, Page Up, Page Down, Home, End   przesuwają suwak szybkości
+  Spacja lub P            wstrzymuje lub wznawia film
+  Prawo lub N             po wstrzymaniu: następna klatka
+  M                       pokazuje lub ukrywa okno „Liczby”
+  Y                       pokazuje lub ukrywa okno „Twoje przekształcenie”
+  S                       włączyć lub wyłączyć dźwięk śledzonego wierzchołka
+  1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Ślady wierzchołków
+  Ctrl+C                  kopiuje rysunek
+  Ctrl+S                  zapisuje rysunek jako PNG
+  Menu lub Shift+F10      menu okna rysunku
+  W „Liczbach”: strzałki, Home, End   przesuwają kursor czytnika ekranu</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Odtwarza „Triangle” i „Movies” z włączonym „Dźwiękiem” i zapisuje to, co słychać, do FILE.wav w tempie --frame-time, bez okna; samo albo z --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound podaje się samo albo z --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -292,7 +302,6 @@ Klawisze w oknach:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
         <translation>Twoje przekształcenie</translation>
     </message>
     <message>
@@ -393,6 +402,16 @@ Klawisze w oknach:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Twoje przekształcenie…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>Dźwięk śledzi wierzchołek %1</translation>
     </message>
 </context>
 <context>
@@ -629,6 +648,14 @@ Klawisze w oknach:
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>brak urządzenia dźwiękowego; dźwięk pozostaje wyciszony</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -661,74 +688,6 @@ Klawisze w oknach:
     <message>
         <source>corner paths</source>
         <translation>tory wierzchołków</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): pierwsza kolumna to obraz (1, 0), druga to obraz (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Gotowe przekształcenia</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Parametr</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>Po prostej</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>Z obrotem</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Odtwórz</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Odwrotne</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>Przekształcenie</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, pierwsza kolumna, u góry</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, druga kolumna, u góry</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, pierwsza kolumna, u dołu</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, druga kolumna, u dołu</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>To przekształcenie nie ma odwrotnego: jego wyznacznik jest równy 0, więc spłaszcza płaszczyznę.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Współczynniki przekształcenia odwrotnego wyszłyby poza zakres od -1000 do 1000 lub wymagałyby mianownika większego niż 1000000, więc nie można go odtworzyć.</translation>
     </message>
 </context>
 <context>
@@ -919,6 +878,74 @@ Klawisze w oknach:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Wartości własne %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): pierwsza kolumna to obraz (1, 0), druga to obraz (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Gotowe przekształcenia</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Po prostej</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>Z obrotem</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Odwrotne</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>Przekształcenie</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, pierwsza kolumna, u góry</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, druga kolumna, u góry</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, pierwsza kolumna, u dołu</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, druga kolumna, u dołu</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>To przekształcenie nie ma odwrotnego: jego wyznacznik jest równy 0, więc spłaszcza płaszczyznę.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Współczynniki przekształcenia odwrotnego wyszłyby poza zakres od -1000 do 1000 lub wymagałyby mianownika większego niż 1000000, więc nie można go odtworzyć.</translation>
     </message>
 </context>
 </TS>

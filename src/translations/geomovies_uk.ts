@@ -34,39 +34,6 @@
         <translation>Відтворює «Triangle» і «Movies» та записує для кожного кадру фільм, параметр, матрицю, вершини й визначник у FILE.csv, без вікна й без очікування таймера.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Трикутник у підписаній системі координат, що обертається, віддзеркалюється й масштабується кадр за кадром.
-Без параметрів відкриває панель керування і вікно малюнка.
-
-Клавіші у вікнах:
-  Tab                     по черзі Triangle, Movies, Exit і повзунок швидкості
-  Вгору, Вниз, Page Up, Page Down, Home, End   рухають повзунок швидкості
-  Пробіл або P            призупиняє або продовжує фільм
-  Праворуч або N          на паузі — наступний кадр
-  M                       показує або ховає вікно «Числа»
-  Y                       показує або ховає вікно «Твоє відображення»
-  1, 2, 3, 4              показують або ховають Одиничні вектори, Одиничний квадрат, Назви вершин, Сліди вершин
-  Ctrl+C                  копіює малюнок
-  Ctrl+S                  зберігає малюнок як PNG
-  Menu або Shift+F10      меню вікна малюнка
-  У «Числах»: стрілки, Home, End   рухають курсор екранного читача</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Показує цю довідку.</translation>
     </message>
@@ -198,6 +165,49 @@ Keys in the windows:
         <source>--describe prints; it goes with no export</source>
         <translation>--describe лише виводить; воно не йде з жодним експортом</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Трикутник у підписаній системі координат, що обертається, віддзеркалюється й масштабується кадр за кадром.
+Без параметрів відкриває панель керування і вікно малюнка.
+
+Клавіші у вікнах:
+  Tab                     по черзі Triangle, Movies, Exit і повзунок швидкості
+  Вгору, Вниз, Page Up, Page Down, Home, End   рухають повзунок швидкості
+  Пробіл або P            призупиняє або продовжує фільм
+  Праворуч або N          на паузі — наступний кадр
+  M                       показує або ховає вікно «Числа»
+  Y                       показує або ховає вікно «Твоє відображення»
+  S                       увімкнути або вимкнути звук відстежуваної вершини
+  1, 2, 3, 4              показують або ховають Одиничні вектори, Одиничний квадрат, Назви вершин, Сліди вершин
+  Ctrl+C                  копіює малюнок
+  Ctrl+S                  зберігає малюнок як PNG
+  Menu або Shift+F10      меню вікна малюнка
+  У «Числах»: стрілки, Home, End   рухають курсор екранного читача</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Відтворює «Triangle» і «Movies» з увімкненим «Звуком» і записує почуте у FILE.wav у темпі --frame-time, без вікна; окремо або разом із --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound задають окремо або разом із --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -292,7 +302,6 @@ Keys in the windows:
     </message>
     <message>
         <source>Your Map</source>
-        <extracomment>The class&apos;s own map, played as a movie of its own</extracomment>
         <translation>Твоє відображення</translation>
     </message>
     <message>
@@ -393,6 +402,16 @@ Keys in the windows:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Твоє відображення…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>Звук стежить за вершиною %1</translation>
     </message>
 </context>
 <context>
@@ -629,6 +648,14 @@ Keys in the windows:
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>немає звукового пристрою; звук лишається вимкненим</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -661,74 +688,6 @@ Keys in the windows:
     <message>
         <source>corner paths</source>
         <translation>траєкторії вершин</translation>
-    </message>
-</context>
-<context>
-    <name>YourMapWindow</name>
-    <message>
-        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
-        <extracomment>The line above the four entries: how the matrix is read</extracomment>
-        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): перший стовпець — образ (1, 0), другий — образ (0, 1).</translation>
-    </message>
-    <message>
-        <source>Ready-made maps</source>
-        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
-        <translation>Готові відображення</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
-        <translation>Параметр</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
-        <translation>Прямо</translation>
-    </message>
-    <message>
-        <source>Turning</source>
-        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
-        <translation>З поворотом</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Відтворити</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Обернене</translation>
-    </message>
-    <message>
-        <source>The map</source>
-        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
-        <translation>Відображення</translation>
-    </message>
-    <message>
-        <source>%1, first column, top</source>
-        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
-        <translation>%1, перший стовпець, угорі</translation>
-    </message>
-    <message>
-        <source>%1, second column, top</source>
-        <translation>%1, другий стовпець, угорі</translation>
-    </message>
-    <message>
-        <source>%1, first column, bottom</source>
-        <translation>%1, перший стовпець, унизу</translation>
-    </message>
-    <message>
-        <source>%1, second column, bottom</source>
-        <translation>%1, другий стовпець, унизу</translation>
-    </message>
-    <message>
-        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
-        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
-        <translation>Це відображення не має оберненого: його визначник дорівнює 0, тож воно сплющує площину.</translation>
-    </message>
-    <message>
-        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
-        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
-        <translation>Елементи оберненого вийшли б за межі від -1000 до 1000 або потребували б знаменника, більшого за 1000000, тож його не можна відтворити.</translation>
     </message>
 </context>
 <context>
@@ -919,6 +878,74 @@ Keys in the windows:
         <source>Eigenvalues %1 ± %2</source>
         <extracomment>Two eigenvalues with a square root, %1 ± %2: &quot;Eigenvalues 1 ± √2&quot;, &quot;Eigenvalues 3/2 ± √5/2&quot;.</extracomment>
         <translation>Власні значення %1 ± %2</translation>
+    </message>
+</context>
+<context>
+    <name>YourMapWindow</name>
+    <message>
+        <source>(x, y) ↦ (a·x + b·y, c·x + d·y): the first column is where (1, 0) goes, the second where (0, 1) goes.</source>
+        <extracomment>The line above the four entries: how the matrix is read</extracomment>
+        <translation>(x, y) ↦ (a·x + b·y, c·x + d·y): перший стовпець — образ (1, 0), другий — образ (0, 1).</translation>
+    </message>
+    <message>
+        <source>Ready-made maps</source>
+        <extracomment>The first entry of the ready-made maps: the map as typed</extracomment>
+        <translation>Готові відображення</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The parameter of a ready-made map: the shear&apos;s k, the stretch&apos;s s, the rotation&apos;s angle</extracomment>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <extracomment>The path from the identity to the map: every entry straight from I to M</extracomment>
+        <translation>Прямо</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <extracomment>The path from the identity to the map: the turning part at an even pace</extracomment>
+        <translation>З поворотом</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Обернене</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <extracomment>What the window says the map is: its kind, its determinant and its eigenvalues</extracomment>
+        <translation>Відображення</translation>
+    </message>
+    <message>
+        <source>%1, first column, top</source>
+        <extracomment>The places of the four entries in the matrix, for a screen reader: %1 the entry&apos;s letter</extracomment>
+        <translation>%1, перший стовпець, угорі</translation>
+    </message>
+    <message>
+        <source>%1, second column, top</source>
+        <translation>%1, другий стовпець, угорі</translation>
+    </message>
+    <message>
+        <source>%1, first column, bottom</source>
+        <translation>%1, перший стовпець, унизу</translation>
+    </message>
+    <message>
+        <source>%1, second column, bottom</source>
+        <translation>%1, другий стовпець, унизу</translation>
+    </message>
+    <message>
+        <source>This map has no inverse: its determinant is 0, so it flattens the plane.</source>
+        <extracomment>Inverse refused: the map flattens the plane, so no map can undo it</extracomment>
+        <translation>Це відображення не має оберненого: його визначник дорівнює 0, тож воно сплющує площину.</translation>
+    </message>
+    <message>
+        <source>The inverse&apos;s entries would lie beyond -1000 to 1000 or need a denominator above 1000000, so it cannot be played.</source>
+        <extracomment>Inverse refused: its entries would lie beyond what an entry takes</extracomment>
+        <translation>Елементи оберненого вийшли б за межі від -1000 до 1000 або потребували б знаменника, більшого за 1000000, тож його не можна відтворити.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,9 @@
 #include "forms/Offscreen.h"
 #include "numbers/NumbersTable.h"
 #include "forms/BitmapImage.h"
+#include "program/MoviePause.h"
+#include "sound/SoundFollower.h"
+#include "sound/WavFile.h"
 
 namespace additions::exporting {
 
@@ -73,15 +76,58 @@ TWrite RecordNumbers(const cli::TCommand& command, THeadlessRun& run) {
     return [table, path = command.output] { return WriteBytes(path, QByteArray::fromStdString(*table)); };
 }
 
+// "Triangle" and the movies at the pace asked for, for their sound alone.
+TWrite RecordRun(const cli::TCommand&, THeadlessRun& run) {
+    run.Triangle();
+    run.Movies([] {});
+    return [] { return QString(); };
+}
+
 using TRecord = TWrite (*)(const cli::TCommand&, THeadlessRun&);
 
 TRecord RecordFor(cli::TAction action) {
     switch (action) {
     case cli::TAction::ExportTriangle: return RecordTriangle;
     case cli::TAction::ExportMovies: return RecordGif;
+    case cli::TAction::ExportSound: return RecordRun;
     default: return RecordNumbers;
     }
 }
+
+// "Sound" on through the run that records, as in the windows at that pace: each frame's
+// slot, the pairs at the movies' ends and the fade as the run ends; written after the rest.
+class TSoundRecording {
+public:
+    explicit TSoundRecording(const cli::TCommand& command)
+        : path_(command.sound),
+          follower_(
+              *Draw2D, [] { return &Control_Panel->Pause; }, [pace = command.frameTimeMs] { return pace; }) {
+        if (path_.isEmpty()) return;
+        follower_.OnSamples = [this](const sound::TSamples& more) {
+            samples_.insert(samples_.end(), more.begin(), more.end());
+        };
+        follower_.SetOn(true);
+        Control_Panel->OnFrame = [this](const TMovieFrame& frame) { follower_.FrameDrawn(frame); };
+        Control_Panel->Pause.OnChange = [this] { follower_.PauseChanged(); };
+    }
+    ~TSoundRecording() {
+        if (path_.isEmpty()) return;
+        Control_Panel->OnFrame = nullptr;
+        Control_Panel->Pause.OnChange = nullptr;
+    }
+    TSoundRecording(const TSoundRecording&) = delete;
+    TSoundRecording& operator=(const TSoundRecording&) = delete;
+
+    QString Write() const {
+        if (path_.isEmpty()) return {};
+        return WriteBytes(path_, QByteArray::fromStdString(sound::WavBytes(samples_)));
+    }
+
+private:
+    QString path_;
+    sound::TSoundFollower follower_;
+    sound::TSamples samples_;
+};
 
 int Fail(const QString& problem) {
     std::fprintf(stderr, "geomovies: %s\n", problem.toLocal8Bit().constData());
@@ -103,8 +149,10 @@ int RunExport(const cli::TCommand& command, int& argc, char** argv) {
         if (command.windowSize) size = picture::TSize{command.windowSize->width(), command.windowSize->height()};
         THeadlessRun run(size, command.frameTimeMs, command.views);
         if (command.map) run.PlayMapInstead(command.map->map, command.path);
+        const TSoundRecording sound(command);
         const TWrite write = RecordFor(command.action)(command, run);
         if (problem.isEmpty()) problem = write();
+        if (problem.isEmpty()) problem = sound.Write();
     } catch (const std::exception& e) {
         problem = QString::fromLocal8Bit(e.what());
     }

@@ -1,0 +1,111 @@
+#include "DesktopSound.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <QMenu>
+#include <cstdio>
+
+#include "i18n/qt/QtText.h"
+#include "program/ControlPanel.h"
+#include "program/Graph2d_2005.h"
+
+#include <forms/TrackBar.h>
+#include <forms/WindowAction.h>
+
+namespace additions::sound {
+
+namespace {
+
+// Silence ahead of a tone that starts after silence, so that a frame a little late on its
+// pace finds the device still playing: the device's own delay comes on top.
+constexpr int kLeadMilliseconds = 20;
+constexpr const char* kCornerNames[] = {"A", "B", "C"};
+
+QAudioFormat Format() {
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+QAction* ToggleKey(QWidget& window, const QString& text) { return forms::AddWindowAction(window, text, {Qt::Key_S}); }
+
+}  // namespace
+
+TDesktopSound::TDesktopSound(TDraw2D& window, TControl_Panel& panel)
+    : QObject(&window),
+      follower_(
+          window, [] { return Control_Panel ? &Control_Panel->Pause : nullptr; },
+          [] { return Control_Panel ? Control_Panel->TrackBar1->Position() * kMillisecondsPerSliderStep : 50; }),
+      //: The drawing window's menu: hear the followed corner of every frame, on or off
+      toggle_(ToggleKey(window, i18n::QTr("Menu", "Sound"))),
+      corners_(new QActionGroup(this)) {
+    toggle_->setCheckable(true);
+    connect(toggle_, &QAction::triggered, this, [this](bool on) { follower_.SetOn(on); });
+    connect(ToggleKey(panel, toggle_->text()), &QAction::triggered, this, [this] { follower_.Toggle(); });
+    for (int c = 0; c < 3; ++c) {
+        //: The drawing window's menu: which corner of the triangle "Sound" follows; %1 is A, B or C
+        QAction* corner =
+            corners_->addAction(i18n::QTr("Menu", "Sound Follows Corner %1").arg(QLatin1String(kCornerNames[c])));
+        corner->setCheckable(true);
+        corner->setChecked(c == 0);
+        connect(corner, &QAction::triggered, this, [this, c] { follower_.Follow(static_cast<TCorner>(c)); });
+    }
+    follower_.OnSamples = [this](const TSamples& samples) { Play(samples); };
+    follower_.OnChange = [this] { Shown(); };
+}
+
+TDesktopSound::~TDesktopSound() {
+    if (sink_) sink_->stop();
+}
+
+void TDesktopSound::AddTo(QMenu& menu) {
+    menu.addAction(toggle_);
+    menu.addActions(corners_->actions());
+}
+
+void TDesktopSound::Shown() {
+    toggle_->setChecked(follower_.On());
+    corners_->actions().at(static_cast<int>(follower_.Corner()))->setChecked(true);
+}
+
+// The device is opened when the first tone is to play, so a program that never turns
+// "Sound" on never touches it.
+bool TDesktopSound::Opened() {
+    if (device_) return true;
+    if (silent_) return false;
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (!output.isNull() && output.isFormatSupported(Format())) {
+        sink_ = new QAudioSink(output, Format(), this);
+        sink_->setBufferSize(kSampleRate * 4);
+        device_ = sink_->start();
+        // Dry while a movie plays on is an underrun; after a pause's or a step's fade it is
+        // silence on purpose.
+        connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+            const bool playingOn = Control_Panel && Control_Panel->Pause.Playing() && !Control_Panel->Pause.Paused();
+            if (state == QAudio::IdleState && sink_->error() == QAudio::UnderrunError && playingOn) ++underruns_;
+        });
+    }
+    if (device_) return true;
+    silent_ = true;
+    //: Said once, on the command line's error output, when "Sound" is turned on with no sound device
+    std::fprintf(stderr, "geomovies: %s\n", qPrintable(i18n::QTr("Sound", "no sound device; Sound stays silent")));
+    return false;
+}
+
+void TDesktopSound::Play(const TSamples& samples) {
+    if (!Opened()) return;
+    // After silence the device has run dry on purpose: a lead of silence first.
+    if (sink_->state() != QAudio::ActiveState) {
+        const QByteArray lead(SlotSamples(kLeadMilliseconds) * 4, '\0');
+        device_->write(lead);
+    }
+    device_->write(reinterpret_cast<const char*>(samples.data()), static_cast<qint64>(samples.size() * 2));
+}
+
+}  // namespace additions::sound
