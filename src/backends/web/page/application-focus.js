@@ -4,46 +4,56 @@
 // only when an application itself takes the focus; from a button inside one it keeps the
 // mode it had, so a student who starts on "Triangle" and presses P would move Orca to the
 // next paragraph instead of pausing the movie. So the window takes the focus for a moment
-// whenever the focus comes into it from outside the program's applications (from the
-// "Numbers" window, the page's own controls or the browser), and the page holds it as an
-// application while the program starts. The browser tells a reader of a focus only at its
-// next frame, so the moment must outlast one.
+// whenever the focus comes into it from outside the program's applications: from the
+// "Numbers" window or the page's own controls, and from another program as the browser's
+// window becomes active again. The browser tells a reader of a focus only at its next
+// frame, and a reader that meanwhile hears of a newer one passes the older by, so the moment
+// must outlast both. At the start a reader is busy reading the page aloud, and would pass
+// the window by: there the moment comes with the first click or move of the focus inside a
+// window, when the reader listens.
 
-const kHeldMilliseconds = 100;
+const kHeldMilliseconds = 150;
 
 const applicationOf = (element) => element?.closest?.('[role=application]') ?? null;
 
 export class ApplicationFocus {
-  constructor(desktop) {
+  constructor() {
     this.held = null;
-    this.starting = desktop;
-    desktop.setAttribute('role', 'application');
-    desktop.tabIndex = -1;
-    desktop.focus({ preventScroll: true });
+    this.started = false;
+    this.pending = false;
     document.addEventListener('focusin', (event) => this.entered(event));
-  }
-
-  // Whether the page still holds the focus for the program's first control.
-  isStarting() { return this.starting !== null && document.activeElement === this.starting; }
-  // The program's first control has the focus: the page is a document again.
-  started() {
-    if (!this.starting) return;
-    this.starting.removeAttribute('role');
-    this.starting.removeAttribute('tabindex');
-    this.starting = null;
+    document.addEventListener('click', (event) => this.acted(event.target));
   }
 
   entered(event) {
     const control = event.target, application = applicationOf(control);
     if (!application || control === application || this.held?.application === application) return;
-    if (applicationOf(event.relatedTarget)) return;
+    if (applicationOf(event.relatedTarget)) {
+      this.acted(control);
+      return;
+    }
+    if (this.started) this.hold(application, control);
+    else this.pending = true;
+    this.started = true;
+  }
+  // The first click or move of the focus inside a window since the start.
+  acted(control) {
+    const application = applicationOf(control);
+    if (!this.pending || !application || control === application) return;
+    this.pending = false;
     this.hold(application, control);
   }
-  hold(application, control) {
+  // Twice: a reader whose place was in another document or application the moment before
+  // takes the first as a move of its place only.
+  hold(application, control, times = 2) {
     this.release();
     application.tabIndex = -1;
     application.focus({ preventScroll: true });
-    this.held = { application, control, timer: setTimeout(() => this.release(), kHeldMilliseconds) };
+    const next = () => {
+      this.release();
+      if (times > 1) setTimeout(() => this.hold(application, control, times - 1), kHeldMilliseconds);
+    };
+    this.held = { application, control, timer: setTimeout(next, kHeldMilliseconds) };
   }
   // The focus goes on to the control it was going to, unless it went elsewhere meanwhile.
   release() {

@@ -22,7 +22,7 @@ export class Page {
     // The class's map while the "Your Map" window shows: what the menu checks and records.
     this.yourMap = null;
     // Where a screen reader passes the windows' keys on to them.
-    this.focus = new ApplicationFocus(desktop);
+    this.focus = new ApplicationFocus();
     document.addEventListener('keydown', (event) => this.passKeyOn(event));
   }
 
@@ -172,10 +172,7 @@ export class Page {
     // The window shown last is the active one, with the focus on its first control, as on
     // the desktop: the control panel, on "Triangle".
     const first = element.client?.querySelector('button, input');
-    if (first && (document.activeElement === document.body || !document.activeElement || this.focus.isStarting())) {
-      first.focus();
-      this.focus.started();
-    }
+    if (first && (document.activeElement === document.body || !document.activeElement)) first.focus();
     this.observer?.windowShown();
   }
   setBounds(handle, left, top, width, height) { place(this.elements.get(handle), left, top, width, height); }
