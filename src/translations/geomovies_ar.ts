@@ -413,6 +413,11 @@ Keys in the windows:
         <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
         <translation>الصوت يتبع الرأس %1</translation>
     </message>
+    <message>
+        <source>Save Sound…</source>
+        <extracomment>The picture&apos;s menu: what &quot;Sound&quot; makes of a run, saved as a WAV file</extracomment>
+        <translation>حفظ الصوت…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

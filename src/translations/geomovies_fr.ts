@@ -413,6 +413,11 @@ Touches dans les fenêtres :
         <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
         <translation>Le son suit le sommet %1</translation>
     </message>
+    <message>
+        <source>Save Sound…</source>
+        <extracomment>The picture&apos;s menu: what &quot;Sound&quot; makes of a run, saved as a WAV file</extracomment>
+        <translation>Enregistrer le son…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -413,6 +413,11 @@ Klawisze w oknach:
         <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
         <translation>Dźwięk śledzi wierzchołek %1</translation>
     </message>
+    <message>
+        <source>Save Sound…</source>
+        <extracomment>The picture&apos;s menu: what &quot;Sound&quot; makes of a run, saved as a WAV file</extracomment>
+        <translation>Zapisz dźwięk…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

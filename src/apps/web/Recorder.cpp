@@ -1,4 +1,4 @@
-// The movies recorded as a GIF in the browser, by a second program of its own in a worker,
+// The movies recorded as a GIF in the browser, or their sound as a WAV ("Save Sound"), by a second program of its own in a worker,
 // so that the page's program, and a movie it plays, go on undisturbed: the same windows,
 // run headless at the given pace with no real waiting, through the desktop's recorder and
 // GIF writer. While "Your Map" shows on the page, the class's map is recorded instead of
@@ -19,6 +19,8 @@
 #include "export/HeadlessRun.h"
 #include "export/RecordMovies.h"
 #include "forms/Application.h"
+#include "sound/SoundRecording.h"
+#include "sound/WavFile.h"
 #include "yourmap/MapField.h"
 
 EM_JS(void, geo_recording_progress, (int waits, int total), {
@@ -83,9 +85,41 @@ TOutcome Record(int sliderPosition, additions::views::TViewSet views, std::strin
     return outcome;
 }
 
+// The run's sound at that pace, "Sound" on as the desktop's --sound makes it, as a WAV file's
+// bytes, or an empty file and why.
+TOutcome RecordSound(int sliderPosition, std::string_view map, std::string_view path) {
+    const int frameTimeMs = sliderPosition * kMillisecondsPerSliderStep;
+    TOutcome outcome;
+    forms::Application.OnException = [&](const std::exception& e) {
+        if (outcome.error.empty()) outcome.error = e.what();
+    };
+    try {
+        const std::optional<TRecordedMap> recorded = ReadRecordedMap(map, path);
+        forms::Application.CreateForm(Control_Panel);
+        additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs);
+        if (recorded) run.PlayMapInstead(recorded->map, recorded->path);
+        const additions::sound::TSoundRecording sound(frameTimeMs);
+        run.Triangle();
+        run.Movies([] {});
+        const std::string wav = additions::sound::WavBytes(sound.Samples());
+        outcome.gif.assign(wav.begin(), wav.end());
+    } catch (const std::exception& e) {
+        outcome.error = e.what();
+    }
+    forms::Application.OnException = nullptr;
+    if (!outcome.error.empty()) outcome.gif.clear();
+    return outcome;
+}
+
 }  // namespace
 
 extern "C" {
+
+// The WAV's length, its bytes at geo_recording_bytes(); or -1, as geo_record_movies.
+EMSCRIPTEN_KEEPALIVE int geo_record_sound(int sliderPosition, const char* map, const char* path) {
+    Outcome() = RecordSound(sliderPosition, map, path);
+    return Outcome().error.empty() ? static_cast<int>(Outcome().gif.size()) : -1;
+}
 
 // The GIF's length, its bytes at geo_recording_bytes(); or -1, with the reason in
 // geo_recording_error(). The views are a bit each, in their table's order; an empty map

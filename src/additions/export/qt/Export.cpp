@@ -16,8 +16,7 @@
 #include "forms/Offscreen.h"
 #include "numbers/NumbersTable.h"
 #include "forms/BitmapImage.h"
-#include "program/MoviePause.h"
-#include "sound/SoundFollower.h"
+#include "sound/SoundRecording.h"
 #include "sound/WavFile.h"
 
 namespace additions::exporting {
@@ -94,39 +93,20 @@ TRecord RecordFor(cli::TAction action) {
     }
 }
 
-// "Sound" on through the run that records, as in the windows at that pace: each frame's
-// slot, the pairs at the movies' ends and the fade as the run ends; written after the rest.
-class TSoundRecording {
+// The run's sound, written after the rest, where --sound asks for it.
+class TSoundExport {
 public:
-    explicit TSoundRecording(const cli::TCommand& command)
-        : path_(command.sound),
-          follower_(
-              *Draw2D, [] { return &Control_Panel->Pause; }, [pace = command.frameTimeMs] { return pace; }) {
-        if (path_.isEmpty()) return;
-        follower_.OnSamples = [this](const sound::TSamples& more) {
-            samples_.insert(samples_.end(), more.begin(), more.end());
-        };
-        follower_.SetOn(true);
-        Control_Panel->OnFrame = [this](const TMovieFrame& frame) { follower_.FrameDrawn(frame); };
-        Control_Panel->Pause.OnChange = [this] { follower_.PauseChanged(); };
+    explicit TSoundExport(const cli::TCommand& command) : path_(command.sound) {
+        if (!path_.isEmpty()) recording_.emplace(command.frameTimeMs);
     }
-    ~TSoundRecording() {
-        if (path_.isEmpty()) return;
-        Control_Panel->OnFrame = nullptr;
-        Control_Panel->Pause.OnChange = nullptr;
-    }
-    TSoundRecording(const TSoundRecording&) = delete;
-    TSoundRecording& operator=(const TSoundRecording&) = delete;
-
     QString Write() const {
-        if (path_.isEmpty()) return {};
-        return WriteBytes(path_, QByteArray::fromStdString(sound::WavBytes(samples_)));
+        if (!recording_) return {};
+        return WriteBytes(path_, QByteArray::fromStdString(sound::WavBytes(recording_->Samples())));
     }
 
 private:
     QString path_;
-    sound::TSoundFollower follower_;
-    sound::TSamples samples_;
+    std::optional<sound::TSoundRecording> recording_;
 };
 
 int Fail(const QString& problem) {
@@ -149,7 +129,7 @@ int RunExport(const cli::TCommand& command, int& argc, char** argv) {
         if (command.windowSize) size = picture::TSize{command.windowSize->width(), command.windowSize->height()};
         THeadlessRun run(size, command.frameTimeMs, command.views);
         if (command.map) run.PlayMapInstead(command.map->map, command.path);
-        const TSoundRecording sound(command);
+        const TSoundExport sound(command);
         const TWrite write = RecordFor(command.action)(command, run);
         if (problem.isEmpty()) problem = write();
         if (problem.isEmpty()) problem = sound.Write();

@@ -9,6 +9,7 @@ import { EventKind, EventQueue, Key, Timers, programKey } from './events.js';
 import { filled, inDirection, translate } from './language.js';
 import { PictureMenu, frameRefusal } from './menu.js';
 import { place, placeBesideTheOthers, raise } from './placement.js';
+import { SoundPlayer } from './sound.js';
 
 export class Page {
   constructor(desktop) {
@@ -23,6 +24,7 @@ export class Page {
     this.yourMap = null;
     // Where a screen reader passes the windows' keys on to them.
     this.focus = new ApplicationFocus();
+    this.sound = new SoundPlayer();
     document.addEventListener('keydown', (event) => this.passKeyOn(event));
   }
 
@@ -39,15 +41,20 @@ export class Page {
     }
     if (!key) return;
     event.preventDefault();
+    // The key is a gesture, and the program takes it later: the sound may play from now on.
+    if (key === Key.Sound) this.sound.allow();
     this.queue.push(EventKind.Key, Number(frame.dataset.handle), key);
   }
   // A key from the picture's menu, as if pressed in the drawing window.
   pressPictureKey(canvas, key) {
+    if (key === 'Sound') this.sound.allow();
     this.queue.push(EventKind.Key, Number(canvas.closest('section.window').dataset.handle), Key[key]);
   }
   setMovieState(playing, paused) { this.pictureMenu?.setMovieState(playing, paused); }
   setShownViews(bits) { this.pictureMenu?.setShownViews(bits); }
   setYourMap(map, path) { this.yourMap = map ? { map, path } : null; }
+  setSound(on, corner) { this.pictureMenu?.setSound(on, corner); }
+  playSound(samples) { this.sound.play(samples); }
 
   // ---- events -------------------------------------------------------------------------
 
