@@ -57,6 +57,11 @@ def keys_from_the_buttons_and_the_picture(ear):
     check(not any("heading" in s.lower() for s in said), "1 on a button shows a view, the reader takes it not", said)
     heard.keys("1")
     ear.quiet()
+    # S turns "Sound" on and off, where a document would move the reader to a separator.
+    for _ in range(2):
+        heard.keys("s")
+        said = ear.quiet()
+        check(not any("separator" in s.lower() for s in said), "S on a button turns Sound on or off", said)
     heard.keys("space")
     ear.until("Rotation, frame")
     steps.hear(ear, ["p"], "Movies (paused)", "P on the Movies button pauses, from the page's start")

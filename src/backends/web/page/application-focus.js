@@ -12,7 +12,7 @@
 // the window by: there the moment comes with the first click or move of the focus inside a
 // window, when the reader listens.
 
-const kHeldMilliseconds = 150;
+const kHeldMilliseconds = 250;
 
 const applicationOf = (element) => element?.closest?.('[role=application]') ?? null;
 
@@ -49,9 +49,13 @@ export class ApplicationFocus {
     this.release();
     application.tabIndex = -1;
     application.focus({ preventScroll: true });
+    // Again only where the focus stayed on the control meanwhile.
+    const again = () => {
+      if (document.activeElement === control) this.hold(application, control, times - 1);
+    };
     const next = () => {
       this.release();
-      if (times > 1) setTimeout(() => this.hold(application, control, times - 1), kHeldMilliseconds);
+      if (times > 1) setTimeout(again, kHeldMilliseconds);
     };
     this.held = { application, control, timer: setTimeout(next, kHeldMilliseconds) };
   }
