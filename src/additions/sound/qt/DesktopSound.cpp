@@ -7,6 +7,8 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <QMenu>
+#include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 
 #include "i18n/qt/QtText.h"
@@ -103,9 +105,32 @@ void TDesktopSound::Play(const TSamples& samples) {
     // After silence the device has run dry on purpose: a lead of silence first.
     if (sink_->state() != QAudio::ActiveState) {
         const QByteArray lead(SlotSamples(kLeadMilliseconds) * 4, '\0');
-        device_->write(lead);
+        written_ += device_->write(lead);
     }
-    device_->write(reinterpret_cast<const char*>(samples.data()), static_cast<qint64>(samples.size() * 2));
+    // The slot plays once what was handed over before it has: the sound server's own delay
+    // comes on top.
+    const double aheadMs = written_ * 1000.0 / (kSampleRate * 4) - sink_->processedUSecs() / 1000.0;
+    written_ += device_->write(reinterpret_cast<const char*>(samples.data()), static_cast<qint64>(samples.size() * 2));
+    Report(std::max(aheadMs, 0.0));
+}
+
+// For the benchmark alone (bench/SoundBench.py): where GEOMOVIES_BENCH_SOUND names a file,
+// the figures so far are written into it after every slot.
+void TDesktopSound::Report(double delayMs) {
+    static const QString path = qEnvironmentVariable("GEOMOVIES_BENCH_SOUND");
+    if (path.isEmpty()) return;
+    ++slots_;
+    delaySumMs_ += delayMs;
+    delayMaxMs_ = std::max(delayMaxMs_, delayMs);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(QStringLiteral("slots %1\ndelay_mean_ms %2\ndelay_max_ms %3\nunderruns %4\n")
+                   .arg(slots_)
+                   .arg(delaySumMs_ / slots_, 0, 'f', 1)
+                   .arg(delayMaxMs_, 0, 'f', 1)
+                   .arg(underruns_)
+                   .toUtf8());
+    file.commit();
 }
 
 }  // namespace additions::sound

@@ -34,6 +34,7 @@ private:
     void Play(const TSamples& samples);
     bool Opened();
     void Shown();
+    void Report(double delayMs);
 
     TSoundFollower follower_;
     QAction* toggle_;
@@ -42,6 +43,12 @@ private:
     QIODevice* device_ = nullptr;
     bool silent_ = false;
     int underruns_ = 0;
+    // What the benchmark reads: the bytes handed to the device, and each slot's wait before
+    // it plays.
+    qint64 written_ = 0;
+    int slots_ = 0;
+    double delaySumMs_ = 0.0;
+    double delayMaxMs_ = 0.0;
 };
 
 }  // namespace additions::sound
