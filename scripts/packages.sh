@@ -6,7 +6,7 @@
 # class's language.
 PACKAGES_PROGRAM=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev libmpfr-dev libgif-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libmpfr-dev libgif-dev
   fonts-dejavu-core libfreetype-dev qt6-l10n-tools qt6-translations-l10n
 )
 
@@ -29,7 +29,7 @@ PACKAGES_PACKAGING=(
 PACKAGES_TESTING=(
   libgtest-dev libbenchmark-dev libx11-dev
   xvfb xauth xdotool x11-utils openbox
-  python3-pyatspi at-spi2-core dbus orca speech-dispatcher
+  python3-pyatspi at-spi2-core dbus orca speech-dispatcher pulseaudio pulseaudio-utils
   valgrind clang libclang-rt-14-dev clang-format
   chromium firefox-esr libwebkit2gtk-4.1-0 webkit2gtk-driver
   poppler-utils

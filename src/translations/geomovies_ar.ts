@@ -275,6 +275,49 @@ Keys in the windows:
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
         <translation>يُعطى حتى ⁦%1⁩ مرات: تُعرض التحويلات متتالية، كل منها من حيث ترك السابق المثلث، مع ⁦--path⁩ مرة واحدة للجميع أو مرة لكل تحويل؛ و⁦--at map:MAP:FRAME⁩ هو الإطار ⁦FRAME⁩ (من 1 إلى ⁦%2⁩) من التحويل ⁦MAP⁩.</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>مثلث في نظام إحداثيات مُعلَّم، يُدار ويُقلَب ويُحجَّم إطارًا بعد إطار.
+من دون خيارات يفتح لوحة التحكم ونافذة الرسم.
+
+المفاتيح في النافذتين:
+  Tab                     Triangle وMovies وExit ومنزلق السرعة بالتناوب
+  أعلى، أسفل، Page Up، Page Down، Home، End   تحرّك منزلق السرعة
+  مسافة أو P              يوقف الفيلم مؤقتًا أو يستأنفه
+  يمين أو N               أثناء الإيقاف: الإطار التالي
+  M                       يُظهر نافذة «الأعداد» أو يخفيها
+  Y                       يُظهر نافذة «تحويلك» أو يخفيها
+  S                       تشغيل صوت الرأس المتتبَّع أو إيقافه
+  1، 2، 3، 4              تُظهر أو تخفي متجهَي الوحدة، مربع الوحدة، أسماء الرؤوس، مسارات الرؤوس
+  Ctrl+C                  ينسخ الصورة
+  Ctrl+S                  يحفظ الصورة بصيغة PNG
+  Menu أو Shift+F10       قائمة نافذة الرسم
+  في «الأعداد»: الأسهم، Home، End   تحرّك مؤشر قارئ الشاشة</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>يشغّل «Triangle» و«Movies» مع تشغيل «الصوت» ويكتب ما يُسمع في FILE.wav بإيقاع --frame-time، دون نافذة؛ وحده أو مع --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>الخيار --sound يُعطى وحده أو مع --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -505,6 +548,21 @@ Keys in the windows:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>تحويلك…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>الصوت يتبع الرأس %1</translation>
+    </message>
+    <message>
+        <source>Save Sound…</source>
+        <extracomment>The picture&apos;s menu: what &quot;Sound&quot; makes of a run, saved as a WAV file</extracomment>
+        <translation>حفظ الصوت…</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1262,14 @@ The print view&apos;s button, which opens the browser&apos;s own print dialog</e
         <source>Copy Link</source>
         <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
         <translation>نسخ الرابط</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>لا يوجد جهاز صوت؛ يبقى الصوت صامتًا</translation>
     </message>
 </context>
 </TS>

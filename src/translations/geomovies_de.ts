@@ -275,6 +275,49 @@ Tasten in den Fenstern:
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
         <translation>Bis zu %1-mal angegeben: Die Abbildungen laufen nacheinander, jede dort, wo die vorige das Dreieck gelassen hat, mit --path einmal für alle oder einmal für jede; --at map:MAP:FRAME ist das Bild FRAME (1 bis %2) der Abbildung MAP.</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Ein Dreieck in einem beschrifteten Koordinatensystem, Bild für Bild gedreht, gespiegelt und skaliert.
+Ohne Optionen öffnet es die Steuertafel und das Zeichenfenster.
+
+Tasten in den Fenstern:
+  Tab                     der Reihe nach Triangle, Movies, Exit und der Geschwindigkeitsregler
+  Auf, Ab, Bild auf, Bild ab, Pos1, Ende   bewegen den Geschwindigkeitsregler
+  Leertaste oder P        einen Film anhalten oder fortsetzen
+  Rechts oder N           angehalten: das nächste Bild
+  M                       das Fenster „Zahlen“ zeigen oder verbergen
+  Y                       das Fenster „Deine Abbildung“ zeigen oder verbergen
+  S                       den Ton des verfolgten Eckpunkts ein- oder ausschalten
+  1, 2, 3, 4              Einheitsvektoren, Einheitsquadrat, Eckennamen, Eckenbahnen zeigen oder verbergen
+  Strg+C                  das Bild kopieren
+  Strg+S                  das Bild als PNG speichern
+  Menü oder Umschalt+F10  das Menü des Zeichenfensters
+  In „Zahlen“: die Pfeile, Pos1, Ende   bewegen die Einfügemarke eines Bildschirmlesers</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Spielt „Triangle“ und „Movies“ mit eingeschaltetem „Ton“ ab und schreibt das Gehörte im Takt von --frame-time nach FILE.wav, ohne Fenster; allein oder mit --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound steht allein oder mit --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -505,6 +548,21 @@ Tasten in den Fenstern:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Deine Abbildung…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>Ton folgt Eckpunkt %1</translation>
+    </message>
+    <message>
+        <source>Save Sound…</source>
+        <extracomment>The picture&apos;s menu: what &quot;Sound&quot; makes of a run, saved as a WAV file</extracomment>
+        <translation>Ton speichern…</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1262,14 @@ The print view&apos;s button, which opens the browser&apos;s own print dialog</e
         <source>Copy Link</source>
         <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
         <translation>Link kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>kein Audiogerät; der Ton bleibt stumm</translation>
     </message>
 </context>
 </TS>

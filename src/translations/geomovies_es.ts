@@ -275,6 +275,49 @@ Teclas en las ventanas:
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
         <translation>Dado hasta %1 veces: las aplicaciones se reproducen seguidas, cada una desde donde la anterior dejó el triángulo, con --path una vez para todas o una vez para cada una; --at map:MAP:FRAME es el fotograma FRAME (1 a %2) de la aplicación MAP.</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Un triángulo en un sistema de coordenadas rotulado, girado, volteado y escalado fotograma a fotograma.
+Sin opciones abre el panel de control y la ventana de dibujo.
+
+Teclas en las ventanas:
+  Tab                     por turno Triangle, Movies, Exit y el control de velocidad
+  Arriba, Abajo, RePág, AvPág, Inicio, Fin   mueven el control de velocidad
+  Espacio o P             pausa o reanuda una película
+  Derecha o N             en pausa, el fotograma siguiente
+  M                       muestra u oculta la ventana «Números»
+  Y                       muestra u oculta la ventana «Tu aplicación»
+  S                       activar o desactivar el sonido del vértice seguido
+  1, 2, 3, 4              muestran u ocultan Vectores unitarios, Cuadrado unidad, Nombres de los vértices, Trayectorias de los vértices
+  Ctrl+C                  copia la imagen
+  Ctrl+S                  guarda la imagen como PNG
+  Menú o Mayús+F10        el menú de la ventana de dibujo
+  En «Números»: las flechas, Inicio, Fin   mueven el cursor de un lector de pantalla</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Reproduce «Triangle» y «Movies» con «Sonido» activado y escribe lo que se oye en FILE.wav al ritmo de --frame-time, sin ventana; solo o con --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound va solo o con --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -505,6 +548,21 @@ Teclas en las ventanas:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Tu aplicación…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>El sonido sigue al vértice %1</translation>
+    </message>
+    <message>
+        <source>Save Sound…</source>
+        <extracomment>The picture&apos;s menu: what &quot;Sound&quot; makes of a run, saved as a WAV file</extracomment>
+        <translation>Guardar el sonido…</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1262,14 @@ The print view&apos;s button, which opens the browser&apos;s own print dialog</e
         <source>Copy Link</source>
         <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
         <translation>Copiar el enlace</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>no hay dispositivo de sonido; el sonido queda en silencio</translation>
     </message>
 </context>
 </TS>

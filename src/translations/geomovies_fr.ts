@@ -275,6 +275,49 @@ Touches dans les fenêtres :
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
         <translation>Donné jusqu’à %1 fois : les applications se jouent à la suite, chacune là où la précédente a laissé le triangle, avec --path une fois pour toutes ou une fois pour chacune ; --at map:MAP:FRAME est l’image FRAME (1 à %2) de l’application MAP.</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Un triangle dans un repère gradué, tourné, retourné et mis à l’échelle image par image.
+Sans option, il ouvre le panneau de commande et la fenêtre de dessin.
+
+Touches dans les fenêtres :
+  Tab                     tour à tour Triangle, Movies, Exit et le curseur de vitesse
+  Haut, Bas, Page préc., Page suiv., Début, Fin   déplacent le curseur de vitesse
+  Espace ou P             met en pause ou reprend un film
+  Droite ou N             en pause, l’image suivante
+  M                       affiche ou masque la fenêtre « Nombres »
+  Y                       affiche ou masque la fenêtre « Ton application »
+  S                       activer ou couper le son du sommet suivi
+  1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajets des sommets
+  Ctrl+C                  copie l’image
+  Ctrl+S                  enregistre l’image en PNG
+  Menu ou Maj+F10         le menu de la fenêtre de dessin
+  Dans « Nombres » : les flèches, Début, Fin   déplacent le curseur d’un lecteur d’écran</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Joue « Triangle » et « Movies » avec « Son » activé et écrit ce qu’on entend dans FILE.wav au rythme de --frame-time, sans fenêtre ; seul ou avec --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound s’emploie seul ou avec --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -505,6 +548,21 @@ Touches dans les fenêtres :
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Ton application…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>Le son suit le sommet %1</translation>
+    </message>
+    <message>
+        <source>Save Sound…</source>
+        <extracomment>The picture&apos;s menu: what &quot;Sound&quot; makes of a run, saved as a WAV file</extracomment>
+        <translation>Enregistrer le son…</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1262,14 @@ The print view&apos;s button, which opens the browser&apos;s own print dialog</e
         <source>Copy Link</source>
         <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
         <translation>Copier le lien</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>aucun périphérique audio ; le son reste muet</translation>
     </message>
 </context>
 </TS>

@@ -275,6 +275,49 @@ Klawisze w oknach:
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
         <translation>Podane do %1 razy: przekształcenia odtwarza się po kolei, każde od miejsca, w którym poprzednie zostawiło trójkąt, z --path raz dla wszystkich albo raz dla każdego; --at map:MAP:FRAME to klatka FRAME (1 do %2) przekształcenia MAP.</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Trójkąt w opisanym układzie współrzędnych, obracany, odbijany i skalowany klatka po klatce.
+Bez opcji otwiera panel sterowania i okno rysunku.
+
+Klawisze w oknach:
+  Tab                     po kolei Triangle, Movies, Exit i suwak szybkości
+  Góra, Dół, Page Up, Page Down, Home, End   przesuwają suwak szybkości
+  Spacja lub P            wstrzymuje lub wznawia film
+  Prawo lub N             po wstrzymaniu: następna klatka
+  M                       pokazuje lub ukrywa okno „Liczby”
+  Y                       pokazuje lub ukrywa okno „Twoje przekształcenie”
+  S                       włączyć lub wyłączyć dźwięk śledzonego wierzchołka
+  1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Ślady wierzchołków
+  Ctrl+C                  kopiuje rysunek
+  Ctrl+S                  zapisuje rysunek jako PNG
+  Menu lub Shift+F10      menu okna rysunku
+  W „Liczbach”: strzałki, Home, End   przesuwają kursor czytnika ekranu</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Odtwarza „Triangle” i „Movies” z włączonym „Dźwiękiem” i zapisuje to, co słychać, do FILE.wav w tempie --frame-time, bez okna; samo albo z --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound podaje się samo albo z --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -505,6 +548,21 @@ Klawisze w oknach:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Twoje przekształcenie…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>Dźwięk śledzi wierzchołek %1</translation>
+    </message>
+    <message>
+        <source>Save Sound…</source>
+        <extracomment>The picture&apos;s menu: what &quot;Sound&quot; makes of a run, saved as a WAV file</extracomment>
+        <translation>Zapisz dźwięk…</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1262,14 @@ The print view&apos;s button, which opens the browser&apos;s own print dialog</e
         <source>Copy Link</source>
         <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
         <translation>Kopiuj link</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>brak urządzenia dźwiękowego; dźwięk pozostaje wyciszony</translation>
     </message>
 </context>
 </TS>

@@ -275,6 +275,49 @@ Teclas nas janelas:
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
         <translation>Dado até %1 vezes: as transformações são reproduzidas em sequência, cada uma de onde a anterior deixou o triângulo, com --path uma vez para todas ou uma vez para cada uma; --at map:MAP:FRAME é o quadro FRAME (1 a %2) da transformação MAP.</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Um triângulo em um sistema de coordenadas rotulado, girado, refletido e escalado quadro a quadro.
+Sem opções, abre o painel de controle e a janela de desenho.
+
+Teclas nas janelas:
+  Tab                     Triangle, Movies, Exit e o controle de velocidade, um de cada vez
+  Cima, Baixo, Page Up, Page Down, Home, End   movem o controle de velocidade
+  Espaço ou P             pausa ou retoma um filme
+  Direita ou N            em pausa, o quadro seguinte
+  M                       mostra ou oculta a janela “Números”
+  Y                       mostra ou oculta a janela “Sua transformação”
+  S                       ligar ou desligar o som do vértice seguido
+  1, 2, 3, 4              mostram ou ocultam Vetores unitários, Quadrado unitário, Nomes dos vértices, Trajetos dos vértices
+  Ctrl+C                  copia a imagem
+  Ctrl+S                  salva a imagem como PNG
+  Menu ou Shift+F10       o menu da janela de desenho
+  Em “Números”: as setas, Home, End   movem o cursor de um leitor de tela</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Reproduz “Triangle” e “Movies” com “Som” ligado e grava o que se ouve em FILE.wav no ritmo de --frame-time, sem janela; sozinho ou com --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound vai sozinho ou com --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -505,6 +548,21 @@ Teclas nas janelas:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Sua transformação…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>O som segue o vértice %1</translation>
+    </message>
+    <message>
+        <source>Save Sound…</source>
+        <extracomment>The picture&apos;s menu: what &quot;Sound&quot; makes of a run, saved as a WAV file</extracomment>
+        <translation>Salvar o som…</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1262,14 @@ The print view&apos;s button, which opens the browser&apos;s own print dialog</e
         <source>Copy Link</source>
         <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
         <translation>Copiar link</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>nenhum dispositivo de som; o som fica mudo</translation>
     </message>
 </context>
 </TS>

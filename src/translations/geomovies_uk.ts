@@ -275,6 +275,49 @@ Keys in the windows:
         <extracomment>--help on --map given more than once; %1 the most maps, %2 the frames of each</extracomment>
         <translation>Задане до %1 разів: відображення відтворюються поспіль, кожне з того місця, де попереднє залишило трикутник, з --path один раз для всіх або по разу для кожного; --at map:MAP:FRAME — це кадр FRAME (1 до %2) відображення MAP.</translation>
     </message>
+    <message>
+        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
+Without options it opens the control panel and the drawing window.
+
+Keys in the windows:
+  Tab                     Triangle, Movies, Exit and the speed slider in turn
+  Up, Down, Page Up, Page Down, Home, End   move the speed slider
+  Space or P              pause or resume a movie
+  Right or N              while paused, the next frame
+  M                       show or hide the Numbers window
+  Y                       show or hide the Your Map window
+  S                       Sound: hear the followed corner, on or off
+  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
+  Ctrl+C                  copy the picture
+  Ctrl+S                  save the picture as PNG
+  Menu or Shift+F10       the drawing window&apos;s menu
+  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
+        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
+        <translation>Трикутник у підписаній системі координат, що обертається, віддзеркалюється й масштабується кадр за кадром.
+Без параметрів відкриває панель керування і вікно малюнка.
+
+Клавіші у вікнах:
+  Tab                     по черзі Triangle, Movies, Exit і повзунок швидкості
+  Вгору, Вниз, Page Up, Page Down, Home, End   рухають повзунок швидкості
+  Пробіл або P            призупиняє або продовжує фільм
+  Праворуч або N          на паузі — наступний кадр
+  M                       показує або ховає вікно «Числа»
+  Y                       показує або ховає вікно «Твоє відображення»
+  S                       увімкнути або вимкнути звук відстежуваної вершини
+  1, 2, 3, 4              показують або ховають Одиничні вектори, Одиничний квадрат, Назви вершин, Сліди вершин
+  Ctrl+C                  копіює малюнок
+  Ctrl+S                  зберігає малюнок як PNG
+  Menu або Shift+F10      меню вікна малюнка
+  У «Числах»: стрілки, Home, End   рухають курсор екранного читача</translation>
+    </message>
+    <message>
+        <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
+        <translation>Відтворює «Triangle» і «Movies» з увімкненим «Звуком» і записує почуте у FILE.wav у темпі --frame-time, без вікна; окремо або разом із --movies.</translation>
+    </message>
+    <message>
+        <source>--sound goes alone or with --movies</source>
+        <translation>--sound задають окремо або разом із --movies</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -505,6 +548,21 @@ Keys in the windows:
         <source>Your Map…</source>
         <extracomment>The drawing window&apos;s menu: shows or hides the window where the class types its own map</extracomment>
         <translation>Твоє відображення…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The drawing window&apos;s menu: hear the followed corner of every frame, on or off</extracomment>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Sound Follows Corner %1</source>
+        <extracomment>The drawing window&apos;s menu: which corner of the triangle &quot;Sound&quot; follows; %1 is A, B or C</extracomment>
+        <translation>Звук стежить за вершиною %1</translation>
+    </message>
+    <message>
+        <source>Save Sound…</source>
+        <extracomment>The picture&apos;s menu: what &quot;Sound&quot; makes of a run, saved as a WAV file</extracomment>
+        <translation>Зберегти звук…</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1262,14 @@ The print view&apos;s button, which opens the browser&apos;s own print dialog</e
         <source>Copy Link</source>
         <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
         <translation>Копіювати посилання</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>немає звукового пристрою; звук лишається вимкненим</translation>
     </message>
 </context>
 </TS>

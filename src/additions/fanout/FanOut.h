@@ -32,6 +32,8 @@ struct TFollowers {
     TFollower& pauseShown;
     // A reader of the picture at every wait's end (the page's tests); none: nobody asks.
     std::function<void(const picture::TBitmap&)> waitEnded = {};
+    // What is heard of the frames ("Sound"), after what is said; none: nothing is heard.
+    TFollower* sound = nullptr;
 };
 
 // The panel's frames, pause changes and waits' ends handed to the followers, until Unfollow.

@@ -13,6 +13,7 @@
 #include "moment/qt/DesktopMoment.h"
 #include "numbers/qt/NumbersWindow.h"
 #include "views/qt/ShownViews.h"
+#include "sound/qt/DesktopSound.h"
 #include "yourmap/qt/YourMapWindow.h"
 
 class TControl_Panel;
@@ -37,6 +38,7 @@ public:
     additions::menu::TDrawingMenu& Menu() { return *menu_; }
     additions::views::TShownViews& Views() { return *views_; }
     additions::yourmap::TYourMapWindow& YourMap() { return *yourMap_; }
+    additions::sound::TDesktopSound& Sound() { return *sound_; }
 
 private:
     additions::numbers::TNumbersWindow* numbers_;
@@ -45,5 +47,6 @@ private:
     additions::views::TShownViews* views_;
     additions::yourmap::TYourMapWindow* yourMap_;
     additions::menu::TDrawingMenu* menu_;
+    additions::sound::TDesktopSound* sound_;
     std::unique_ptr<additions::moment::TDesktopMoment> moment_;
 };

@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
         return kUsageError;
     case additions::cli::TAction::ExportTriangle:
     case additions::cli::TAction::ExportMovies:
-    case additions::cli::TAction::ExportNumbers: return additions::exporting::RunExport(command, argc, argv);
+    case additions::cli::TAction::ExportNumbers:
+    case additions::cli::TAction::ExportSound: return additions::exporting::RunExport(command, argc, argv);
     case additions::cli::TAction::ExportWorksheet: return additions::worksheet::RunWorksheetExport(command, argc, argv);
     case additions::cli::TAction::DescribeMap: return DescribeMap(command);
     case additions::cli::TAction::RunWindows: break;

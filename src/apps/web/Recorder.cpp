@@ -1,5 +1,5 @@
-// The movies recorded as a GIF in the browser, and a worksheet's moments for the page's print
-// view, by a second program of its own in a worker,
+// The movies recorded as a GIF in the browser, or their sound as a WAV ("Save Sound"), and a
+// worksheet's moments for the page's print view, by a second program of its own in a worker,
 // so that the page's program, and a movie it plays, go on undisturbed: the same windows,
 // run headless at the given pace with no real waiting, through the desktop's recorder and
 // GIF writer. While "Your Map" shows on the page, the class's map is recorded instead of
@@ -24,6 +24,8 @@
 #include "worksheet/MomentList.h"
 #include "worksheet/SheetRun.h"
 #include "worksheet/Worksheet.h"
+#include "sound/SoundRecording.h"
+#include "sound/WavFile.h"
 #include "yourmap/MapField.h"
 
 EM_JS(void, geo_recording_progress, (int waits, int total), {
@@ -203,6 +205,32 @@ const std::string& CommonText(const additions::worksheet::TSheetTexts& t, int fi
     }
 }
 
+// The run's sound at that pace, "Sound" on as the desktop's --sound makes it, as a WAV file's
+// bytes, or an empty file and why.
+TOutcome RecordSound(int sliderPosition, std::string_view map, std::string_view path) {
+    const int frameTimeMs = sliderPosition * kMillisecondsPerSliderStep;
+    TOutcome outcome;
+    forms::Application.OnException = [&](const std::exception& e) {
+        if (outcome.error.empty()) outcome.error = e.what();
+    };
+    try {
+        const std::optional<TRecordedMap> recorded = ReadRecordedMap(map, path);
+        forms::Application.CreateForm(Control_Panel);
+        additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs);
+        if (recorded) run.PlayMapInstead(recorded->map, recorded->path);
+        const additions::sound::TSoundRecording sound(frameTimeMs);
+        run.Triangle();
+        run.Movies([] {});
+        const std::string wav = additions::sound::WavBytes(sound.Samples());
+        outcome.gif.assign(wav.begin(), wav.end());
+    } catch (const std::exception& e) {
+        outcome.error = e.what();
+    }
+    forms::Application.OnException = nullptr;
+    if (!outcome.error.empty()) outcome.gif.clear();
+    return outcome;
+}
+
 }  // namespace
 
 extern "C" {
@@ -243,6 +271,12 @@ EMSCRIPTEN_KEEPALIVE int geo_sheet_height(int moment) { return Sheet().sizes.at(
 // Pixels a unit of the axes, across (0) or up (1), for a picture to true scale.
 EMSCRIPTEN_KEEPALIVE double geo_sheet_unit(int moment, int up) {
     return up ? Sheet().units.at(moment).second : Sheet().units.at(moment).first;
+}
+
+// The WAV's length, its bytes at geo_recording_bytes(); or -1, as geo_record_movies.
+EMSCRIPTEN_KEEPALIVE int geo_record_sound(int sliderPosition, const char* map, const char* path) {
+    Outcome() = RecordSound(sliderPosition, map, path);
+    return Outcome().error.empty() ? static_cast<int>(Outcome().gif.size()) : -1;
 }
 
 // The GIF's length, its bytes at geo_recording_bytes(); or -1, with the reason in

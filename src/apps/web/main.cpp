@@ -11,6 +11,7 @@
 #include "pause/web/PagePauseKeys.h"
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
+#include "sound/web/PageSound.h"
 #include "views/web/PageViews.h"
 #include "yourmap/web/PageYourMap.h"
 
@@ -40,9 +41,11 @@ int main(int argc, char** argv) {
     additions::numbers::TPageNumbers numbers(*Draw2D, *Control_Panel);
     additions::views::TPageViews views(*Draw2D, *Control_Panel);
     additions::pause::TPagePauseShown pauseShown(*Draw2D, Control_Panel->Pause);
+    additions::sound::TPageSound sound(*Draw2D, *Control_Panel);
     accessibility.DescribeViews([&views] { return views.Shown(); });
-    additions::fanout::Follow(*Control_Panel, {views, numbers, accessibility, pauseShown,
-                                               forms::page::TestHookWanted() ? ReadForTheTests : nullptr});
+    additions::fanout::Follow(*Control_Panel,
+                              {views, numbers, accessibility, pauseShown,
+                               forms::page::TestHookWanted() ? ReadForTheTests : nullptr, &sound.Follower()});
     additions::yourmap::TPageYourMap yourMap(*Draw2D, *Control_Panel);
     additions::moment::TPageMoment moment(*Draw2D, *Control_Panel, views, numbers, yourMap);
     // A link to a moment opens the windows there, inside the loop's way of handling errors.

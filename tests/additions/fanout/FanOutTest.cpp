@@ -52,4 +52,20 @@ TEST(FanOut, FramesPausesAndWaitsReachTheirFollowersInOrderUntilUnfollowed) {
     additions::fanout::Unfollow(panel);
 }
 
+// What is heard of a frame comes after what is said of it, and after the pause's caption.
+TEST(FanOut, TheSoundFollowsLast) {
+    std::vector<std::string> log;
+    TLogged views("views", log), numbers("numbers", log), narrator("narrator", log), shown("shown", log),
+        sound("sound", log);
+    TControl_Panel panel;
+    additions::fanout::TFollowers followers{views, numbers, narrator, shown};
+    followers.sound = &sound;
+    additions::fanout::Follow(panel, followers);
+    panel.OnFrame(TMovieFrame{TMovie::Rotation, 3, 0.0, {}, {}});
+    panel.Pause.OnChange();
+    EXPECT_EQ(log, (std::vector<std::string>{"views frame 3", "numbers frame 3", "narrator frame 3", "sound frame 3",
+                                             "shown pause", "narrator pause", "sound pause"}));
+    additions::fanout::Unfollow(panel);
+}
+
 }  // namespace

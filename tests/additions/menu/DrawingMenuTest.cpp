@@ -66,7 +66,8 @@ TEST_F(DrawingMenuTest, TheRightButtonOpensTheMenuWithItsEntries) {
     for (QAction* a : menu->Menu().actions()) entries << a->text();
     EXPECT_EQ(entries, (QStringList{"Pause", "Next Frame", "", "Copy Picture", "Save Picture\u2026",
                                     "Save Movies as GIF\u2026", "Show", "Unit Vectors", "Unit Square", "Corner Names",
-                                    "Corner Paths", "Eigen Lines", "Show Numbers", "Your Map\u2026"}));
+                                    "Corner Paths", "Eigen Lines", "Show Numbers", "Your Map\u2026", "Sound",
+                                    "Sound Follows Corner A", "Sound Follows Corner B", "Sound Follows Corner C"}));
     EXPECT_EQ(menu->CopyPicture().shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(menu->SavePicture().shortcut(), QKeySequence("Ctrl+S"));
     // Until "Triangle" there is no picture to copy or save.

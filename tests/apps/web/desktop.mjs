@@ -38,6 +38,13 @@ export function desktopGif(frameTimeMs, show) {
   return readFileSync(file);
 }
 
+// The desktop program's --sound WAV at that pace, as bytes.
+export function desktopSound(frameTimeMs) {
+  const file = join(scratch, `sound-${frameTimeMs}.wav`);
+  program(['--sound', file, '--frame-time', String(frameTimeMs)]);
+  return readFileSync(file);
+}
+
 // The desktop program's --numbers table: one object a frame, by the table's column names.
 export function desktopNumbers() {
   const file = join(scratch, 'numbers.csv');

@@ -73,8 +73,9 @@ describe('languages', () => {
     assert.match(await description(page), /^Axes de .*Triangle A \(6 ; 2\), B \(2 ; 1\), C \(3 ; 4\)\.$/);
     await openMenu(page);
     assert.deepEqual(await menuLabels(page), [fr.Menu.Pause, fr.Menu['Next Frame'], fr.Menu['Copy Picture'], fr.Menu['Copy Link to This Moment'], fr.Menu['Save Picture…'],
-      fr.Menu['Save Movies as GIF…'], fr.Worksheet['Print Worksheet…'], fr.Views['Unit Vectors'], fr.Views['Unit Square'], fr.Views['Corner Names'],
-      fr.Views['Corner Paths'], fr.Views['Eigen Lines'], fr.Menu['Show Numbers'], fr.Menu['Your Map…']]);
+      fr.Menu['Save Movies as GIF…'], fr.Menu['Save Sound…'], fr.Worksheet['Print Worksheet…'], fr.Views['Unit Vectors'],
+      fr.Views['Unit Square'], fr.Views['Corner Names'], fr.Views['Corner Paths'], fr.Views['Eigen Lines'], fr.Menu['Show Numbers'],
+      fr.Menu['Your Map…'], fr.Menu.Sound, ...['A', 'B', 'C'].map((corner) => fr.Menu['Sound Follows Corner %1'].replace('%1', corner))]);
     assert.equal(await page.locator('.menu').getAttribute('aria-label'), 'Image');
     await page.keyboard.press('Escape');
     assert.equal(await page.locator('label.zoom').textContent(), `${fr.Page['Zoom ']}1 ×2 ×3 ×4 ×`);

@@ -42,6 +42,41 @@ def free_port():
         return s.getsockname()[1]
 
 
+def keys_from_the_buttons_and_the_picture(ear):
+    """As a new user would, with the reader in the mode the page's start left it: Space on
+    "Triangle", Tab, Space on "Movies", then the program's keys from the button and from the
+    picture, each passed on to the program rather than taken by the reader. Ends back on
+    "Triangle"."""
+    heard.keys("space")
+    ear.until("C (3, 4)")
+    heard.keys("Tab")
+    ear.until("Movies push button")
+    # In a document, 1 would move the reader to the next heading of level 1.
+    heard.keys("1")
+    said = ear.quiet()
+    check(not any("heading" in s.lower() for s in said), "1 on a button shows a view, the reader takes it not", said)
+    heard.keys("1")
+    ear.quiet()
+    # S turns "Sound" on and off, where a document would move the reader to a separator.
+    for _ in range(2):
+        heard.keys("s")
+        said = ear.quiet()
+        check(not any("separator" in s.lower() for s in said), "S on a button turns Sound on or off", said)
+    heard.keys("space")
+    ear.until("Rotation, frame")
+    steps.hear(ear, ["p"], "Movies (paused)", "P on the Movies button pauses, from the page's start")
+    steps.hear(ear, ["n"], "Paused", "N on the Movies button steps")
+    heard.keys("Tab", "Tab", "Tab", "Tab")
+    ear.until("Drawing image")
+    steps.hear(ear, ["Right"], "Paused", "Right on the picture steps")
+    steps.hear(ear, ["space"], "Resumed", "Space on the picture resumes")
+    steps.hear(ear, ["p"], "Movies (paused)", "P on the picture pauses")
+    steps.hear(ear, ["p"], "Resumed", "P on the picture resumes")
+    ear.until("The movies have ended", 60)
+    heard.keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    ear.until("Triangle push button")
+
+
 def main():
     port = free_port()
     server = subprocess.Popen(["node", SERVER, sys.argv[1], str(port)], stdout=subprocess.DEVNULL)
@@ -55,6 +90,8 @@ def main():
     try:
         said = ear.until("Triangle push button", 60)
         check(any("Triangle push button" in s for s in said), "the page starts on Triangle", said)
+        ear.quiet(2)
+        keys_from_the_buttons_and_the_picture(ear)
         ear.quiet(2)
 
         heard.keys("Tab", "Tab", "Tab")

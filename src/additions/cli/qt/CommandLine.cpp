@@ -98,6 +98,7 @@ QString Description() {
                      "  Right or N              while paused, the next frame\n"
                      "  M                       show or hide the Numbers window\n"
                      "  Y                       show or hide the Your Map window\n"
+                     "  S                       Sound: hear the followed corner, on or off\n"
                      "  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths\n"
                      "  Ctrl+C                  copy the picture\n"
                      "  Ctrl+S                  save the picture as PNG\n"
@@ -160,6 +161,11 @@ struct TOptions {
     // program does not take.
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             i18n::QTr("CommandLine", "Displays this help.")};
+    QCommandLineOption sound{QStringLiteral("sound"),
+                             i18n::QTr("CommandLine",
+                                       "Play \"Triangle\" and \"Movies\" with \"Sound\" on and write what is heard to "
+                                       "FILE.wav at --frame-time's pace, without a window; alone or with --movies."),
+                             QStringLiteral("FILE.wav")};
     QCommandLineOption size{QStringLiteral("size"),
                             i18n::QTr("CommandLine",
                                       "Outer size of the drawing window for an export, from 1x1 to %1x%1 "
@@ -254,6 +260,7 @@ struct TOptions {
         for (const TExportOption& e : ExportOptions())
             parser.addOption(
                 {QString::fromLatin1(e.name), e.description, QStringLiteral("FILE.") + QString::fromLatin1(e.suffix)});
+        parser.addOption(sound);
         parser.addOption(size);
         parser.addOption(frameTime);
         parser.addOption(at);
@@ -327,6 +334,19 @@ TProblem ReadWorksheet(const QCommandLineParser& parser, const TOptions& options
     return std::nullopt;
 }
 
+// --sound writes the run's sound on its own, or beside the GIF of --movies.
+TProblem ReadSound(const QCommandLineParser& parser, const TOptions& options, TCommand& command) {
+    if (!parser.isSet(options.sound)) return std::nullopt;
+    if (command.action != TAction::RunWindows && command.action != TAction::ExportMovies)
+        return i18n::QTr("CommandLine", "--sound goes alone or with --movies");
+    command.sound = parser.value(options.sound);
+    if (QFileInfo(command.sound).suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) != 0)
+        return i18n::QTr("CommandLine", "--%1 writes a .%2 file, not '%3'")
+            .arg(QStringLiteral("sound"), QStringLiteral("wav"), command.sound);
+    if (command.action == TAction::RunWindows) command.action = TAction::ExportSound;
+    return std::nullopt;
+}
+
 TProblem ReadSize(const QString& text, TCommand& command) {
     if (command.action == TAction::RunWindows || command.action == TAction::ExportWorksheet)
         return i18n::QTr("CommandLine", "--size is for --triangle, --movies or --numbers");
@@ -342,7 +362,8 @@ TProblem ReadSize(const QString& text, TCommand& command) {
 }
 
 TProblem ReadFrameTime(const QString& text, TCommand& command) {
-    if (command.action != TAction::ExportMovies) return i18n::QTr("CommandLine", "--frame-time is for --movies");
+    if (command.action != TAction::ExportMovies && command.action != TAction::ExportSound)
+        return i18n::QTr("CommandLine", "--frame-time is for --movies");
     bool ok = false;
     const int ms = text.toInt(&ok);
     if (!ok || ms < FastestFrameTimeMs() || ms > SlowestFrameTimeMs() || ms % kMillisecondsPerSliderStep != 0)
@@ -509,6 +530,7 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     // The export first: the other options are read in its light.
     TProblem problem = ReadExports(parser, command);
     if (!problem) problem = ReadWorksheet(parser, options, command);
+    if (!problem) problem = ReadSound(parser, options, command);
     using TReader = TProblem (*)(const QString&, TCommand&);
     const std::pair<const QCommandLineOption*, TReader> readers[] = {
         {&options.size, ReadSize},  {&options.frameTime, ReadFrameTime}, {&options.at, ReadMoment},

@@ -20,6 +20,7 @@ enum class TAction {
     ExportTriangle,   // --triangle FILE.png
     ExportMovies,     // --movies FILE.gif
     ExportNumbers,    // --numbers FILE.csv
+    ExportSound,      // --sound FILE.wav alone; with --movies it goes with the GIF
     ExportWorksheet,  // --worksheet FILE.pdf --moments LIST
     DescribeMap,      // --describe: the map's name, determinant and eigenvalues
     ShowHelp,
@@ -33,6 +34,7 @@ constexpr int kLargestExportSide = 8000;
 struct TCommand {
     TAction action = TAction::RunWindows;
     QString output;                    // the file an export writes
+    QString sound;                     // --sound: the WAV of the run's sound; empty: none
     std::optional<QSize> windowSize;   // outer size of the drawing window; none: as designed
     int frameTimeMs = 0;               // the slider's pace for an export; its fastest unless asked
     int zoom = 1;                      // the windows this many times larger

@@ -17,6 +17,8 @@
 #include "numbers/NumbersTable.h"
 #include "yourmap/MapRun.h"
 #include "forms/BitmapImage.h"
+#include "sound/SoundRecording.h"
+#include "sound/WavFile.h"
 
 namespace additions::exporting {
 
@@ -81,15 +83,39 @@ TWrite RecordNumbers(const cli::TCommand& command, THeadlessRun& run) {
     return [table, path = command.output] { return WriteBytes(path, QByteArray::fromStdString(*table)); };
 }
 
+// "Triangle" and the movies at the pace asked for, for their sound alone.
+TWrite RecordRun(const cli::TCommand&, THeadlessRun& run) {
+    run.Triangle();
+    run.Movies([] {});
+    return [] { return QString(); };
+}
+
 using TRecord = TWrite (*)(const cli::TCommand&, THeadlessRun&);
 
 TRecord RecordFor(cli::TAction action) {
     switch (action) {
     case cli::TAction::ExportTriangle: return RecordTriangle;
     case cli::TAction::ExportMovies: return RecordGif;
+    case cli::TAction::ExportSound: return RecordRun;
     default: return RecordNumbers;
     }
 }
+
+// The run's sound, written after the rest, where --sound asks for it.
+class TSoundExport {
+public:
+    explicit TSoundExport(const cli::TCommand& command) : path_(command.sound) {
+        if (!path_.isEmpty()) recording_.emplace(command.frameTimeMs);
+    }
+    QString Write() const {
+        if (!recording_) return {};
+        return WriteBytes(path_, QByteArray::fromStdString(sound::WavBytes(recording_->Samples())));
+    }
+
+private:
+    QString path_;
+    std::optional<sound::TSoundRecording> recording_;
+};
 
 int Fail(const QString& problem) {
     std::fprintf(stderr, "geomovies: %s\n", problem.toLocal8Bit().constData());
@@ -112,8 +138,10 @@ int RunExport(const cli::TCommand& command, int& argc, char** argv) {
         THeadlessRun run(size, command.frameTimeMs, command.views);
         if (command.chain.size() > 1) run.PlayChainInstead(command.chain);
         else if (command.map) run.PlayMapInstead(*command.map, command.path);
+        const TSoundExport sound(command);
         const TWrite write = RecordFor(command.action)(command, run);
         if (problem.isEmpty()) problem = write();
+        if (problem.isEmpty()) problem = sound.Write();
     } catch (const std::exception& e) {
         problem = QString::fromLocal8Bit(e.what());
     }

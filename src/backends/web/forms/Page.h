@@ -40,8 +40,27 @@ enum class TEventKind { None = 0, Click, Slider, Close, Tick, Key, Input };
 // The keys the page passes on to a window: those the program gives a meaning. View1 to
 // View4 are the keys 1 to 4, ViewE the key E. An entry or a choice keeps every key for itself.
 // KeepMoment: the page's language changes, and the page asks for the moment shown, to start
-// again at it (StartAgainAt).
-enum class TKey { Space = 1, P, Right, N, M, View1, View2, View3, View4, CopyLink, Y, KeepMoment, ViewE };
+// again at it (StartAgainAt). Sound is the key S; FollowA to FollowC come from the picture's
+// menu alone.
+enum class TKey {
+    Space = 1,
+    P,
+    Right,
+    N,
+    M,
+    View1,
+    View2,
+    View3,
+    View4,
+    CopyLink,
+    Y,
+    KeepMoment,
+    ViewE,
+    Sound,
+    FollowA,
+    FollowB,
+    FollowC
+};
 
 struct TEvent {
     TEventKind kind = TEventKind::None;
@@ -113,6 +132,10 @@ void SetShownViews(int bits);
 // "rotation:30") and its path ("straight", "turning"); an empty map while it is hidden. What
 // the picture's menu checks, and what its recording plays instead of the movies.
 void SetYourMap(const std::string& map, const std::string& path);
+// "Sound": whether it is on and the corner it follows (0 to 2), for the menu's entries; and
+// samples to play, 16-bit stereo interleaved, after those played before.
+void SetSound(bool on, int corner);
+void PlaySound(const std::int16_t* samples, int count);
 void ProgramEnded();
 // Ends the program at once with that status: nothing after this runs.
 [[noreturn]] void Exit(int status);

@@ -90,6 +90,8 @@ void StartAgainAt(const std::string&) {}
 void SetMovieState(bool, bool) {}
 void SetShownViews(int) {}
 void SetYourMap(const std::string&, const std::string&) {}
+void SetSound(bool, int) {}
+void PlaySound(const std::int16_t*, int) {}
 void ProgramEnded() {}
 void Exit(int status) { std::_Exit(status); }
 bool TestHookWanted() { return false; }

@@ -58,6 +58,9 @@ EM_JS(void, geo_set_movie_state, (int playing, int paused), { Module.page.setMov
 EM_JS(void, geo_set_shown_views, (int bits), { Module.page.setShownViews(bits); });
 EM_JS(void, geo_set_your_map, (const char* map, const char* path),
       { Module.page.setYourMap(UTF8ToString(map), UTF8ToString(path)); });
+EM_JS(void, geo_set_sound, (int on, int corner), { Module.page.setSound(!!on, corner); });
+EM_JS(void, geo_play_sound, (const std::int16_t* samples, int count),
+      { Module.page.playSound(HEAP16.slice(samples >> 1, (samples >> 1) + count)); });
 EM_JS(int, geo_test_hook_wanted, (), { return Module.page.testHookWanted() ? 1 : 0; });
 EM_JS(void, geo_test_hook_wait_ended, (), { Module.page.testHookWaitEnded(); });
 
@@ -119,6 +122,8 @@ void Exit(int status) {
 void SetMovieState(bool playing, bool paused) { geo_set_movie_state(playing, paused); }
 void SetShownViews(int bits) { geo_set_shown_views(bits); }
 void SetYourMap(const std::string& map, const std::string& path) { geo_set_your_map(map.c_str(), path.c_str()); }
+void SetSound(bool on, int corner) { geo_set_sound(on, corner); }
+void PlaySound(const std::int16_t* samples, int count) { geo_play_sound(samples, count); }
 bool TestHookWanted() { return geo_test_hook_wanted() != 0; }
 void TestHookWaitEnded() { geo_test_hook_wait_ended(); }
 

@@ -2,19 +2,20 @@
 // tick waits here until the program's own loop takes it.
 
 export const EventKind = { Click: 1, Slider: 2, Close: 3, Tick: 4, Key: 5, Input: 6 };
-export const Key = { Space: 1, P: 2, Right: 3, N: 4, M: 5, View1: 6, View2: 7, View3: 8, View4: 9, CopyLink: 10, Y: 11, KeepMoment: 12, ViewE: 13 };
+export const Key = { Space: 1, P: 2, Right: 3, N: 4, M: 5, View1: 6, View2: 7, View3: 8, View4: 9, CopyLink: 10, Y: 11,
+                     KeepMoment: 12, ViewE: 13, Sound: 14, FollowA: 15, FollowB: 16, FollowC: 17 };
 
 // The keys the program gives a meaning, for a key event in a window; buttons keep Space, the
 // slider and the radio buttons their arrows, and an entry or a choice every key, since what
 // is typed there is the user's. 0: none of the program's.
-export function programKey(event) {
+export function programKey(event, target = event.target) {
   if (event.ctrlKey || event.altKey || event.metaKey) return 0;
-  if (event.target.matches('input.entry, select')) return 0;
-  const onButton = event.target.matches('button'), onSlider = event.target.matches('input');
+  if (target.matches('input.entry, select')) return 0;
+  const onButton = target.matches('button'), onSlider = target.matches('input');
   const keys = { ' ': onButton || onSlider ? 0 : Key.Space, p: Key.P, P: Key.P,
                  ArrowRight: onSlider ? 0 : Key.Right, n: Key.N, N: Key.N, m: Key.M, M: Key.M,
                  1: Key.View1, 2: Key.View2, 3: Key.View3, 4: Key.View4, y: Key.Y, Y: Key.Y,
-                 e: Key.ViewE, E: Key.ViewE };
+                 e: Key.ViewE, E: Key.ViewE, s: Key.Sound, S: Key.Sound };
   return keys[event.key] ?? 0;
 }
 

@@ -5,10 +5,12 @@
 // it stands, which is the program's picture, lossless; Save Movies as GIF records them in a
 // worker; the Show part shows or hides each view over the picture, as 1 to 4 and E do, and the
 // "Numbers" window, as M does; "Your Map…" the window where the class types its own map, as
-// Y does; "Print Worksheet…" the dialog that opens a worksheet's print view in a tab. The pictures and the recording take the views shown, since the canvas holds the
+// Y does; "Sound" and the corner it follows, as S does, and Save Sound… the WAV of what it
+// makes of a run, recorded as the movies are; "Print Worksheet…" the dialog that opens a
+// worksheet's print view in a tab. The pictures and the recording take the views shown, since the canvas holds the
 // picture with them; while "Your Map" shows, the recording plays the class's map instead of
 // the movies.
-import { inDirection, translate } from './language.js';
+import { filled, inDirection, translate } from './language.js';
 import { MoviesRecorder } from './recording.js';
 import { openSheetDialog } from './sheet-dialog.js';
 import { room } from './zoom.js';
@@ -109,6 +111,12 @@ export class PictureMenu {
       if (gif) download(gif, 'geomovies.gif');
     };
     this.moviesEntry = entry(translate("Menu", "Save Movies as GIF…"), "", guarded(saveMovies));
+    const saveSound = async () => {
+      const wav = await this.recorder.recordSound(sliderPosition(), yourMap());
+      if (wav) download(wav, 'geomovies.wav');
+    };
+    //: The picture's menu: what "Sound" makes of a run, saved as a WAV file
+    this.soundSaveEntry = entry(translate("Menu", "Save Sound…"), "", guarded(saveSound));
     this.sheetEntry = entry(translate("Worksheet", "Print Worksheet…"), "",
       () => openSheetDialog({ shownViews: this.shownViews, yourMap: yourMap() }));
     // The Show part: a group under its heading, which a reader takes from the group's name.
@@ -126,6 +134,11 @@ export class PictureMenu {
     this.numbersEntry = entry(translate("Menu", "Show Numbers"), 'M', () => pressKey('M'), check, show);
     //: The drawing window's menu: shows or hides the window where the class types its own map
     this.yourMapEntry = entry(translate("Menu", "Your Map…"), 'Y', () => pressKey('Y'), check);
+    //: The drawing window's menu: hear the followed corner of every frame, on or off
+    this.soundEntry = entry(translate("Menu", "Sound"), 'S', () => pressKey('Sound'), check);
+    this.cornerEntries = ['A', 'B', 'C'].map((corner) => entry(filled(translate("Menu", "Sound Follows Corner %1"), corner), "",
+                                                                 () => pressKey(`Follow${corner}`), 'menuitemradio'));
+    this.setSound(false, 0);
     // In an application of its own, as the picture's window is: a reader that went from one
     // to a plain part of the page would take it for another document and say nothing of the
     // entries as they take the focus.
@@ -140,6 +153,11 @@ export class PictureMenu {
   setMovieState(playing, paused) {
     this.playing = playing;
     this.paused = paused;
+  }
+
+  setSound(on, corner) {
+    this.soundEntry.setAttribute('aria-checked', String(on));
+    this.cornerEntries.forEach((item, i) => item.setAttribute('aria-checked', String(i === corner)));
   }
 
   setShownViews(bits) {
@@ -193,6 +211,7 @@ export class PictureMenu {
     offer(this.nextEntry, this.playing && this.paused);
     // One recording at a time, as on the desktop.
     offer(this.moviesEntry, !this.recorder.busy);
+    offer(this.soundSaveEntry, !this.recorder.busy);
     this.numbersEntry.setAttribute('aria-checked', String(this.numbersShown()));
     this.yourMapEntry.setAttribute('aria-checked', String(this.yourMap() !== null));
     if (!this.menu.matches(':popover-open')) this.menu.showPopover();

@@ -3,12 +3,14 @@
 // box, key and timer tick until the program's own loop takes them (events.js). The
 // program calls these through its Module.page.
 
+import { ApplicationFocus } from './application-focus.js';
 import { layOutNumbers } from './directions.js';
 import { Kind, makeElement, notice, setChoices } from './elements.js';
 import { EventKind, EventQueue, Key, Timers, programKey } from './events.js';
 import { filled, inDirection, readingOrder, translate } from './language.js';
 import { PictureMenu, frameRefusal } from './menu.js';
 import { place, placeBesideTheOthers, raise } from './placement.js';
+import { SoundPlayer } from './sound.js';
 
 // How long a change of language waits for the program to name the moment it shows; one that
 // has not by then starts anew.
@@ -25,24 +27,39 @@ export class Page {
     this.observer = null;
     // The class's map while the "Your Map" window shows: what the menu checks and records.
     this.yourMap = null;
+    // Where a screen reader passes the windows' keys on to them.
+    this.focus = new ApplicationFocus();
+    this.sound = new SoundPlayer();
     document.addEventListener('keydown', (event) => this.passKeyOn(event));
   }
 
   // The keys the program gives a meaning go to the window that holds the focus.
+  // While a window holds the focus for a reader, its keys are the control's that is to have
+  // it: Space or Enter presses a button there.
   passKeyOn(event) {
-    const frame = event.target.closest?.('section.window');
-    const key = frame ? programKey(event) : 0;
+    const target = this.focus.keyTarget(event);
+    const frame = target.closest?.('section.window');
+    const key = frame ? programKey(event, target) : 0;
+    if (!key && target !== event.target && target.matches('button') && (event.key === ' ' || event.key === 'Enter')) {
+      event.preventDefault();
+      target.click();
+    }
     if (!key) return;
     event.preventDefault();
+    // The key is a gesture, and the program takes it later: the sound may play from now on.
+    if (key === Key.Sound) this.sound.allow();
     this.queue.push(EventKind.Key, Number(frame.dataset.handle), key);
   }
   // A key from the picture's menu, as if pressed in the drawing window.
   pressPictureKey(canvas, key) {
+    if (key === 'Sound') this.sound.allow();
     this.queue.push(EventKind.Key, Number(canvas.closest('section.window').dataset.handle), Key[key]);
   }
   setMovieState(playing, paused) { this.pictureMenu?.setMovieState(playing, paused); }
   setShownViews(bits) { this.pictureMenu?.setShownViews(bits); }
   setYourMap(map, path) { this.yourMap = map ? { map, path } : null; }
+  setSound(on, corner) { this.pictureMenu?.setSound(on, corner); }
+  playSound(samples) { this.sound.play(samples); }
 
   // ---- events -------------------------------------------------------------------------
 

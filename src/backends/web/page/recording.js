@@ -8,7 +8,7 @@ import { filled, inDirection, translate } from './language.js';
 const kProgressAfterMs = 400;
 
 // Resolves with the GIF's bytes.
-function recordInWorker(sliderPosition, views, yourMap, onProgress) {
+function recordInWorker(sliderPosition, views, yourMap, onProgress, sound = false) {
   const worker = new Worker(new URL('./recorder-worker.js', import.meta.url), { type: 'module' });
   return new Promise((resolve, reject) => {
     worker.onmessage = ({ data }) => {
@@ -25,7 +25,7 @@ function recordInWorker(sliderPosition, views, yourMap, onProgress) {
       worker.terminate();
       reject(new Error(translate("Messages", "the movies could not be recorded: the recorder did not start")));
     };
-    worker.postMessage({ sliderPosition, views, map: yourMap?.map ?? "", path: yourMap?.path ?? "" });
+    worker.postMessage({ sliderPosition, views, map: yourMap?.map ?? "", path: yourMap?.path ?? "", sound });
   });
 }
 
@@ -66,6 +66,19 @@ export class MoviesRecorder {
     } finally {
       clearTimeout(showing);
       box.remove();
+      this.busy = false;
+    }
+  }
+
+  // "Save Sound": the run's sound at that pace as a WAV Blob, as the desktop's --sound
+  // writes it; null while another recording runs.
+  async recordSound(sliderPosition, yourMap = null) {
+    if (this.busy) return null;
+    this.busy = true;
+    try {
+      const wav = await recordInWorker(sliderPosition, 0, yourMap, () => {}, true);
+      return new Blob([wav], { type: 'audio/wav' });
+    } finally {
       this.busy = false;
     }
   }

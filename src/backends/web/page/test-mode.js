@@ -1,8 +1,9 @@
 // What the page records for its tests, loaded only when the page is opened with ?test: the
 // picture's hash and the time as every wait ends, every start of a timer with its interval
 // and the time, how often the picture was drawn and described, when both windows first
-// stood drawn, whether the program has ended, and the page's uncaught errors; and a button
-// the tests want pressed as a given wait ends. The tests read it as window.geomoviesTest.
+// stood drawn, whether the program has ended, and the page's uncaught errors; the samples
+// queued to Web Audio and how many audio contexts the page made; and a button the tests want
+// pressed as a given wait ends. The tests read it as window.geomoviesTest.
 
 import { pictureHash } from './hash.js';
 
@@ -15,6 +16,23 @@ export class TestMode {
     page.observer = this;
     page.timers.onStart = (milliseconds) => this.record.timerStarts.push({ milliseconds, at: performance.now() });
     window.geomoviesTest = this.record;
+    this.recordSound(page);
+  }
+
+  recordSound(page) {
+    Object.assign(this.record, { sound: [], audioContexts: 0 });
+    const record = this.record;
+    for (const name of ['AudioContext', 'webkitAudioContext']) {
+      const Made = window[name];
+      if (!Made) continue;
+      window[name] = class extends Made {
+        constructor(...options) {
+          super(...options);
+          ++record.audioContexts;
+        }
+      };
+    }
+    page.sound.onQueued = (samples) => record.sound.push(samples);
   }
 
   drawn() { ++this.record.drawn; }
