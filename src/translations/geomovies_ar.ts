@@ -34,39 +34,6 @@
         <translation>يشغّل «⁦Triangle⁩» و«⁦Movies⁩» ويكتب لكل إطار الفيلم والوسيط والمصفوفة والرؤوس والمحدِّد في ⁦FILE.csv⁩، دون نافذة ودون انتظار المؤقت.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>مثلث في نظام إحداثيات مُعلَّم، يُدار ويُقلَب ويُحوَّل بالتحاكي إطارًا بعد إطار.
-من دون خيارات يفتح لوحة التحكم ونافذة الرسم.
-
-المفاتيح في النافذتين:
-  ⁦Tab⁩                     ⁦Triangle⁩ و⁦Movies⁩ و⁦Exit⁩ ومنزلق السرعة بالتناوب
-  أعلى، أسفل، ⁦Page Up⁩، ⁦Page Down⁩، ⁦Home⁩، ⁦End⁩   تحرّك منزلق السرعة
-  مسافة أو ⁦P⁩              يوقف الفيلم مؤقتًا أو يستأنفه
-  يمين أو ⁦N⁩               أثناء الإيقاف المؤقت: الإطار التالي
-  ⁦M⁩                       يُظهر نافذة «الأعداد» أو يخفيها
-  ⁦Y⁩                       يُظهر نافذة «تحويلك» أو يخفيها
-  ⁦1, 2, 3, 4⁩              تُظهر أو تخفي متجهات الوحدة، مربع الوحدة، أسماء الرؤوس، مسارات الرؤوس
-  ⁦Ctrl+C⁩                  ينسخ الصورة
-  ⁦Ctrl+S⁩                  يحفظ الصورة بصيغة ⁦PNG⁩
-  ⁦Menu⁩ أو ⁦Shift+F10⁩       قائمة نافذة الرسم
-  في «الأعداد»: الأسهم، ⁦Home⁩، ⁦End⁩   تحرّك مؤشر قارئ الشاشة</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>يعرض هذه المساعدة.</translation>
     </message>
@@ -293,30 +260,30 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>مثلث في نظام إحداثيات مُعلَّم، يُدار ويُقلَب ويُحجَّم إطارًا بعد إطار.
+        <translation>مثلث في نظام إحداثيات مُعلَّم، يُدار ويُقلَب ويُحوَّل بالتحاكي إطارًا بعد إطار.
 من دون خيارات يفتح لوحة التحكم ونافذة الرسم.
 
 المفاتيح في النافذتين:
-  Tab                     Triangle وMovies وExit ومنزلق السرعة بالتناوب
-  أعلى، أسفل، Page Up، Page Down، Home، End   تحرّك منزلق السرعة
-  مسافة أو P              يوقف الفيلم مؤقتًا أو يستأنفه
-  يمين أو N               أثناء الإيقاف: الإطار التالي
-  M                       يُظهر نافذة «الأعداد» أو يخفيها
-  Y                       يُظهر نافذة «تحويلك» أو يخفيها
-  S                       تشغيل صوت الرأس المتتبَّع أو إيقافه
-  1، 2، 3، 4              تُظهر أو تخفي متجهَي الوحدة، مربع الوحدة، أسماء الرؤوس، مسارات الرؤوس
-  Ctrl+C                  ينسخ الصورة
-  Ctrl+S                  يحفظ الصورة بصيغة PNG
-  Menu أو Shift+F10       قائمة نافذة الرسم
-  في «الأعداد»: الأسهم، Home، End   تحرّك مؤشر قارئ الشاشة</translation>
+  ⁦Tab⁩                     ⁦Triangle⁩ و⁦Movies⁩ و⁦Exit⁩ ومنزلق السرعة بالتناوب
+  أعلى، أسفل، ⁦Page Up⁩، ⁦Page Down⁩، ⁦Home⁩، ⁦End⁩   تحرّك منزلق السرعة
+  مسافة أو ⁦P⁩              يوقف الفيلم مؤقتًا أو يستأنفه
+  يمين أو ⁦N⁩               أثناء الإيقاف المؤقت: الإطار التالي
+  ⁦M⁩                       يُظهر نافذة «الأعداد» أو يخفيها
+  ⁦Y⁩                       يُظهر نافذة «تحويلك» أو يخفيها
+  ⁦S⁩                       تشغيل صوت الرأس المتتبَّع أو إيقافه
+  ⁦1, 2, 3, 4⁩              تُظهر أو تخفي متجهات الوحدة، مربع الوحدة، أسماء الرؤوس، مسارات الرؤوس
+  ⁦Ctrl+C⁩                  ينسخ الصورة
+  ⁦Ctrl+S⁩                  يحفظ الصورة بصيغة ⁦PNG⁩
+  ⁦Menu⁩ أو ⁦Shift+F10⁩       قائمة نافذة الرسم
+  في «الأعداد»: الأسهم، ⁦Home⁩، ⁦End⁩   تحرّك مؤشر قارئ الشاشة</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
-        <translation>يشغّل «Triangle» و«Movies» مع تشغيل «الصوت» ويكتب ما يُسمع في FILE.wav بإيقاع --frame-time، دون نافذة؛ وحده أو مع --movies.</translation>
+        <translation>يشغّل «Triangle» و«Movies» مع تشغيل «الصوت» ويكتب ما يُسمع في ⁦FILE.wav⁩ بإيقاع ⁦--frame-time⁩، دون نافذة؛ وحده أو مع ⁦--movies⁩.</translation>
     </message>
     <message>
         <source>--sound goes alone or with --movies</source>
-        <translation>الخيار --sound يُعطى وحده أو مع --movies</translation>
+        <translation>الخيار ⁦--sound⁩ يُعطى وحده أو مع ⁦--movies⁩</translation>
     </message>
 </context>
 <context>
@@ -801,6 +768,14 @@ Keys in the windows:
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>لا يوجد جهاز صوت؛ يبقى الصوت صامتًا</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -841,6 +816,139 @@ Keys in the windows:
     <message>
         <source>eigen lines</source>
         <translation>مستقيمات المتجهات الذاتية</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Yes: the determinant is negative.</source>
+        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
+        <translation>نعم: المحدِّد سالب.</translation>
+    </message>
+    <message>
+        <source>No: the determinant is positive.</source>
+        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
+        <translation>لا: المحدِّد موجب.</translation>
+    </message>
+    <message>
+        <source>Neither: the determinant is 0, the triangle has no area left.</source>
+        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
+        <translation>لا هذا ولا ذاك: المحدِّد يساوي 0، ولم تبقَ للمثلث مساحة.</translation>
+    </message>
+    <message>
+        <source>Worksheet: moving a triangle with a matrix</source>
+        <extracomment>The title on a worksheet&apos;s first page</extracomment>
+        <translation>ورقة عمل: تحويل مثلث بمصفوفة</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
+        <translation>المصفوفة:</translation>
+    </message>
+    <message>
+        <source>Where does %1 go?</source>
+        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
+        <translation>إلى أين يذهب %1؟</translation>
+    </message>
+    <message>
+        <source>What is the determinant?</source>
+        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
+        <translation>ما قيمة المحدِّد؟</translation>
+    </message>
+    <message>
+        <source>Is the triangle turned over?</source>
+        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
+        <translation>هل انعكس توجيه المثلث؟</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
+        <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
+        <translation>(%1، %2)</translation>
+    </message>
+    <message>
+        <source>%1, frame %2 of %3</source>
+        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
+        <translation>%1، الإطار %2 من %3</translation>
+    </message>
+    <message>
+        <source>The map takes the triangle %1, %2, %3.</source>
+        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
+        <translation>يُطبَّق التحويل على المثلث %1، %2، %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
+        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
+        <translation>«%1» ليست لحظة: اكتب الفيلم والإطار، مثل ⁦flip:21⁩.</translation>
+    </message>
+    <message>
+        <source>Write 1 to %1 moments, comma-separated.</source>
+        <extracomment>In the worksheet&apos;s dialog</extracomment>
+        <translation>اكتب من 1 إلى %1 لحظة مفصولة بفواصل.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
+        <translation>طباعة ورقة عمل</translation>
+    </message>
+    <message>
+        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
+        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
+        <translation>اللحظات مفصولة بفواصل (⁦rotation:25,flip:21,scaling:20⁩):</translation>
+    </message>
+    <message>
+        <source>With the answers</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
+        <translation>مع الإجابات</translation>
+    </message>
+    <message>
+        <source>To true scale: one unit is 1 cm</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
+        <translation>بالمقياس الحقيقي: الوحدة 1 سم</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
+        <translation>حفظ بصيغة PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>A button of the worksheet&apos;s dialog
+----------
+The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
+        <translation>طباعة…</translation>
+    </message>
+    <message>
+        <source>Print Worksheet…</source>
+        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
+        <translation>طباعة ورقة عمل…</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>حفظ ورقة العمل بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>مستندات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed: %1</source>
+        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
+        <translation>تعذّرت طباعة ورقة العمل: %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
+        <translation>نسخ الرابط</translation>
     </message>
 </context>
 <context>
@@ -1129,147 +1237,6 @@ Keys in the windows:
         <source>The product</source>
         <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
         <translation>حاصل الضرب</translation>
-    </message>
-</context>
-<context>
-    <name>Worksheet</name>
-    <message>
-        <source>Yes: the determinant is negative.</source>
-        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
-        <translation>نعم: المحدِّد سالب.</translation>
-    </message>
-    <message>
-        <source>No: the determinant is positive.</source>
-        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
-        <translation>لا: المحدِّد موجب.</translation>
-    </message>
-    <message>
-        <source>Neither: the determinant is 0, the triangle has no area left.</source>
-        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
-        <translation>لا هذا ولا ذاك: المحدِّد يساوي 0، ولم تبقَ للمثلث مساحة.</translation>
-    </message>
-    <message>
-        <source>Worksheet: moving a triangle with a matrix</source>
-        <extracomment>The title on a worksheet&apos;s first page</extracomment>
-        <translation>ورقة عمل: تحويل مثلث بمصفوفة</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
-        <translation>الاسم:</translation>
-    </message>
-    <message>
-        <source>Matrix:</source>
-        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
-        <translation>المصفوفة:</translation>
-    </message>
-    <message>
-        <source>Where does %1 go?</source>
-        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
-        <translation>إلى أين يذهب %1؟</translation>
-    </message>
-    <message>
-        <source>What is the determinant?</source>
-        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
-        <translation>ما قيمة المحدِّد؟</translation>
-    </message>
-    <message>
-        <source>Is the triangle turned over?</source>
-        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
-        <translation>هل انعكس توجيه المثلث؟</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
-        <translation>الإجابات</translation>
-    </message>
-    <message>
-        <source>(%1, %2)</source>
-        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
-        <translation>(%1، %2)</translation>
-    </message>
-    <message>
-        <source>%1, frame %2 of %3</source>
-        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
-        <translation>%1، الإطار %2 من %3</translation>
-    </message>
-    <message>
-        <source>The map takes the triangle %1, %2, %3.</source>
-        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
-        <translation>يُطبَّق التحويل على المثلث %1، %2، %3.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
-        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
-        <translation>«%1» ليست لحظة: اكتب الفيلم والإطار، مثل ⁦flip:21⁩.</translation>
-    </message>
-    <message>
-        <source>Write 1 to %1 moments, comma-separated.</source>
-        <extracomment>In the worksheet&apos;s dialog</extracomment>
-        <translation>اكتب من 1 إلى %1 لحظة مفصولة بفواصل.</translation>
-    </message>
-    <message>
-        <source>Print Worksheet</source>
-        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
-        <translation>طباعة ورقة عمل</translation>
-    </message>
-    <message>
-        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
-        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
-        <translation>اللحظات مفصولة بفواصل (⁦rotation:25,flip:21,scaling:20⁩):</translation>
-    </message>
-    <message>
-        <source>With the answers</source>
-        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
-        <translation>مع الإجابات</translation>
-    </message>
-    <message>
-        <source>To true scale: one unit is 1 cm</source>
-        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
-        <translation>بالمقياس الحقيقي: الوحدة 1 سم</translation>
-    </message>
-    <message>
-        <source>Save as PDF…</source>
-        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
-        <translation>حفظ بصيغة PDF…</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <extracomment>A button of the worksheet&apos;s dialog
-----------
-The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
-        <translation>طباعة…</translation>
-    </message>
-    <message>
-        <source>Print Worksheet…</source>
-        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
-        <translation>طباعة ورقة عمل…</translation>
-    </message>
-    <message>
-        <source>Save Worksheet as PDF</source>
-        <translation>حفظ ورقة العمل بصيغة PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>مستندات PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The worksheet could not be printed: %1</source>
-        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
-        <translation>تعذّرت طباعة ورقة العمل: %1</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
-        <translation>نسخ الرابط</translation>
-    </message>
-</context>
-<context>
-    <name>Sound</name>
-    <message>
-        <source>no sound device; Sound stays silent</source>
-        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
-        <translation>لا يوجد جهاز صوت؛ يبقى الصوت صامتًا</translation>
     </message>
 </context>
 </TS>

@@ -34,39 +34,6 @@
         <translation>Spielt „Triangle“ und „Movies“ ab und schreibt zu jedem Bild Film, Parameter, Matrix, Eckpunkte und Determinante nach FILE.csv, ohne Fenster und ohne auf den Zeitgeber zu warten.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Ein Dreieck in einem beschrifteten Koordinatensystem, Bild für Bild gedreht, gespiegelt und gestreckt.
-Ohne Optionen öffnet es das Bedienfeld und das Zeichenfenster.
-
-Tasten in den Fenstern:
-  Tab                     der Reihe nach Triangle, Movies, Exit und der Geschwindigkeitsregler
-  Auf, Ab, Bild auf, Bild ab, Pos1, Ende   bewegen den Geschwindigkeitsregler
-  Leertaste oder P        einen Film anhalten oder fortsetzen
-  Rechts oder N           angehalten: das nächste Bild
-  M                       das Fenster „Zahlen“ zeigen oder verbergen
-  Y                       das Fenster „Deine Abbildung“ zeigen oder verbergen
-  1, 2, 3, 4              Einheitsvektoren, Einheitsquadrat, Eckpunktnamen, Eckpunktbahnen zeigen oder verbergen
-  Strg+C                  das Bild kopieren
-  Strg+S                  das Bild als PNG speichern
-  Menü oder Umschalt+F10  das Menü des Zeichenfensters
-  In „Zahlen“: die Pfeile, Pos1, Ende   bewegen die Einfügemarke eines Bildschirmlesers</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
@@ -293,8 +260,8 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Ein Dreieck in einem beschrifteten Koordinatensystem, Bild für Bild gedreht, gespiegelt und skaliert.
-Ohne Optionen öffnet es die Steuertafel und das Zeichenfenster.
+        <translation>Ein Dreieck in einem beschrifteten Koordinatensystem, Bild für Bild gedreht, gespiegelt und gestreckt.
+Ohne Optionen öffnet es das Bedienfeld und das Zeichenfenster.
 
 Tasten in den Fenstern:
   Tab                     der Reihe nach Triangle, Movies, Exit und der Geschwindigkeitsregler
@@ -304,7 +271,7 @@ Tasten in den Fenstern:
   M                       das Fenster „Zahlen“ zeigen oder verbergen
   Y                       das Fenster „Deine Abbildung“ zeigen oder verbergen
   S                       den Ton des verfolgten Eckpunkts ein- oder ausschalten
-  1, 2, 3, 4              Einheitsvektoren, Einheitsquadrat, Eckennamen, Eckenbahnen zeigen oder verbergen
+  1, 2, 3, 4              Einheitsvektoren, Einheitsquadrat, Eckpunktnamen, Eckpunktbahnen zeigen oder verbergen
   Strg+C                  das Bild kopieren
   Strg+S                  das Bild als PNG speichern
   Menü oder Umschalt+F10  das Menü des Zeichenfensters
@@ -801,6 +768,14 @@ Tasten in den Fenstern:
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>kein Audiogerät; der Ton bleibt stumm</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -841,6 +816,139 @@ Tasten in den Fenstern:
     <message>
         <source>eigen lines</source>
         <translation>Eigengeraden</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Yes: the determinant is negative.</source>
+        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
+        <translation>Ja: Die Determinante ist negativ.</translation>
+    </message>
+    <message>
+        <source>No: the determinant is positive.</source>
+        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
+        <translation>Nein: Die Determinante ist positiv.</translation>
+    </message>
+    <message>
+        <source>Neither: the determinant is 0, the triangle has no area left.</source>
+        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
+        <translation>Weder noch: Die Determinante ist 0, das Dreieck hat keinen Flächeninhalt mehr.</translation>
+    </message>
+    <message>
+        <source>Worksheet: moving a triangle with a matrix</source>
+        <extracomment>The title on a worksheet&apos;s first page</extracomment>
+        <translation>Arbeitsblatt: Ein Dreieck mit einer Matrix abbilden</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
+        <translation>Matrix:</translation>
+    </message>
+    <message>
+        <source>Where does %1 go?</source>
+        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
+        <translation>Wohin wird %1 abgebildet?</translation>
+    </message>
+    <message>
+        <source>What is the determinant?</source>
+        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
+        <translation>Wie groß ist die Determinante?</translation>
+    </message>
+    <message>
+        <source>Is the triangle turned over?</source>
+        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
+        <translation>Ist die Orientierung des Dreiecks umgekehrt?</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>%1, frame %2 of %3</source>
+        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
+        <translation>%1, Bild %2 von %3</translation>
+    </message>
+    <message>
+        <source>The map takes the triangle %1, %2, %3.</source>
+        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
+        <translation>Die Abbildung wird auf das Dreieck %1, %2, %3 angewandt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
+        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
+        <translation>„%1“ ist kein Moment: Schreiben Sie den Film und das Bild, etwa flip:21.</translation>
+    </message>
+    <message>
+        <source>Write 1 to %1 moments, comma-separated.</source>
+        <extracomment>In the worksheet&apos;s dialog</extracomment>
+        <translation>Schreiben Sie 1 bis %1 Momente, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
+        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
+        <translation>Momente, durch Kommas getrennt (rotation:25,flip:21,scaling:20):</translation>
+    </message>
+    <message>
+        <source>With the answers</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
+        <translation>Mit Lösungen</translation>
+    </message>
+    <message>
+        <source>To true scale: one unit is 1 cm</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
+        <translation>In wahrer Größe: eine Einheit ist 1 cm</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
+        <translation>Als PDF speichern …</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>A button of the worksheet&apos;s dialog
+----------
+The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Print Worksheet…</source>
+        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
+        <translation>Arbeitsblatt drucken …</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Arbeitsblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed: %1</source>
+        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
+        <translation>Das Arbeitsblatt konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
+        <translation>Link kopieren</translation>
     </message>
 </context>
 <context>
@@ -1129,147 +1237,6 @@ Tasten in den Fenstern:
         <source>The product</source>
         <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
         <translation>Das Produkt</translation>
-    </message>
-</context>
-<context>
-    <name>Worksheet</name>
-    <message>
-        <source>Yes: the determinant is negative.</source>
-        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
-        <translation>Ja: Die Determinante ist negativ.</translation>
-    </message>
-    <message>
-        <source>No: the determinant is positive.</source>
-        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
-        <translation>Nein: Die Determinante ist positiv.</translation>
-    </message>
-    <message>
-        <source>Neither: the determinant is 0, the triangle has no area left.</source>
-        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
-        <translation>Weder noch: Die Determinante ist 0, das Dreieck hat keinen Flächeninhalt mehr.</translation>
-    </message>
-    <message>
-        <source>Worksheet: moving a triangle with a matrix</source>
-        <extracomment>The title on a worksheet&apos;s first page</extracomment>
-        <translation>Arbeitsblatt: Ein Dreieck mit einer Matrix abbilden</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Matrix:</source>
-        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
-        <translation>Matrix:</translation>
-    </message>
-    <message>
-        <source>Where does %1 go?</source>
-        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
-        <translation>Wohin wird %1 abgebildet?</translation>
-    </message>
-    <message>
-        <source>What is the determinant?</source>
-        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
-        <translation>Wie groß ist die Determinante?</translation>
-    </message>
-    <message>
-        <source>Is the triangle turned over?</source>
-        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
-        <translation>Ist die Orientierung des Dreiecks umgekehrt?</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
-        <translation>Lösungen</translation>
-    </message>
-    <message>
-        <source>(%1, %2)</source>
-        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
-        <translation>(%1; %2)</translation>
-    </message>
-    <message>
-        <source>%1, frame %2 of %3</source>
-        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
-        <translation>%1, Bild %2 von %3</translation>
-    </message>
-    <message>
-        <source>The map takes the triangle %1, %2, %3.</source>
-        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
-        <translation>Die Abbildung wird auf das Dreieck %1, %2, %3 angewandt.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
-        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
-        <translation>„%1“ ist kein Moment: Schreiben Sie den Film und das Bild, etwa flip:21.</translation>
-    </message>
-    <message>
-        <source>Write 1 to %1 moments, comma-separated.</source>
-        <extracomment>In the worksheet&apos;s dialog</extracomment>
-        <translation>Schreiben Sie 1 bis %1 Momente, durch Kommas getrennt.</translation>
-    </message>
-    <message>
-        <source>Print Worksheet</source>
-        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
-        <translation>Arbeitsblatt drucken</translation>
-    </message>
-    <message>
-        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
-        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
-        <translation>Momente, durch Kommas getrennt (rotation:25,flip:21,scaling:20):</translation>
-    </message>
-    <message>
-        <source>With the answers</source>
-        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
-        <translation>Mit Lösungen</translation>
-    </message>
-    <message>
-        <source>To true scale: one unit is 1 cm</source>
-        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
-        <translation>In wahrer Größe: eine Einheit ist 1 cm</translation>
-    </message>
-    <message>
-        <source>Save as PDF…</source>
-        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
-        <translation>Als PDF speichern …</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <extracomment>A button of the worksheet&apos;s dialog
-----------
-The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
-        <translation>Drucken …</translation>
-    </message>
-    <message>
-        <source>Print Worksheet…</source>
-        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
-        <translation>Arbeitsblatt drucken …</translation>
-    </message>
-    <message>
-        <source>Save Worksheet as PDF</source>
-        <translation>Arbeitsblatt als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-Dokumente (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The worksheet could not be printed: %1</source>
-        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
-        <translation>Das Arbeitsblatt konnte nicht gedruckt werden: %1</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
-        <translation>Link kopieren</translation>
-    </message>
-</context>
-<context>
-    <name>Sound</name>
-    <message>
-        <source>no sound device; Sound stays silent</source>
-        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
-        <translation>kein Audiogerät; der Ton bleibt stumm</translation>
     </message>
 </context>
 </TS>

@@ -34,39 +34,6 @@
         <translation>Joue « Triangle » et « Movies » et écrit pour chaque image le film, le paramètre, la matrice, les sommets et le déterminant dans FILE.csv, sans fenêtre et sans attendre la minuterie.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Un triangle dans un repère gradué, tourné, retourné et transformé par homothétie, image par image.
-Sans option, il ouvre le panneau de commande et la fenêtre de dessin.
-
-Touches dans les fenêtres :
-  Tab                     tour à tour Triangle, Movies, Exit et le curseur de vitesse
-  Haut, Bas, Page préc., Page suiv., Début, Fin   déplacent le curseur de vitesse
-  Espace ou P             met en pause ou reprend un film
-  Droite ou N             en pause, l’image suivante
-  M                       affiche ou masque la fenêtre « Nombres »
-  Y                       affiche ou masque la fenêtre « Ton application »
-  1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajectoires des sommets
-  Ctrl+C                  copie l’image
-  Ctrl+S                  enregistre l’image en PNG
-  Menu ou Maj+F10         le menu de la fenêtre de dessin
-  Dans « Nombres » : les flèches, Début, Fin   déplacent le curseur d’un lecteur d’écran</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
@@ -293,7 +260,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Un triangle dans un repère gradué, tourné, retourné et mis à l’échelle image par image.
+        <translation>Un triangle dans un repère gradué, tourné, retourné et transformé par homothétie, image par image.
 Sans option, il ouvre le panneau de commande et la fenêtre de dessin.
 
 Touches dans les fenêtres :
@@ -304,7 +271,7 @@ Touches dans les fenêtres :
   M                       affiche ou masque la fenêtre « Nombres »
   Y                       affiche ou masque la fenêtre « Ton application »
   S                       activer ou couper le son du sommet suivi
-  1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajets des sommets
+  1, 2, 3, 4              affichent ou masquent Vecteurs unitaires, Carré unité, Noms des sommets, Trajectoires des sommets
   Ctrl+C                  copie l’image
   Ctrl+S                  enregistre l’image en PNG
   Menu ou Maj+F10         le menu de la fenêtre de dessin
@@ -801,6 +768,14 @@ Touches dans les fenêtres :
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>aucun périphérique audio ; le son reste muet</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -841,6 +816,139 @@ Touches dans les fenêtres :
     <message>
         <source>eigen lines</source>
         <translation>droites propres</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Yes: the determinant is negative.</source>
+        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
+        <translation>Oui : le déterminant est négatif.</translation>
+    </message>
+    <message>
+        <source>No: the determinant is positive.</source>
+        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
+        <translation>Non : le déterminant est positif.</translation>
+    </message>
+    <message>
+        <source>Neither: the determinant is 0, the triangle has no area left.</source>
+        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
+        <translation>Ni l’un ni l’autre : le déterminant vaut 0, le triangle n’a plus d’aire.</translation>
+    </message>
+    <message>
+        <source>Worksheet: moving a triangle with a matrix</source>
+        <extracomment>The title on a worksheet&apos;s first page</extracomment>
+        <translation>Fiche d’exercices : transformer un triangle par une matrice</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
+        <translation>Matrice :</translation>
+    </message>
+    <message>
+        <source>Where does %1 go?</source>
+        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
+        <translation>Quelle est l’image de %1 ?</translation>
+    </message>
+    <message>
+        <source>What is the determinant?</source>
+        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
+        <translation>Que vaut le déterminant ?</translation>
+    </message>
+    <message>
+        <source>Is the triangle turned over?</source>
+        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
+        <translation>L’orientation du triangle est-elle inversée ?</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
+        <translation>(%1 ; %2)</translation>
+    </message>
+    <message>
+        <source>%1, frame %2 of %3</source>
+        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
+        <translation>%1, image %2 sur %3</translation>
+    </message>
+    <message>
+        <source>The map takes the triangle %1, %2, %3.</source>
+        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
+        <translation>L’application transforme le triangle %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
+        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
+        <translation>« %1 » n’est pas un moment : écrivez le film et l’image, par exemple flip:21.</translation>
+    </message>
+    <message>
+        <source>Write 1 to %1 moments, comma-separated.</source>
+        <extracomment>In the worksheet&apos;s dialog</extracomment>
+        <translation>Écrivez de 1 à %1 moments, séparés par des virgules.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
+        <translation>Imprimer une fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
+        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
+        <translation>Moments, séparés par des virgules (rotation:25,flip:21,scaling:20) :</translation>
+    </message>
+    <message>
+        <source>With the answers</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
+        <translation>Avec le corrigé</translation>
+    </message>
+    <message>
+        <source>To true scale: one unit is 1 cm</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
+        <translation>En vraie grandeur : une unité mesure 1 cm</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>A button of the worksheet&apos;s dialog
+----------
+The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print Worksheet…</source>
+        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
+        <translation>Imprimer une fiche d’exercices…</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Enregistrer la fiche d’exercices en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed: %1</source>
+        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
+        <translation>Impossible d’imprimer la fiche d’exercices : %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
+        <translation>Copier le lien</translation>
     </message>
 </context>
 <context>
@@ -1129,147 +1237,6 @@ Touches dans les fenêtres :
         <source>The product</source>
         <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
         <translation>Le produit</translation>
-    </message>
-</context>
-<context>
-    <name>Worksheet</name>
-    <message>
-        <source>Yes: the determinant is negative.</source>
-        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
-        <translation>Oui : le déterminant est négatif.</translation>
-    </message>
-    <message>
-        <source>No: the determinant is positive.</source>
-        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
-        <translation>Non : le déterminant est positif.</translation>
-    </message>
-    <message>
-        <source>Neither: the determinant is 0, the triangle has no area left.</source>
-        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
-        <translation>Ni l’un ni l’autre : le déterminant vaut 0, le triangle n’a plus d’aire.</translation>
-    </message>
-    <message>
-        <source>Worksheet: moving a triangle with a matrix</source>
-        <extracomment>The title on a worksheet&apos;s first page</extracomment>
-        <translation>Fiche d’exercices : transformer un triangle par une matrice</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
-        <translation>Nom :</translation>
-    </message>
-    <message>
-        <source>Matrix:</source>
-        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
-        <translation>Matrice :</translation>
-    </message>
-    <message>
-        <source>Where does %1 go?</source>
-        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
-        <translation>Quelle est l’image de %1 ?</translation>
-    </message>
-    <message>
-        <source>What is the determinant?</source>
-        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
-        <translation>Que vaut le déterminant ?</translation>
-    </message>
-    <message>
-        <source>Is the triangle turned over?</source>
-        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
-        <translation>L’orientation du triangle est-elle inversée ?</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
-        <translation>Corrigé</translation>
-    </message>
-    <message>
-        <source>(%1, %2)</source>
-        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
-        <translation>(%1 ; %2)</translation>
-    </message>
-    <message>
-        <source>%1, frame %2 of %3</source>
-        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
-        <translation>%1, image %2 sur %3</translation>
-    </message>
-    <message>
-        <source>The map takes the triangle %1, %2, %3.</source>
-        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
-        <translation>L’application transforme le triangle %1, %2, %3.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
-        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
-        <translation>« %1 » n’est pas un moment : écrivez le film et l’image, par exemple flip:21.</translation>
-    </message>
-    <message>
-        <source>Write 1 to %1 moments, comma-separated.</source>
-        <extracomment>In the worksheet&apos;s dialog</extracomment>
-        <translation>Écrivez de 1 à %1 moments, séparés par des virgules.</translation>
-    </message>
-    <message>
-        <source>Print Worksheet</source>
-        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
-        <translation>Imprimer une fiche d’exercices</translation>
-    </message>
-    <message>
-        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
-        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
-        <translation>Moments, séparés par des virgules (rotation:25,flip:21,scaling:20) :</translation>
-    </message>
-    <message>
-        <source>With the answers</source>
-        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
-        <translation>Avec le corrigé</translation>
-    </message>
-    <message>
-        <source>To true scale: one unit is 1 cm</source>
-        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
-        <translation>En vraie grandeur : une unité mesure 1 cm</translation>
-    </message>
-    <message>
-        <source>Save as PDF…</source>
-        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
-        <translation>Enregistrer en PDF…</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <extracomment>A button of the worksheet&apos;s dialog
-----------
-The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
-        <translation>Imprimer…</translation>
-    </message>
-    <message>
-        <source>Print Worksheet…</source>
-        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
-        <translation>Imprimer une fiche d’exercices…</translation>
-    </message>
-    <message>
-        <source>Save Worksheet as PDF</source>
-        <translation>Enregistrer la fiche d’exercices en PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documents PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The worksheet could not be printed: %1</source>
-        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
-        <translation>Impossible d’imprimer la fiche d’exercices : %1</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
-        <translation>Copier le lien</translation>
-    </message>
-</context>
-<context>
-    <name>Sound</name>
-    <message>
-        <source>no sound device; Sound stays silent</source>
-        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
-        <translation>aucun périphérique audio ; le son reste muet</translation>
     </message>
 </context>
 </TS>

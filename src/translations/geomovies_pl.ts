@@ -34,39 +34,6 @@
         <translation>Odtwarza „Triangle” i „Movies” i zapisuje dla każdej klatki film, parametr, macierz, wierzchołki i wyznacznik do FILE.csv, bez okna i bez czekania na zegar.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Trójkąt w opisanym układzie współrzędnych, klatka po klatce obracany, odbijany i poddawany jednokładności.
-Bez opcji otwiera panel sterowania i okno rysunku.
-
-Klawisze w oknach:
-  Tab                     po kolei Triangle, Movies, Exit i suwak szybkości
-  Góra, Dół, Page Up, Page Down, Home, End   przesuwają suwak szybkości
-  Spacja lub P            wstrzymuje lub wznawia film
-  Prawo lub N             po wstrzymaniu: następna klatka
-  M                       pokazuje lub ukrywa okno „Liczby”
-  Y                       pokazuje lub ukrywa okno „Twoje przekształcenie”
-  1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Tory wierzchołków
-  Ctrl+C                  kopiuje rysunek
-  Ctrl+S                  zapisuje rysunek jako PNG
-  Menu lub Shift+F10      menu okna rysunku
-  W oknie „Liczby”: strzałki, Home, End   przesuwają kursor czytnika ekranu</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Wyświetla tę pomoc.</translation>
     </message>
@@ -293,7 +260,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Trójkąt w opisanym układzie współrzędnych, obracany, odbijany i skalowany klatka po klatce.
+        <translation>Trójkąt w opisanym układzie współrzędnych, klatka po klatce obracany, odbijany i poddawany jednokładności.
 Bez opcji otwiera panel sterowania i okno rysunku.
 
 Klawisze w oknach:
@@ -304,11 +271,11 @@ Klawisze w oknach:
   M                       pokazuje lub ukrywa okno „Liczby”
   Y                       pokazuje lub ukrywa okno „Twoje przekształcenie”
   S                       włączyć lub wyłączyć dźwięk śledzonego wierzchołka
-  1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Ślady wierzchołków
+  1, 2, 3, 4              pokazują lub ukrywają Wektory jednostkowe, Kwadrat jednostkowy, Nazwy wierzchołków, Tory wierzchołków
   Ctrl+C                  kopiuje rysunek
   Ctrl+S                  zapisuje rysunek jako PNG
   Menu lub Shift+F10      menu okna rysunku
-  W „Liczbach”: strzałki, Home, End   przesuwają kursor czytnika ekranu</translation>
+  W oknie „Liczby”: strzałki, Home, End   przesuwają kursor czytnika ekranu</translation>
     </message>
     <message>
         <source>Play &quot;Triangle&quot; and &quot;Movies&quot; with &quot;Sound&quot; on and write what is heard to FILE.wav at --frame-time&apos;s pace, without a window; alone or with --movies.</source>
@@ -801,6 +768,14 @@ Klawisze w oknach:
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>brak urządzenia dźwiękowego; dźwięk pozostaje wyciszony</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -841,6 +816,139 @@ Klawisze w oknach:
     <message>
         <source>eigen lines</source>
         <translation>proste wektorów własnych</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Yes: the determinant is negative.</source>
+        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
+        <translation>Tak: wyznacznik jest ujemny.</translation>
+    </message>
+    <message>
+        <source>No: the determinant is positive.</source>
+        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
+        <translation>Nie: wyznacznik jest dodatni.</translation>
+    </message>
+    <message>
+        <source>Neither: the determinant is 0, the triangle has no area left.</source>
+        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
+        <translation>Ani tak, ani nie: wyznacznik wynosi 0, trójkąt nie ma już pola.</translation>
+    </message>
+    <message>
+        <source>Worksheet: moving a triangle with a matrix</source>
+        <extracomment>The title on a worksheet&apos;s first page</extracomment>
+        <translation>Karta pracy: przekształcamy trójkąt macierzą</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
+        <translation>Imię i nazwisko:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
+        <translation>Macierz:</translation>
+    </message>
+    <message>
+        <source>Where does %1 go?</source>
+        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
+        <translation>Dokąd przechodzi %1?</translation>
+    </message>
+    <message>
+        <source>What is the determinant?</source>
+        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
+        <translation>Ile wynosi wyznacznik?</translation>
+    </message>
+    <message>
+        <source>Is the triangle turned over?</source>
+        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
+        <translation>Czy orientacja trójkąta jest odwrócona?</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>%1, frame %2 of %3</source>
+        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
+        <translation>%1, klatka %2 z %3</translation>
+    </message>
+    <message>
+        <source>The map takes the triangle %1, %2, %3.</source>
+        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
+        <translation>Przekształcenie działa na trójkąt %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
+        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
+        <translation>„%1” nie jest chwilą: wpisz film i klatkę, np. flip:21.</translation>
+    </message>
+    <message>
+        <source>Write 1 to %1 moments, comma-separated.</source>
+        <extracomment>In the worksheet&apos;s dialog</extracomment>
+        <translation>Wpisz od 1 do %1 chwil, rozdzielonych przecinkami.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
+        <translation>Drukuj kartę pracy</translation>
+    </message>
+    <message>
+        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
+        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
+        <translation>Chwile, rozdzielone przecinkami (rotation:25,flip:21,scaling:20):</translation>
+    </message>
+    <message>
+        <source>With the answers</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
+        <translation>Z odpowiedziami</translation>
+    </message>
+    <message>
+        <source>To true scale: one unit is 1 cm</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
+        <translation>W skali 1:1: jednostka to 1 cm</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
+        <translation>Zapisz jako PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>A button of the worksheet&apos;s dialog
+----------
+The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Print Worksheet…</source>
+        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
+        <translation>Drukuj kartę pracy…</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Zapisz kartę pracy jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed: %1</source>
+        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
+        <translation>Nie udało się wydrukować karty pracy: %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
+        <translation>Kopiuj link</translation>
     </message>
 </context>
 <context>
@@ -1129,147 +1237,6 @@ Klawisze w oknach:
         <source>The product</source>
         <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
         <translation>Iloczyn</translation>
-    </message>
-</context>
-<context>
-    <name>Worksheet</name>
-    <message>
-        <source>Yes: the determinant is negative.</source>
-        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
-        <translation>Tak: wyznacznik jest ujemny.</translation>
-    </message>
-    <message>
-        <source>No: the determinant is positive.</source>
-        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
-        <translation>Nie: wyznacznik jest dodatni.</translation>
-    </message>
-    <message>
-        <source>Neither: the determinant is 0, the triangle has no area left.</source>
-        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
-        <translation>Ani tak, ani nie: wyznacznik wynosi 0, trójkąt nie ma już pola.</translation>
-    </message>
-    <message>
-        <source>Worksheet: moving a triangle with a matrix</source>
-        <extracomment>The title on a worksheet&apos;s first page</extracomment>
-        <translation>Karta pracy: przekształcamy trójkąt macierzą</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
-        <translation>Imię i nazwisko:</translation>
-    </message>
-    <message>
-        <source>Matrix:</source>
-        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
-        <translation>Macierz:</translation>
-    </message>
-    <message>
-        <source>Where does %1 go?</source>
-        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
-        <translation>Dokąd przechodzi %1?</translation>
-    </message>
-    <message>
-        <source>What is the determinant?</source>
-        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
-        <translation>Ile wynosi wyznacznik?</translation>
-    </message>
-    <message>
-        <source>Is the triangle turned over?</source>
-        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
-        <translation>Czy orientacja trójkąta jest odwrócona?</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
-        <translation>Odpowiedzi</translation>
-    </message>
-    <message>
-        <source>(%1, %2)</source>
-        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
-        <translation>(%1; %2)</translation>
-    </message>
-    <message>
-        <source>%1, frame %2 of %3</source>
-        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
-        <translation>%1, klatka %2 z %3</translation>
-    </message>
-    <message>
-        <source>The map takes the triangle %1, %2, %3.</source>
-        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
-        <translation>Przekształcenie działa na trójkąt %1, %2, %3.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
-        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
-        <translation>„%1” nie jest chwilą: wpisz film i klatkę, np. flip:21.</translation>
-    </message>
-    <message>
-        <source>Write 1 to %1 moments, comma-separated.</source>
-        <extracomment>In the worksheet&apos;s dialog</extracomment>
-        <translation>Wpisz od 1 do %1 chwil, rozdzielonych przecinkami.</translation>
-    </message>
-    <message>
-        <source>Print Worksheet</source>
-        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
-        <translation>Drukuj kartę pracy</translation>
-    </message>
-    <message>
-        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
-        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
-        <translation>Chwile, rozdzielone przecinkami (rotation:25,flip:21,scaling:20):</translation>
-    </message>
-    <message>
-        <source>With the answers</source>
-        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
-        <translation>Z odpowiedziami</translation>
-    </message>
-    <message>
-        <source>To true scale: one unit is 1 cm</source>
-        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
-        <translation>W skali 1:1: jednostka to 1 cm</translation>
-    </message>
-    <message>
-        <source>Save as PDF…</source>
-        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
-        <translation>Zapisz jako PDF…</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <extracomment>A button of the worksheet&apos;s dialog
-----------
-The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
-        <translation>Drukuj…</translation>
-    </message>
-    <message>
-        <source>Print Worksheet…</source>
-        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
-        <translation>Drukuj kartę pracy…</translation>
-    </message>
-    <message>
-        <source>Save Worksheet as PDF</source>
-        <translation>Zapisz kartę pracy jako PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Dokumenty PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The worksheet could not be printed: %1</source>
-        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
-        <translation>Nie udało się wydrukować karty pracy: %1</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
-        <translation>Kopiuj link</translation>
-    </message>
-</context>
-<context>
-    <name>Sound</name>
-    <message>
-        <source>no sound device; Sound stays silent</source>
-        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
-        <translation>brak urządzenia dźwiękowego; dźwięk pozostaje wyciszony</translation>
     </message>
 </context>
 </TS>

@@ -34,39 +34,6 @@
         <translation>Reproduz “Triangle” e “Movies” e grava de cada quadro o filme, o parâmetro, a matriz, os vértices e o determinante em FILE.csv, sem janela e sem esperar o temporizador.</translation>
     </message>
     <message>
-        <source>A triangle in a labelled coordinate system, rotated, flipped and scaled frame by frame.
-Without options it opens the control panel and the drawing window.
-
-Keys in the windows:
-  Tab                     Triangle, Movies, Exit and the speed slider in turn
-  Up, Down, Page Up, Page Down, Home, End   move the speed slider
-  Space or P              pause or resume a movie
-  Right or N              while paused, the next frame
-  M                       show or hide the Numbers window
-  Y                       show or hide the Your Map window
-  1, 2, 3, 4              show or hide Unit Vectors, Unit Square, Corner Names, Corner Paths
-  Ctrl+C                  copy the picture
-  Ctrl+S                  save the picture as PNG
-  Menu or Shift+F10       the drawing window&apos;s menu
-  In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
-        <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Um triângulo em um sistema de coordenadas rotulado, girado, refletido e transformado por homotetia quadro a quadro.
-Sem opções, abre o painel de controle e a janela de desenho.
-
-Teclas nas janelas:
-  Tab                     Triangle, Movies, Exit e o controle de velocidade, um de cada vez
-  Cima, Baixo, Page Up, Page Down, Home, End   movem o controle de velocidade
-  Espaço ou P             pausa ou retoma um filme
-  Direita ou N            em pausa, o quadro seguinte
-  M                       mostra ou oculta a janela “Números”
-  Y                       mostra ou oculta a janela “Sua transformação”
-  1, 2, 3, 4              mostram ou ocultam Vetores unitários, Quadrado unitário, Nomes dos vértices, Trajetórias dos vértices
-  Ctrl+C                  copia a imagem
-  Ctrl+S                  salva a imagem como PNG
-  Menu ou Shift+F10       o menu da janela de desenho
-  Em “Números”: as setas, Home, End   movem o cursor de um leitor de tela</translation>
-    </message>
-    <message>
         <source>Displays this help.</source>
         <translation>Mostra esta ajuda.</translation>
     </message>
@@ -293,7 +260,7 @@ Keys in the windows:
   Menu or Shift+F10       the drawing window&apos;s menu
   In Numbers: the arrows, Home, End   move a screen reader&apos;s caret</source>
         <extracomment>--help&apos;s opening; the key names and the window&apos;s and views&apos; names as the program shows them</extracomment>
-        <translation>Um triângulo em um sistema de coordenadas rotulado, girado, refletido e escalado quadro a quadro.
+        <translation>Um triângulo em um sistema de coordenadas rotulado, girado, refletido e transformado por homotetia quadro a quadro.
 Sem opções, abre o painel de controle e a janela de desenho.
 
 Teclas nas janelas:
@@ -304,7 +271,7 @@ Teclas nas janelas:
   M                       mostra ou oculta a janela “Números”
   Y                       mostra ou oculta a janela “Sua transformação”
   S                       ligar ou desligar o som do vértice seguido
-  1, 2, 3, 4              mostram ou ocultam Vetores unitários, Quadrado unitário, Nomes dos vértices, Trajetos dos vértices
+  1, 2, 3, 4              mostram ou ocultam Vetores unitários, Quadrado unitário, Nomes dos vértices, Trajetórias dos vértices
   Ctrl+C                  copia a imagem
   Ctrl+S                  salva a imagem como PNG
   Menu ou Shift+F10       o menu da janela de desenho
@@ -801,6 +768,14 @@ Teclas nas janelas:
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>no sound device; Sound stays silent</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
+        <translation>nenhum dispositivo de som; o som fica mudo</translation>
+    </message>
+</context>
+<context>
     <name>Views</name>
     <message>
         <source>Unit Vectors</source>
@@ -841,6 +816,139 @@ Teclas nas janelas:
     <message>
         <source>eigen lines</source>
         <translation>retas de autovetores</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Yes: the determinant is negative.</source>
+        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
+        <translation>Sim: o determinante é negativo.</translation>
+    </message>
+    <message>
+        <source>No: the determinant is positive.</source>
+        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
+        <translation>Não: o determinante é positivo.</translation>
+    </message>
+    <message>
+        <source>Neither: the determinant is 0, the triangle has no area left.</source>
+        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
+        <translation>Nem um nem outro: o determinante é 0, o triângulo não tem mais área.</translation>
+    </message>
+    <message>
+        <source>Worksheet: moving a triangle with a matrix</source>
+        <extracomment>The title on a worksheet&apos;s first page</extracomment>
+        <translation>Folha de exercícios: transformar um triângulo com uma matriz</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
+        <translation>Matriz:</translation>
+    </message>
+    <message>
+        <source>Where does %1 go?</source>
+        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
+        <translation>Para onde vai %1?</translation>
+    </message>
+    <message>
+        <source>What is the determinant?</source>
+        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
+        <translation>Quanto vale o determinante?</translation>
+    </message>
+    <message>
+        <source>Is the triangle turned over?</source>
+        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
+        <translation>A orientação do triângulo foi invertida?</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>%1, frame %2 of %3</source>
+        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
+        <translation>%1, quadro %2 de %3</translation>
+    </message>
+    <message>
+        <source>The map takes the triangle %1, %2, %3.</source>
+        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
+        <translation>A transformação leva o triângulo %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
+        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
+        <translation>“%1” não é um momento: escreva o filme e o quadro, por exemplo flip:21.</translation>
+    </message>
+    <message>
+        <source>Write 1 to %1 moments, comma-separated.</source>
+        <extracomment>In the worksheet&apos;s dialog</extracomment>
+        <translation>Escreva de 1 a %1 momentos, separados por vírgulas.</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
+        <translation>Imprimir folha de exercícios</translation>
+    </message>
+    <message>
+        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
+        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
+        <translation>Momentos, separados por vírgulas (rotation:25,flip:21,scaling:20):</translation>
+    </message>
+    <message>
+        <source>With the answers</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
+        <translation>Com as respostas</translation>
+    </message>
+    <message>
+        <source>To true scale: one unit is 1 cm</source>
+        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
+        <translation>Em escala real: uma unidade mede 1 cm</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
+        <translation>Salvar como PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>A button of the worksheet&apos;s dialog
+----------
+The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print Worksheet…</source>
+        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
+        <translation>Imprimir folha de exercícios…</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Salvar a folha de exercícios como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed: %1</source>
+        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
+        <translation>Não foi possível imprimir a folha de exercícios: %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
+        <translation>Copiar link</translation>
     </message>
 </context>
 <context>
@@ -1129,147 +1237,6 @@ Teclas nas janelas:
         <source>The product</source>
         <extracomment>What the window says of the maps in a row: their product, as a textbook writes it, and its name</extracomment>
         <translation>O produto</translation>
-    </message>
-</context>
-<context>
-    <name>Worksheet</name>
-    <message>
-        <source>Yes: the determinant is negative.</source>
-        <extracomment>An answer on a worksheet: the triangle&apos;s corners go round the other way</extracomment>
-        <translation>Sim: o determinante é negativo.</translation>
-    </message>
-    <message>
-        <source>No: the determinant is positive.</source>
-        <extracomment>An answer on a worksheet: the triangle keeps its orientation</extracomment>
-        <translation>Não: o determinante é positivo.</translation>
-    </message>
-    <message>
-        <source>Neither: the determinant is 0, the triangle has no area left.</source>
-        <extracomment>An answer on a worksheet: the triangle is squeezed flat, so it is neither way round</extracomment>
-        <translation>Nem um nem outro: o determinante é 0, o triângulo não tem mais área.</translation>
-    </message>
-    <message>
-        <source>Worksheet: moving a triangle with a matrix</source>
-        <extracomment>The title on a worksheet&apos;s first page</extracomment>
-        <translation>Folha de exercícios: transformar um triângulo com uma matriz</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <extracomment>Where a pupil writes their name on a worksheet</extracomment>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Matrix:</source>
-        <extracomment>The label before a frame&apos;s 2 x 2 matrix on a worksheet</extracomment>
-        <translation>Matriz:</translation>
-    </message>
-    <message>
-        <source>Where does %1 go?</source>
-        <extracomment>A worksheet&apos;s question under a blank: %1 is a corner&apos;s letter (A, B or C), which stays</extracomment>
-        <translation>Para onde vai %1?</translation>
-    </message>
-    <message>
-        <source>What is the determinant?</source>
-        <extracomment>A worksheet&apos;s question under a blank: the determinant of the frame&apos;s matrix</extracomment>
-        <translation>Quanto vale o determinante?</translation>
-    </message>
-    <message>
-        <source>Is the triangle turned over?</source>
-        <extracomment>A worksheet&apos;s question: whether the corners A, B, C now go round the other way</extracomment>
-        <translation>A orientação do triângulo foi invertida?</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>The heading of a worksheet&apos;s answer pages</extracomment>
-        <translation>Respostas</translation>
-    </message>
-    <message>
-        <source>(%1, %2)</source>
-        <extracomment>A point&apos;s coordinates on a worksheet: %1 is x, %2 is y; with a decimal comma, a textbook separates them otherwise</extracomment>
-        <translation>(%1; %2)</translation>
-    </message>
-    <message>
-        <source>%1, frame %2 of %3</source>
-        <extracomment>A moment&apos;s title on a worksheet: %1 is the movie&apos;s name, %2 the frame, %3 the movie&apos;s frames</extracomment>
-        <translation>%1, quadro %2 de %3</translation>
-    </message>
-    <message>
-        <source>The map takes the triangle %1, %2, %3.</source>
-        <extracomment>On a worksheet, before the matrix: %1, %2 and %3 are the corners with their coordinates, &quot;A (6, 2)&quot;</extracomment>
-        <translation>A transformação leva o triângulo %1, %2, %3.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a moment: write the movie and the frame, such as flip:21.</source>
-        <extracomment>In the worksheet&apos;s dialog: %1 is what was typed; the movies&apos; words stay in English</extracomment>
-        <translation>“%1” não é um momento: escreva o filme e o quadro, por exemplo flip:21.</translation>
-    </message>
-    <message>
-        <source>Write 1 to %1 moments, comma-separated.</source>
-        <extracomment>In the worksheet&apos;s dialog</extracomment>
-        <translation>Escreva de 1 a %1 momentos, separados por vírgulas.</translation>
-    </message>
-    <message>
-        <source>Print Worksheet</source>
-        <extracomment>The title of the dialog that &quot;Print Worksheet…&quot; opens</extracomment>
-        <translation>Imprimir folha de exercícios</translation>
-    </message>
-    <message>
-        <source>Moments, comma-separated (rotation:25,flip:21,scaling:20):</source>
-        <extracomment>The label of the worksheet dialog&apos;s list of moments; the movies&apos; words stay in English</extracomment>
-        <translation>Momentos, separados por vírgulas (rotation:25,flip:21,scaling:20):</translation>
-    </message>
-    <message>
-        <source>With the answers</source>
-        <extracomment>A choice in the worksheet&apos;s dialog: pages with the blanks filled in</extracomment>
-        <translation>Com as respostas</translation>
-    </message>
-    <message>
-        <source>To true scale: one unit is 1 cm</source>
-        <extracomment>A choice in the worksheet&apos;s dialog: the pictures so large that one unit of the axes is 1 cm on paper</extracomment>
-        <translation>Em escala real: uma unidade mede 1 cm</translation>
-    </message>
-    <message>
-        <source>Save as PDF…</source>
-        <extracomment>A button of the worksheet&apos;s dialog</extracomment>
-        <translation>Salvar como PDF…</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <extracomment>A button of the worksheet&apos;s dialog
-----------
-The print view&apos;s button, which opens the browser&apos;s own print dialog</extracomment>
-        <translation>Imprimir…</translation>
-    </message>
-    <message>
-        <source>Print Worksheet…</source>
-        <extracomment>The drawing window&apos;s menu: a worksheet of chosen moments, as a PDF or on paper</extracomment>
-        <translation>Imprimir folha de exercícios…</translation>
-    </message>
-    <message>
-        <source>Save Worksheet as PDF</source>
-        <translation>Salvar a folha de exercícios como PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documentos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The worksheet could not be printed: %1</source>
-        <extracomment>When the printer cannot take the worksheet: %1 is the system&apos;s own words</extracomment>
-        <translation>Não foi possível imprimir a folha de exercícios: %1</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <extracomment>A button of the worksheet&apos;s dialog: the page&apos;s link to the sheet, for a colleague</extracomment>
-        <translation>Copiar link</translation>
-    </message>
-</context>
-<context>
-    <name>Sound</name>
-    <message>
-        <source>no sound device; Sound stays silent</source>
-        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
-        <translation>nenhum dispositivo de som; o som fica mudo</translation>
     </message>
 </context>
 </TS>

@@ -57,9 +57,9 @@ export function sheetLink({ moments, views, answers, trueScale, yourMap, lang })
 export function openSheetDialog({ shownViews, yourMap }) {
   const dialog = inDirection(document.createElement('dialog'));
   dialog.className = 'sheet-dialog';
-  //: The title of the dialog that "Print Worksheet…" opens
   const title = document.createElement('h2');
   title.id = 'sheet-dialog-title';
+  //: The title of the dialog that "Print Worksheet…" opens
   title.textContent = translate("Worksheet", "Print Worksheet");
   dialog.setAttribute('aria-labelledby', title.id);
   const moments = document.createElement('input');
