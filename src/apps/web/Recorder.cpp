@@ -77,6 +77,12 @@ std::optional<additions::yourmap::TChain> ReadRecordedMaps(std::string_view maps
     return chain;
 }
 
+// The class's map, or its maps in a row, played by the run instead of the movies.
+void PlayRecordedMaps(additions::exporting::THeadlessRun& run, const additions::yourmap::TChain& chain) {
+    if (chain.size() == 1) run.PlayMapInstead(chain.front().map, chain.front().path);
+    else run.PlayChainInstead(chain);
+}
+
 // The GIF's bytes at that slider position's pace with those views, of the movies or of the
 // class's map, or an empty file and why.
 TOutcome Record(int sliderPosition, additions::views::TViewSet views, std::string_view map, std::string_view path) {
@@ -89,8 +95,7 @@ TOutcome Record(int sliderPosition, additions::views::TViewSet views, std::strin
         const std::optional<additions::yourmap::TChain> recorded = ReadRecordedMaps(map, path);
         forms::Application.CreateForm(Control_Panel);
         additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs, views);
-        if (recorded && recorded->size() == 1) run.PlayMapInstead(recorded->front().map, recorded->front().path);
-        else if (recorded) run.PlayChainInstead(*recorded);
+        if (recorded) PlayRecordedMaps(run, *recorded);
         const int total = recorded ? additions::yourmap::kMapFrames * static_cast<int>(recorded->size())
                                    : additions::exporting::kWaitsInARun;
         const additions::exporting::TMovieRecording recording = additions::exporting::RecordMovies(
@@ -143,7 +148,7 @@ TSheetOutcome MakeSheet(std::string_view list, additions::views::TViewSet views,
     try {
         const TMomentListRead read = ParseMomentList(list);
         if (read.problem != TListProblem::None) throw std::invalid_argument("the moments cannot be read");
-        const std::optional<TRecordedMap> recorded = ReadRecordedMap(map, path);
+        const std::optional<additions::yourmap::TChain> recorded = ReadRecordedMaps(map, path);
         TTakenMoments taken(read.moments.size());
         for (const bool ofTheMap : {false, true}) {
             if (!AnyOf(read.moments, ofTheMap)) continue;
@@ -151,7 +156,7 @@ TSheetOutcome MakeSheet(std::string_view list, additions::views::TViewSet views,
             forms::Application.CreateForm(Control_Panel);
             {
                 additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep, views);
-                if (ofTheMap) run.PlayMapInstead(recorded->map, recorded->path);
+                if (ofTheMap) PlayRecordedMaps(run, *recorded);
                 TakeMoments(run, read.moments, taken);
             }
             forms::Application.FreeForms();
@@ -214,10 +219,10 @@ TOutcome RecordSound(int sliderPosition, std::string_view map, std::string_view 
         if (outcome.error.empty()) outcome.error = e.what();
     };
     try {
-        const std::optional<TRecordedMap> recorded = ReadRecordedMap(map, path);
+        const std::optional<additions::yourmap::TChain> recorded = ReadRecordedMaps(map, path);
         forms::Application.CreateForm(Control_Panel);
         additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs);
-        if (recorded) run.PlayMapInstead(recorded->map, recorded->path);
+        if (recorded) PlayRecordedMaps(run, *recorded);
         const additions::sound::TSoundRecording sound(frameTimeMs);
         run.Triangle();
         run.Movies([] {});
