@@ -28,6 +28,7 @@ public:
     // A pixel known to lie inside; cover 0 leaves the picture alone.
     void Set(int x, int y, TColor colour, std::uint8_t cover) {
         words_[static_cast<std::size_t>(y) * width_ + x] = cover == 0 ? 0 : (std::uint32_t{cover} << 24) | colour;
+        Ink(y, x, x);
     }
     // Pixels first .. last of row y, all known to lie inside.
     void Span(int y, int first, int last, TColor colour, std::uint8_t cover);
@@ -35,11 +36,16 @@ public:
     // them (a cover of 0 with a colour of 0).
     void Copy(int y, int first, const std::uint32_t* words, int count) {
         std::copy(words, words + count, words_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + first);
+        Ink(y, first, first + count - 1);
     }
     std::uint8_t CoverAt(int x, int y) const { return words_[static_cast<std::size_t>(y) * width_ + x] >> 24; }
     TColor ColourAt(int x, int y) const { return words_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF; }
     // Every pixel of the tiles given back to cover 0.
     void Clear(const TDirtyTiles& tiles);
+    // Of the tiles given, those where this layer's own pixels differ from another's of the
+    // same size are added to changed, and brought level in the other: what is told of a
+    // layer drawn again is only what the screen does not show already.
+    void TellDiffering(const TDirtyTiles& tiles, TLayer& shown, TDirtyTiles& changed) const;
 
     // A layer of the same size laid over the picture first, this one over it; none by default.
     void SetBelow(const TLayer* below) { below_ = below; }
@@ -53,8 +59,18 @@ public:
     TBitmap Composed(const TBitmap& picture) const;
 
 private:
+    // The tiles of pixels first .. last of row y may cover from now on.
+    void Ink(int y, int first, int last) {
+        std::uint8_t* row = inked_.data() + static_cast<std::size_t>(y / TDirtyTiles::kTileSize) * tileColumns_;
+        for (int t = first / TDirtyTiles::kTileSize; t <= last / TDirtyTiles::kTileSize; ++t) row[t] = 1;
+    }
+
     int width_, height_;
     std::vector<std::uint32_t> words_;  // cover in the top byte, then blue, green, red
+    // For each 8 x 8 tile whether it may hold a pixel that covers: most of a layer is bare,
+    // and laying it over the picture passes a bare tile whole.
+    int tileColumns_;
+    std::vector<std::uint8_t> inked_;
     const TLayer* below_ = nullptr;
 
 public:

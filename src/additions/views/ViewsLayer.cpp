@@ -171,7 +171,9 @@ void TViewsLayer::SceneDrawn() {
         paths_layer_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
         marks_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
         marks_->SetBelow(paths_layer_.get());
+        toldMarks_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
         tiles_ = std::make_unique<picture::TDirtyTiles>(picture->Width(), picture->Height());
+        marksTiles_ = std::make_unique<picture::TDirtyTiles>(picture->Width(), picture->Height());
         drawn_.clear();
         pathsBox_ = TRect();
     }
@@ -329,11 +331,13 @@ void TViewsLayer::DrawPaths(std::size_t fromFrame) {
 }
 
 // What changed is cleared and drawn again whole: the tiles of the marks drawn before and of
-// those drawn now, and any others already to be told. Every mark lies inside its own box,
-// so a tile outside them is empty.
+// those drawn now. Every mark lies inside its own box, so a tile outside them is empty. Of
+// those tiles only the ones whose pixels came out otherwise than before are told: from one
+// frame to the next most of the square's inside, and every mark that stood still, are the
+// same, and the screen shows them already.
 void TViewsLayer::RedrawMarks() {
     if (!marks_) return;
-    picture::TDirtyTiles& tiles = *tiles_;
+    picture::TDirtyTiles& tiles = *marksTiles_;
     // A mark inside the box of the one before it adds no tile.
     const auto addBoxes = [&tiles](const std::vector<TMark>& marks) {
         TRect last;
@@ -358,6 +362,8 @@ void TViewsLayer::RedrawMarks() {
         }
     }
     std::swap(drawn_, marks);
+    marks_->TellDiffering(tiles, *toldMarks_, *tiles_);
+    tiles.Take([](const TRect&) {});
 }
 
 }  // namespace additions::views
