@@ -54,18 +54,23 @@ void TLayer::Clear(const TDirtyTiles& tiles) {
 
 void TLayer::TellDiffering(const TDirtyTiles& tiles, TLayer& shown, TDirtyTiles& changed) const {
     tiles.Visit([&](const TRect& r) {
-        for (int left = r.Left(); left <= r.Right(); left += TDirtyTiles::kTileSize) {
-            const int count = std::min(TDirtyTiles::kTileSize, r.Right() + 1 - left);
-            bool same = true;
-            for (int y = r.Top(); y <= r.Bottom() && same; ++y) {
-                const std::size_t at = static_cast<std::size_t>(y) * width_ + left;
-                same = std::equal(words_.begin() + at, words_.begin() + at + count, shown.words_.begin() + at);
-            }
-            if (same) continue;
-            for (int y = r.Top(); y <= r.Bottom(); ++y) {
-                const std::size_t at = static_cast<std::size_t>(y) * width_ + left;
-                std::copy(words_.begin() + at, words_.begin() + at + count, shown.words_.begin() + at);
-            }
+        const std::size_t rowBytes = static_cast<std::size_t>(r.Width()) * sizeof(std::uint32_t);
+        const std::size_t first = static_cast<std::size_t>(r.Top()) * width_ + r.Left();
+        // A run of tiles whose rows all came out as before is passed at once.
+        bool same = true;
+        for (int y = 0; y < r.Height() && same; ++y)
+            same = std::memcmp(&words_[first + y * width_], &shown.words_[first + y * width_], rowBytes) == 0;
+        if (same) return;
+        for (int left = r.Left(); left <= r.Right(); left += kTile) {
+            const int count = std::min(kTile, r.Right() + 1 - left);
+            const std::size_t at = static_cast<std::size_t>(r.Top()) * width_ + left;
+            bool tileSame = true;
+            for (int y = 0; y < r.Height() && tileSame; ++y)
+                tileSame = std::memcmp(&words_[at + y * width_], &shown.words_[at + y * width_],
+                                       count * sizeof(std::uint32_t)) == 0;
+            if (tileSame) continue;
+            for (int y = 0; y < r.Height(); ++y)
+                std::memcpy(&shown.words_[at + y * width_], &words_[at + y * width_], count * sizeof(std::uint32_t));
             changed.Add(TRect(left, r.Top(), count, r.Height()));
         }
     });

@@ -28,7 +28,7 @@ public:
     // A pixel known to lie inside; cover 0 leaves the picture alone.
     void Set(int x, int y, TColor colour, std::uint8_t cover) {
         words_[static_cast<std::size_t>(y) * width_ + x] = cover == 0 ? 0 : (std::uint32_t{cover} << 24) | colour;
-        Ink(y, x, x);
+        inked_[static_cast<std::size_t>(y / TDirtyTiles::kTileSize) * tileColumns_ + x / TDirtyTiles::kTileSize] = 1;
     }
     // Pixels first .. last of row y, all known to lie inside.
     void Span(int y, int first, int last, TColor colour, std::uint8_t cover);

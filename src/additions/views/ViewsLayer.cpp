@@ -171,7 +171,7 @@ void TViewsLayer::SceneDrawn() {
         paths_layer_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
         marks_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
         marks_->SetBelow(paths_layer_.get());
-        toldMarks_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
+        toldMarks_.reset();
         tiles_ = std::make_unique<picture::TDirtyTiles>(picture->Width(), picture->Height());
         marksTiles_ = std::make_unique<picture::TDirtyTiles>(picture->Width(), picture->Height());
         drawn_.clear();
@@ -362,6 +362,8 @@ void TViewsLayer::RedrawMarks() {
         }
     }
     std::swap(drawn_, marks);
+    // Made with the first marks, as bare as the layer was before them.
+    if (!toldMarks_) toldMarks_ = std::make_unique<picture::TLayer>(marks_->Width(), marks_->Height());
     marks_->TellDiffering(tiles, *toldMarks_, *tiles_);
     tiles.Take([](const TRect&) {});
 }
