@@ -52,30 +52,6 @@ void TLayer::Clear(const TDirtyTiles& tiles) {
     });
 }
 
-void TLayer::TellDiffering(const TDirtyTiles& tiles, TLayer& shown, TDirtyTiles& changed) const {
-    tiles.Visit([&](const TRect& r) {
-        const std::size_t rowBytes = static_cast<std::size_t>(r.Width()) * sizeof(std::uint32_t);
-        const std::size_t first = static_cast<std::size_t>(r.Top()) * width_ + r.Left();
-        // A run of tiles whose rows all came out as before is passed at once.
-        bool same = true;
-        for (int y = 0; y < r.Height() && same; ++y)
-            same = std::memcmp(&words_[first + y * width_], &shown.words_[first + y * width_], rowBytes) == 0;
-        if (same) return;
-        for (int left = r.Left(); left <= r.Right(); left += kTile) {
-            const int count = std::min(kTile, r.Right() + 1 - left);
-            const std::size_t at = static_cast<std::size_t>(r.Top()) * width_ + left;
-            bool tileSame = true;
-            for (int y = 0; y < r.Height() && tileSame; ++y)
-                tileSame = std::memcmp(&words_[at + y * width_], &shown.words_[at + y * width_],
-                                       count * sizeof(std::uint32_t)) == 0;
-            if (tileSame) continue;
-            for (int y = 0; y < r.Height(); ++y)
-                std::memcpy(&shown.words_[at + y * width_], &words_[at + y * width_], count * sizeof(std::uint32_t));
-            changed.Add(TRect(left, r.Top(), count, r.Height()));
-        }
-    });
-}
-
 void TLayer::Span(int y, int first, int last, TColor colour, std::uint8_t cover) {
     std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_;
     std::fill(row + first, row + last + 1, cover == 0 ? 0 : (std::uint32_t{cover} << 24) | colour);

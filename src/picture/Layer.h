@@ -42,10 +42,6 @@ public:
     TColor ColourAt(int x, int y) const { return words_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF; }
     // Every pixel of the tiles given back to cover 0.
     void Clear(const TDirtyTiles& tiles);
-    // Of the tiles given, those where this layer's own pixels differ from another's of the
-    // same size are added to changed, and brought level in the other: what is told of a
-    // layer drawn again is only what the screen does not show already.
-    void TellDiffering(const TDirtyTiles& tiles, TLayer& shown, TDirtyTiles& changed) const;
 
     // A layer of the same size laid over the picture first, this one over it; none by default.
     void SetBelow(const TLayer* below) { below_ = below; }

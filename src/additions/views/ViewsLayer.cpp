@@ -171,9 +171,7 @@ void TViewsLayer::SceneDrawn() {
         paths_layer_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
         marks_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
         marks_->SetBelow(paths_layer_.get());
-        toldMarks_.reset();
         tiles_ = std::make_unique<picture::TDirtyTiles>(picture->Width(), picture->Height());
-        marksTiles_ = std::make_unique<picture::TDirtyTiles>(picture->Width(), picture->Height());
         drawn_.clear();
         pathsBox_ = TRect();
     }
@@ -331,13 +329,11 @@ void TViewsLayer::DrawPaths(std::size_t fromFrame) {
 }
 
 // What changed is cleared and drawn again whole: the tiles of the marks drawn before and of
-// those drawn now. Every mark lies inside its own box, so a tile outside them is empty. Of
-// those tiles only the ones whose pixels came out otherwise than before are told: from one
-// frame to the next most of the square's inside, and every mark that stood still, are the
-// same, and the screen shows them already.
+// those drawn now, and any others already to be told. Every mark lies inside its own box,
+// so a tile outside them is empty.
 void TViewsLayer::RedrawMarks() {
     if (!marks_) return;
-    picture::TDirtyTiles& tiles = *marksTiles_;
+    picture::TDirtyTiles& tiles = *tiles_;
     // A mark inside the box of the one before it adds no tile.
     const auto addBoxes = [&tiles](const std::vector<TMark>& marks) {
         TRect last;
@@ -362,10 +358,6 @@ void TViewsLayer::RedrawMarks() {
         }
     }
     std::swap(drawn_, marks);
-    // Made with the first marks, as bare as the layer was before them.
-    if (!toldMarks_) toldMarks_ = std::make_unique<picture::TLayer>(marks_->Width(), marks_->Height());
-    marks_->TellDiffering(tiles, *toldMarks_, *tiles_);
-    tiles.Take([](const TRect&) {});
 }
 
 }  // namespace additions::views

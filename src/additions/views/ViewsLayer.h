@@ -66,10 +66,8 @@ private:
     const TDraw2D& drawing_;
     TViewSet shown_;
     std::unique_ptr<picture::TLayer> paths_layer_, marks_;
-    std::unique_ptr<picture::TLayer> toldMarks_;        // the marks' layer as last told
-    std::unique_ptr<picture::TDirtyTiles> tiles_;       // what is told next
-    std::unique_ptr<picture::TDirtyTiles> marksTiles_;  // what a redraw of the marks clears
-    TPixelPoint origin_{};                              // where (0, 0) lies on the picture
+    std::unique_ptr<picture::TDirtyTiles> tiles_;  // what a redraw clears, kept for the next
+    TPixelPoint origin_{};                         // where (0, 0) lies on the picture
     std::array<TPixelPoint, 3> cornerPixels_{};
     TMatrix3 matrix_;
     double determinant_ = 1;
