@@ -55,6 +55,7 @@ void TLayer::Clear(const TDirtyTiles& tiles) {
 void TLayer::Span(int y, int first, int last, TColor colour, std::uint8_t cover) {
     std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_;
     std::fill(row + first, row + last + 1, cover == 0 ? 0 : (std::uint32_t{cover} << 24) | colour);
+    Ink(y, first, last);
 }
 
 // A layer word holds red in its low byte and the screen's word red in its third: the
