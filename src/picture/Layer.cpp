@@ -21,17 +21,8 @@ constexpr std::uint32_t BlendChannel(std::uint32_t under, std::uint32_t over, st
 
 }  // namespace
 
-namespace {
-constexpr int kTile = TDirtyTiles::kTileSize;
-constexpr int TilesFor(int pixels) { return (pixels + kTile - 1) / kTile; }
-}  // namespace
-
 TLayer::TLayer(int width, int height)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      words_(static_cast<std::size_t>(width_) * height_),
-      tileColumns_(TilesFor(width_)),
-      inked_(static_cast<std::size_t>(tileColumns_) * TilesFor(height_)) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), words_(static_cast<std::size_t>(width_) * height_) {}
 
 void TLayer::Clear(const TDirtyTiles& tiles) {
     tiles.Visit([this](const TRect& r) {
@@ -39,23 +30,12 @@ void TLayer::Clear(const TDirtyTiles& tiles) {
             std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_;
             std::fill(row + r.Left(), row + r.Right() + 1, 0);
         }
-        // A tile that the part holds whole, as far as it lies inside, is bare now.
-        const auto whole = [](int from, int to, int size, int t) {
-            return from <= t * kTile && to >= std::min(t * kTile + kTile, size) - 1;
-        };
-        for (int ty = r.Top() / kTile; ty <= r.Bottom() / kTile; ++ty) {
-            if (!whole(r.Top(), r.Bottom(), height_, ty)) continue;
-            for (int tx = r.Left() / kTile; tx <= r.Right() / kTile; ++tx)
-                if (whole(r.Left(), r.Right(), width_, tx))
-                    inked_[static_cast<std::size_t>(ty) * tileColumns_ + tx] = 0;
-        }
     });
 }
 
 void TLayer::Span(int y, int first, int last, TColor colour, std::uint8_t cover) {
     std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_;
     std::fill(row + first, row + last + 1, cover == 0 ? 0 : (std::uint32_t{cover} << 24) | colour);
-    Ink(y, first, last);
 }
 
 // A layer word holds red in its low byte and the screen's word red in its third: the
@@ -63,42 +43,26 @@ void TLayer::Span(int y, int first, int last, TColor colour, std::uint8_t cover)
 void TLayer::Over(int y, int left, int count, std::uint32_t* words) const {
     if (below_) below_->Over(y, left, count, words);
     const std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_ + left;
-    const std::uint8_t* inked = inked_.data() + static_cast<std::size_t>(y / kTile) * tileColumns_;
-    // A fill lies over the same picture colour pixel after pixel: the last blend is kept.
-    std::uint32_t lastLayer = 0, lastUnder = 0, lastMixed = 0;
-    // Most of a layer is bare: a bare tile's row is passed whole, and within a tile that is
-    // not, four bare pixels at once.
-    for (int x = 0; x < count;) {
-        const auto column = static_cast<unsigned>(left + x);
-        const int tileEnd = std::min(count, x + kTile - static_cast<int>(column % kTile));
-        if (!inked[column / kTile]) {
-            x = tileEnd;
-            continue;
-        }
-        for (; x < tileEnd; ++x) {
-            if (x + 4 <= tileEnd) {
-                std::uint64_t two[2];
-                std::memcpy(two, row + x, sizeof two);
-                if ((two[0] | two[1]) == 0) {
-                    x += 3;
-                    continue;
-                }
+    for (int x = 0; x < count; ++x) {
+        // Most of a layer is bare: four bare pixels are passed at once.
+        if ((x & 3) == 0 && x + 4 <= count) {
+            std::uint64_t two[2];
+            std::memcpy(two, row + x, sizeof two);
+            if ((two[0] | two[1]) == 0) {
+                x += 3;
+                continue;
             }
-            const std::uint32_t layer = row[x];
-            const std::uint32_t cover = layer >> 24;
-            if (cover == 0) continue;
-            const std::uint32_t under = words[x];
-            if (layer != lastLayer || (under & 0xFFFFFF) != lastUnder) {
-                const std::uint32_t colour = (RedOf(layer) << 16) | (GreenOf(layer) << 8) | BlueOf(layer);
-                lastLayer = layer;
-                lastUnder = under & 0xFFFFFF;
-                lastMixed = cover == 255
-                                ? colour
-                                : BlendChannel(under, colour, cover, 16) | BlendChannel(under, colour, cover, 8) |
-                                      BlendChannel(under, colour, cover, 0);
-            }
-            words[x] = (under & 0xFF000000) | lastMixed;
         }
+        const std::uint32_t layer = row[x];
+        const std::uint32_t cover = layer >> 24;
+        if (cover == 0) continue;
+        const std::uint32_t colour = (RedOf(layer) << 16) | (GreenOf(layer) << 8) | BlueOf(layer);
+        const std::uint32_t under = words[x];
+        const std::uint32_t mixed = cover == 255 ? colour
+                                                 : BlendChannel(under, colour, cover, 16) |
+                                                       BlendChannel(under, colour, cover, 8) |
+                                                       BlendChannel(under, colour, cover, 0);
+        words[x] = (under & 0xFF000000) | mixed;
     }
 }
 

@@ -28,7 +28,6 @@ public:
     // A pixel known to lie inside; cover 0 leaves the picture alone.
     void Set(int x, int y, TColor colour, std::uint8_t cover) {
         words_[static_cast<std::size_t>(y) * width_ + x] = cover == 0 ? 0 : (std::uint32_t{cover} << 24) | colour;
-        inked_[static_cast<std::size_t>(y / TDirtyTiles::kTileSize) * tileColumns_ + x / TDirtyTiles::kTileSize] = 1;
     }
     // Pixels first .. last of row y, all known to lie inside.
     void Span(int y, int first, int last, TColor colour, std::uint8_t cover);
@@ -36,7 +35,6 @@ public:
     // them (a cover of 0 with a colour of 0).
     void Copy(int y, int first, const std::uint32_t* words, int count) {
         std::copy(words, words + count, words_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + first);
-        Ink(y, first, first + count - 1);
     }
     std::uint8_t CoverAt(int x, int y) const { return words_[static_cast<std::size_t>(y) * width_ + x] >> 24; }
     TColor ColourAt(int x, int y) const { return words_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF; }
@@ -55,18 +53,8 @@ public:
     TBitmap Composed(const TBitmap& picture) const;
 
 private:
-    // The tiles of pixels first .. last of row y may cover from now on.
-    void Ink(int y, int first, int last) {
-        std::uint8_t* row = inked_.data() + static_cast<std::size_t>(y / TDirtyTiles::kTileSize) * tileColumns_;
-        for (int t = first / TDirtyTiles::kTileSize; t <= last / TDirtyTiles::kTileSize; ++t) row[t] = 1;
-    }
-
     int width_, height_;
     std::vector<std::uint32_t> words_;  // cover in the top byte, then blue, green, red
-    // For each 8 x 8 tile whether it may hold a pixel that covers: most of a layer is bare,
-    // and laying it over the picture passes a bare tile whole.
-    int tileColumns_;
-    std::vector<std::uint8_t> inked_;
     const TLayer* below_ = nullptr;
 
 public:
