@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ShortForm.h"
+
 namespace {
 
 constexpr int kRuns = 7;
@@ -70,19 +72,20 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int runs = ShortForm(argc, argv) ? 1 : kRuns;
     char folder[] = "/tmp/geomovies-bench-XXXXXX";
     if (!mkdtemp(folder)) return 1;
     const std::string gif = std::string(folder) + "/movies.gif", png = std::string(folder) + "/triangle.png";
 
     std::vector<double> cpu, wall;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const Cost c = RunExport({"--movies", gif});
         cpu.push_back(c.cpuSeconds);
         wall.push_back(c.wallSeconds);
     }
     const Cost triangle = RunExport({"--triangle", png});
-    std::printf("--movies at 508x527, whole process, median of %d:\n", kRuns);
+    std::printf("--movies at 508x527, whole process, median of %d:\n", runs);
     std::printf("  processor time  %.3f s   (goal < %.1f s; min %.3f, max %.3f)\n", Median(cpu), kCpuGoalSeconds,
                 *std::min_element(cpu.begin(), cpu.end()), *std::max_element(cpu.begin(), cpu.end()));
     std::printf("  wall time       %.3f s\n", Median(wall));

@@ -2,14 +2,19 @@
 // with the real timer: the time from the first frame's tick to the last against 182 x 50 ms,
 // the error of each interval between frames, and the processor time as a share of one core.
 // Then the cost of one frame, alone and with all four views over the picture, and of one
-// DirectTriangle. It prints figures and fails on no machine speed.
+// DirectTriangle; and the frame with the rounding the program used before (std::nearbyint on
+// the 80-bit long double), to which the linker sends the program's RoundToInt32 on request
+// (-Wl,--wrap). It prints figures and fails on no machine speed.
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
@@ -23,11 +28,44 @@
 #include "forms/Timer.h"
 #include "numbers/qt/NumbersWindow.h"
 #include "views/ViewsLayer.h"
+#include "numeric/Extended.h"
 #include "support/Offscreen.h"
+#include "ShortForm.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The rounding before, for the frame set beside today's: a rounding mode saved and restored
+// around each rounding, as std::nearbyint does it.
+bool roundAsBefore = false;
+
+std::int32_t RoundAsBefore(const numeric::Extended& value) {
+    const numeric::ExtendedBits bits = value.Bits();
+    unsigned char raw[sizeof(long double)] = {};
+    std::memcpy(raw, &bits.significand, 8);
+    const unsigned signAndExponent = bits.exponent | (bits.negative ? 0x8000u : 0u);
+    raw[8] = static_cast<unsigned char>(signAndExponent & 0xFF);
+    raw[9] = static_cast<unsigned char>(signAndExponent >> 8);
+    long double v;
+    std::memcpy(&v, raw, sizeof v);
+    const long double rounded = std::nearbyint(v);
+    return static_cast<std::int32_t>(rounded);
+}
+
+}  // namespace
+
+#if GEOMOVIES_EXTENDED_MPFR
+#define GEOMOVIES_ROUNDING_SYMBOL(prefix) prefix##_ZNK7numeric12MpfrExtended12RoundToInt32Ev
+#else
+#define GEOMOVIES_ROUNDING_SYMBOL(prefix) prefix##_ZNK7numeric16HardwareExtended12RoundToInt32Ev
+#endif
+extern "C" std::int32_t GEOMOVIES_ROUNDING_SYMBOL(__real_)(const numeric::Extended* self);
+extern "C" std::int32_t GEOMOVIES_ROUNDING_SYMBOL(__wrap_)(const numeric::Extended* self) {
+    return roundAsBefore ? RoundAsBefore(*self) : GEOMOVIES_ROUNDING_SYMBOL(__real_)(self);
+}
+
+namespace {
 
 double ProcessorSeconds() {
     rusage usage{};
@@ -74,14 +112,14 @@ double MicrosecondsEach(int n, F f) {
 
 // The same frames with the views following them, as the program tells them of each: what
 // the layers cost a frame, their changes told as a repaint would be, not yet on the screen.
-double FrameWithViews(additions::views::TViewSet shown) {
+double FrameWithViews(additions::views::TViewSet shown, int times) {
     TDraw2D& d = *Draw2D;
     additions::views::TViewsLayer layer(d);
     layer.SetShown(shown);
     layer.SceneDrawn();
     layer.OnChange = [](const picture::TRect&) {};
     TMovieFrame f{TMovie::Rotation, 1, 0, {}, {}};
-    return MicrosecondsEach(20000, [&](int i) {
+    return MicrosecondsEach(times, [&](int i) {
         f.frame = 1 + i % 100;
         f.parameter = 0.125663706143541276 * f.frame;
         d.RotationMatrix(f.parameter, f.matrix);
@@ -93,31 +131,46 @@ double FrameWithViews(additions::views::TViewSet shown) {
     });
 }
 
-void Drawing() {
+void Drawing(int times) {
     TDraw2D& d = *Draw2D;
     picture::TCanvas& canvas = d.Image1->Canvas();
     canvas.Pen.Mode = picture::TPenMode::pmNotXor;
     canvas.SetOnChange(nullptr);  // a repaint request per line is Qt's cost, not the frame's
     TMatrix3 m;
-    const double frame = MicrosecondsEach(20000, [&](int i) {
-        d.RotationMatrix(0.125663706143541276 * (i % 100), m);
-        d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
-        d.TransformTriangle(d.VertexA, d.VertexB, d.VertexC, m, d.ShownA, d.ShownB, d.ShownC);
-        d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
-    });
+    const auto frames = [&] {
+        return MicrosecondsEach(times, [&](int i) {
+            d.RotationMatrix(0.125663706143541276 * (i % 100), m);
+            d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
+            d.TransformTriangle(d.VertexA, d.VertexB, d.VertexC, m, d.ShownA, d.ShownB, d.ShownC);
+            d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
+        });
+    };
+    // Today's rounding and the one before in turns, the fastest of each: a busy machine
+    // slows both alike.
+    double frame = 1e9, frameBefore = 1e9;
+    for (int turn = 0; turn < 3; ++turn) {
+        frame = std::min(frame, frames());
+        roundAsBefore = true;
+        frameBefore = std::min(frameBefore, frames());
+        roundAsBefore = false;
+    }
     const double direct =
-        MicrosecondsEach(20000, [&](int) { d.DirectTriangle(d.VertexA, d.VertexB, d.VertexC, 0, 0, 0); });
-    const double withViews = FrameWithViews(additions::views::TViewSet::All());
-    const double withFive = FrameWithViews(additions::views::TViewSet::Every());
+        MicrosecondsEach(times, [&](int) { d.DirectTriangle(d.VertexA, d.VertexB, d.VertexC, 0, 0, 0); });
+    const double withViews = FrameWithViews(additions::views::TViewSet::All(), times);
+    const double withFive = FrameWithViews(additions::views::TViewSet::Every(), times);
     canvas.Pen.Mode = picture::TPenMode::pmCopy;
     std::printf("drawing: one frame (erase, transform, draw) %.2f us (goal < 50 us); one DirectTriangle %.2f us\n",
                 frame, direct);
+    std::printf(
+        "drawing: the same frame with the rounding before (std::nearbyint) %.2f us; now / before %.2f x (goal <= "
+        "0.7 x)\n",
+        frameBefore, frame / frameBefore);
     std::printf("drawing: one frame with all four views %.2f us, %.2f x the frame alone (goal <= 1.5 x)\n", withViews,
                 withViews / frame);
     std::printf("drawing: one frame with all five views %.2f us, %.2f x the frame alone\n", withFive, withFive / frame);
     std::printf("drawing: one frame with one view:");
     for (const additions::views::TViewName& name : additions::views::kViewNames)
-        std::printf(" %s %.2f us%s", name.spoken, FrameWithViews(additions::views::TViewSet().With(name.view)),
+        std::printf(" %s %.2f us%s", name.spoken, FrameWithViews(additions::views::TViewSet().With(name.view), times),
                     &name == &additions::views::kViewNames.back() ? "\n" : ",");
 
     // The "Numbers" window told of a frame, shown: what the movie's frame pays for it. Its
@@ -127,11 +180,11 @@ void Drawing() {
     QApplication::processEvents();
     const TMoviePause::TRun playing(Control_Panel->Pause);
     TMovieFrame shown{TMovie::Rotation, 1, 0.1256637061435412761, m, {d.ShownA, d.ShownB, d.ShownC}};
-    const double told = MicrosecondsEach(20000, [&](int i) {
+    const double told = MicrosecondsEach(times, [&](int i) {
         shown.frame = 1 + i % 100;
         numbers.FrameDrawn(shown);
     });
-    const double painted = MicrosecondsEach(500, [&](int) { numbers.repaint(); });
+    const double painted = MicrosecondsEach(std::max(1, times / 40), [&](int) { numbers.repaint(); });
     std::printf(
         "numbers window: told of a frame %.2f us (goal at most the frame's own %.2f us); "
         "its repaint %.1f us, from the message loop\n",
@@ -145,8 +198,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     forms::Application.Initialize(argc, argv);
     forms::Application.CreateForm(Control_Panel);
+    // The short form: the pacing's one run, and each cost over a hundredth of the frames.
+    const bool brief = ShortForm(argc, argv);
     Pacing();
-    Drawing();
+    Drawing(brief ? 200 : 20000);
     forms::Application.FreeForms();
     return 0;
 }

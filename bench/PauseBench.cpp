@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ProcessCpu.h"
+#include "ShortForm.h"
 #include "Xdotool.h"
 #include "support/XvfbServer.h"
 
@@ -23,11 +24,11 @@ struct Rest {
     double sharePercent, wakeupsPerSecond;
 };
 
-Rest Measure(qint64 pid) {
+Rest Measure(qint64 pid, int measureMs) {
     const double before = ProcessCpuSeconds(pid);
     const long switchesBefore = ProcessVoluntarySwitches(pid);
-    QThread::msleep(kMeasureMs);
-    const double seconds = kMeasureMs / 1000.0;
+    QThread::msleep(measureMs);
+    const double seconds = measureMs / 1000.0;
     return {100.0 * (ProcessCpuSeconds(pid) - before) / seconds,
             (ProcessVoluntarySwitches(pid) - switchesBefore) / seconds};
 }
@@ -35,6 +36,7 @@ Rest Measure(qint64 pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int measureMs = ShortForm(argc, argv) ? 500 : kMeasureMs;
     QCoreApplication app(argc, argv);
     XvfbServer server;
     if (server.Display().isEmpty()) {
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200 && !WindowShows("^Movies$"); ++i) QThread::msleep(50);
     QThread::msleep(1500);  // past the start and the first tick
 
-    const Rest idle = Measure(program.processId());
+    const Rest idle = Measure(program.processId(), measureMs);
     Click(realdisplay::kTriangleButton);
     Click(realdisplay::kMoviesButton);
     QThread::msleep(1500);
@@ -62,11 +64,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     QThread::msleep(200);
-    const double paused = Measure(program.processId()).sharePercent;
+    const double paused = Measure(program.processId(), measureMs).sharePercent;
     std::printf(
-        "idle with no movie, over %d s: %.3f %% of one core (goal <= %.2f %%), %.1f wake-ups a second "
+        "idle with no movie, over %.1f s: %.3f %% of one core (goal <= %.2f %%), %.1f wake-ups a second "
         "(goal <= %.0f)\n",
-        kMeasureMs / 1000, idle.sharePercent, kIdleGoalPercent, idle.wakeupsPerSecond, kIdleGoalWakeups);
+        measureMs / 1000.0, idle.sharePercent, kIdleGoalPercent, idle.wakeupsPerSecond, kIdleGoalWakeups);
     std::printf("paused: %.3f %% of one core (goal: paused <= idle + %.1f points; difference %+.3f)\n", paused,
                 kGoalPoints, paused - idle.sharePercent);
     program.kill();

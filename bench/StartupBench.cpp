@@ -1,8 +1,9 @@
 // Start-up of the real executable on an X server: the time from launching it until both
 // windows are mapped, and the process's peak resident memory after start-up and "Triangle";
 // each beside the same figures of a bare Qt program with the same two windows, the runs of
-// the two alternating on one X server. Goals: under 300 ms and 40 MB, and at most 1.1 times
-// the bare program's. It prints figures and fails on no machine speed.
+// the two alternating on one X server. Goals: under 300 ms and 40 MB; the start-up at most
+// the bare program's and the memory at most 1.1 times its. It prints figures and fails on no
+// machine speed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "ShortForm.h"
 #include "support/ScreenLayout.h"
 #include "support/XvfbServer.h"
 
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr int kRuns = 20;
+constexpr double kGoalRatio = 1.0;
 
 long PeakResidentKilobytes(qint64 pid) {
     QFile status(QString("/proc/%1/status").arg(pid));
@@ -70,6 +73,7 @@ Sample OneRun(Display* display, const QProcessEnvironment& env, const char* exec
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const int runs = ShortForm(argc, argv) ? 1 : kRuns;
     std::unique_ptr<XvfbServer> server;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -87,7 +91,7 @@ int main(int argc, char** argv) {
     long peak = 0, barePeak = 0;
     OneRun(display, env, GEOMOVIES_EXE);  // warms the file cache
     OneRun(display, env, BARE_QT_EXE);
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const Sample s = OneRun(display, env, GEOMOVIES_EXE);
         startup.push_back(s.startupMs);
         peak = std::max(peak, s.peakKb);
@@ -97,14 +101,14 @@ int main(int argc, char** argv) {
     }
     std::sort(startup.begin(), startup.end());
     std::sort(bare.begin(), bare.end());
-    const double median = startup[kRuns / 2], bareMedian = bare[kRuns / 2];
-    std::printf("start-up until both windows are mapped, %d runs: median %.1f ms, max %.1f ms (goal < 300 ms)\n", kRuns,
+    const double median = startup[runs / 2], bareMedian = bare[runs / 2];
+    std::printf("start-up until both windows are mapped, %d runs: median %.1f ms, max %.1f ms (goal < 300 ms)\n", runs,
                 median, startup.back());
-    std::printf("  a bare Qt program with the same windows, alternating: median %.1f ms; ratio %.2f (goal <= 1.1)\n",
-                bareMedian, median / bareMedian);
+    std::printf("  a bare Qt program with the same windows, alternating: median %.1f ms; %.2f x (goal <= %.1f x)\n",
+                bareMedian, median / bareMedian, kGoalRatio);
     std::printf(
         "peak resident memory after start-up and \"Triangle\": %.1f MB (goal < 40 MB); the bare program's "
-        "%.1f MB, ratio %.2f (goal <= 1.1)\n",
+        "%.1f MB, %.2f x (goal <= 1.1 x)\n",
         peak / 1024.0, barePeak / 1024.0, static_cast<double>(peak) / barePeak);
     XCloseDisplay(display);
     return 0;

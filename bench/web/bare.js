@@ -29,14 +29,17 @@ function cornersAt(f) {
 
 let frame = 0;
 axes();
-const timer = setInterval(() => {
-  axes();
-  context.strokeStyle = 'red';
-  context.beginPath();
-  const [first, ...rest] = cornersAt(frame).map(toPicture);
-  context.moveTo(...first);
-  for (const corner of rest) context.lineTo(...corner);
-  context.closePath();
-  context.stroke();
-  if (++frame === kFrames) clearInterval(timer);
-}, kFrameMs);
+// The movie starts when the benchmark starts it, as the program's starts with a click.
+window.startBareMovie = () => {
+  const timer = setInterval(() => {
+    axes();
+    context.strokeStyle = 'red';
+    context.beginPath();
+    const [first, ...rest] = cornersAt(frame).map(toPicture);
+    context.moveTo(...first);
+    for (const corner of rest) context.lineTo(...corner);
+    context.closePath();
+    context.stroke();
+    if (++frame === kFrames) clearInterval(timer);
+  }, kFrameMs);
+};

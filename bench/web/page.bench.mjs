@@ -5,7 +5,7 @@
 // in turns in one run; a frame's cost in WebAssembly beside the desktop's; and a GIF's
 // recording time. Then what the site transfers. GEOMOVIES_ENGINES picks engines.
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,9 +18,18 @@ import { TestSite } from '../../tests/apps/web/site.mjs';
 const measuredDesktopUs = Number(process.env.GEOMOVIES_DESKTOP_FRAME_US);
 const kDesktopFrameUs = measuredDesktopUs > 0 ? measuredDesktopUs : 8;
 const desktopFrameSource = measuredDesktopUs > 0 ? 'measured just now' : 'an earlier figure';
-const kLoads = 7, kShareTurns = 3;
-// The part of a run at "max" whose processor time is taken: its 183 frames last 9.15 s.
-const kShareFromMs = 500, kShareForMs = 8000;
+// The short form (GEOMOVIES_BENCH_SHORT=1), which the tests run so that a benchmark that broke
+// is noticed: each figure once and briefly; its figures mean nothing.
+const brief = process.env.GEOMOVIES_BENCH_SHORT === '1';
+const kLoads = brief ? 1 : 7, kShareTurns = brief ? 1 : 5, kRecordings = brief ? 1 : 3;
+// A run's span: from the click (or the bare page's start) to the last of its 183 frames at
+// 50 ms, whose processor time is summed whole. Each page settles first, so that neither its
+// own load nor the page closed before it falls into the span.
+const kRunMs = brief ? 1000 : 183 * 50, kSettleMs = brief ? 200 : 2000;
+if (!existsSync(join(process.env.GEOMOVIES_BENCH_PROGRAM ?? '', 'geomovies.wasm'))) {
+  console.log('page.bench.mjs: no page program with the frame-cost hook (build the browser tree with GEOMOVIES_BENCH=ON)');
+  process.exit(77);
+}
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -44,13 +53,13 @@ function browserCpuSeconds() {
   return total;
 }
 
-// The share of one core the browser takes over the measured part of a movie that start()
-// begins on the page.
+// The share of one core the browser takes over a run's span, which start() begins on a
+// page that has settled.
 async function shareDuring(start) {
-  await start();
-  await sleep(kShareFromMs);
+  await sleep(kSettleMs);
   const cpu0 = browserCpuSeconds(), wall0 = performance.now();
-  await sleep(kShareForMs);
+  await start();
+  await sleep(kRunMs - (performance.now() - wall0));
   const cpu = browserCpuSeconds() - cpu0, wall = (performance.now() - wall0) / 1000;
   return cpu / wall;
 }
@@ -110,7 +119,7 @@ async function figuresIn(name) {
 
     // Save Movies as GIF… at 50 ms a frame, from the menu's entry to the download.
     const recordings = [];
-    for (let i = 0; i < 3; ++i) {
+    for (let i = 0; i < kRecordings; ++i) {
       const started = performance.now();
       await page.download(async () => { await page.openMenu(); await page.chooseFromMenu('Save Movies as GIF'); });
       recordings.push(performance.now() - started);
@@ -119,9 +128,10 @@ async function figuresIn(name) {
     say(`recording the movies as a GIF at 50 ms a frame: ${median(recordings).toFixed(0)} ms ` +
         `(median of ${recordings.length}, from the menu's entry to the whole download, the worker's start included)`);
 
-    // The processor share of a run at "max", without the tests' hook (which reads the whole
-    // picture at every wait), in turns with the bare page's, each on a page of its own.
-    // The same with all four views over the picture, in the same turns.
+    // The processor share of a run at "max", on the page as a class opens it (without the
+    // tests' hook, which reads the whole picture at every wait), in turns with the bare
+    // page's, each on a page of its own. The same with all four views over the picture, in
+    // the same turns.
     const program = [], withViews = [], bare = [];
     for (let turn = 0; turn < kShareTurns; ++turn) {
       for (const [shares, keys] of [[program, []], [withViews, ['1', '2', '3', '4']]]) {
@@ -134,13 +144,13 @@ async function figuresIn(name) {
         await movies.close();
       }
       const plain = await engine.open(`${served.url}bare.html`);
-      bare.push(await shareDuring(async () => {}));
+      bare.push(await shareDuring(() => plain.evaluate(() => window.startBareMovie())));
       await plain.close();
     }
     const ratio = median(program) / median(bare);
     say(`the whole browser during a run at "max": ${(100 * median(program)).toFixed(1)} % of one core, the bare page ` +
         `${(100 * median(bare)).toFixed(1)} %, ${ratio.toFixed(2)} x (medians of ${kShareTurns} turns each, ` +
-        `${kShareForMs / 1000} s of each run; goal <= 1.2 x). Turns: program ${program.map((s) => (100 * s).toFixed(1)).join(', ')}; ` +
+        `the whole span of each run, ${kRunMs / 1000} s, alternating; goal <= 1.0 x). Turns: program ${program.map((s) => (100 * s).toFixed(1)).join(', ')}; ` +
         `bare ${bare.map((s) => (100 * s).toFixed(1)).join(', ')}`);
     say(`the whole browser during a run at "max" with all four views: ${(100 * median(withViews)).toFixed(1)} % of one ` +
         `core, ${(median(withViews) / median(program)).toFixed(2)} x the run without them (goal <= 1.2 x). ` +
@@ -157,8 +167,10 @@ try {
   // them all.
   let gzipped = 0;
   const parts = [];
-  for (const name of readdirSync(site).sort()) {
-    const size = gzipSync(readFileSync(`${site}/${name}`), { level: 9 }).length;
+  // The catalogues lie in a folder of their own.
+  for (const name of readdirSync(site, { recursive: true }).sort()) {
+    if (!statSync(join(site, name)).isFile()) continue;
+    const size = gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
     gzipped += size;
     parts.push(`${name} ${(size / 1024).toFixed(1)} kB`);
   }
@@ -166,7 +178,7 @@ try {
   // The desktop's whole --movies run, start-up included, beside the recordings above.
   const scratch = mkdtempSync(join(tmpdir(), 'geomovies-bench-'));
   const desktop = [];
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < (brief ? 1 : 5); ++i) {
     const started = performance.now();
     execFileSync(process.env.GEOMOVIES_PROGRAM, ['--movies', join(scratch, 'movies.gif')]);
     desktop.push(performance.now() - started);

@@ -16,10 +16,16 @@ void ThrowDivideByZero() { throw FloatDivideByZero(); }
 void ThrowOverflow() { throw FloatOverflow(); }
 }  // namespace hardware
 
+// std::rint rounds in the current mode, which the program leaves at to nearest, ties to even.
+// Unlike std::nearbyint it may raise the inexact flag, which nothing reads, and so it needs
+// no saving and restoring of the floating-point environment around it: one frndint, where
+// the other cost most of a frame's drawing.
 std::int32_t HardwareExtended::RoundToInt32() const {
-    const long double rounded = std::nearbyint(value_);
+    const long double rounded = std::rint(value_);
     if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L)) throw FloatInvalidOperation();
-    return static_cast<std::int32_t>(rounded);
+    // Whole and within 32 bits, the value is exact as a double; converting from that needs no
+    // change of the x87 unit's rounding for the truncation a cast from long double asks for.
+    return static_cast<std::int32_t>(static_cast<double>(rounded));
 }
 
 ExtendedBits HardwareExtended::Bits() const {

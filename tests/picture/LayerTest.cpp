@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "picture/DirtyTiles.h"
 #include "picture/Layer.h"
 #include "picture/LayerPainter.h"
 
@@ -48,6 +49,39 @@ TEST(Layer, APictureComposedWithAnEmptyLayerIsThePictureAndItsOwnBytesStay) {
             EXPECT_EQ(covered.Pixel(x, y), x == 3 && y == 2 ? picture::clRed : picture.Pixel(x, y));
         }
     EXPECT_EQ(std::vector<std::uint8_t>(picture.ScanLine(0), picture.ScanLine(4) + 21), before);
+}
+
+// However a pixel came into the layer (set alone, a span of a row, a copied row of a tag),
+// in tiles whole or cut by the picture's edge, and after tiles were cleared and written
+// again, the composed picture shows exactly the pixels the layer holds.
+TEST(Layer, EveryPixelTheLayerHoldsIsLaidOverHoweverItWasWritten) {
+    constexpr int kWidth = 29, kHeight = 21;  // tiles of 8, the last ones cut
+    const picture::TBitmap white(kWidth, kHeight, picture::clWhite);
+    TLayer layer(kWidth, kHeight);
+    const auto check = [&](const char* step) {
+        const picture::TBitmap composed = layer.Composed(white);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(composed.Pixel(x, y), layer.CoverAt(x, y) ? layer.ColourAt(x, y) : picture::clWhite)
+                    << step << ": pixel " << x << ", " << y;
+    };
+    layer.Set(28, 20, picture::clRed, 255);  // the last, cut tile
+    layer.Set(9, 3, picture::RGB(0, 0, 200), 255);
+    check("set");
+    layer.Span(12, 3, 27, picture::RGB(0, 160, 0), 255);  // across four tiles
+    layer.Span(19, 16, 16, picture::clRed, 255);
+    check("spans");
+    const std::vector<std::uint32_t> row{0xFF0000FFu, 0, 0xFF00FF00u, 0xFFFF0000u, 0, 0, 0, 0, 0, 0xFF000001u};
+    layer.Copy(5, 14, row.data(), static_cast<int>(row.size()));  // from tile 1 into tile 2
+    check("copied row");
+    picture::TDirtyTiles tiles(kWidth, kHeight);
+    tiles.Add(picture::TRect(8, 8, 16, 8));   // two of the span's tiles
+    tiles.Add(picture::TRect(24, 16, 5, 5));  // the cut corner tile
+    layer.Clear(tiles);
+    check("cleared");
+    layer.Span(9, 8, 10, picture::RGB(0, 0, 200), 255);  // into a cleared tile
+    layer.Set(27, 17, picture::RGB(0, 160, 0), 255);
+    check("written again");
 }
 
 namespace {

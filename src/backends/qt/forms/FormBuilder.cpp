@@ -1,5 +1,6 @@
 #include "FormBuilder.h"
 
+#include <QGuiApplication>
 #include <QPalette>
 #include <QTimer>
 
@@ -81,8 +82,12 @@ TImage* MakeImage(TPanel& parent, Bounds bounds, bool autoSize) {
     return image;
 }
 
+// The icon goes to the application, which gives it to every window that has none of its own:
+// it is drawn once, not once for each window.
 void GiveIconOnceShown(TForm& form, QIcon (*icon)()) {
-    QTimer::singleShot(0, &form, [&form, icon] { form.setWindowIcon(icon()); });
+    QTimer::singleShot(0, &form, [icon] {
+        if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(icon());
+    });
 }
 
 void Show(TForm& form) {
