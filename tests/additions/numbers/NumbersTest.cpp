@@ -1,6 +1,9 @@
 // The numbers behind the movies: the --numbers table against the frames of an offscreen
 // run and against values worked out by hand, and the "Numbers" window.
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <charconv>
 #include <mpfr.h>
@@ -13,6 +16,7 @@
 #include "numbers/NumbersLines.h"
 #include "numbers/NumbersTable.h"
 #include "numbers/qt/NumbersWindow.h"
+#include "numbers/qt/TextFields.h"
 #include "program/ProgramFixture.h"
 #include "support/RunProgram.h"
 
@@ -239,4 +243,83 @@ TEST_F(NumbersWindowTest, DuringARunItShowsTheFrameOfTheRunThatDraws) {
     EXPECT_EQ(seen[1], "Flip frame 29 of 41");
     EXPECT_EQ(seen[2], "Rotation frame 1 of 100");
     EXPECT_TRUE(numbers->Lines().value(0).startsWith("The base triangle")) << "after the run";
+}
+
+// In Arabic the window's words are drawn joined, as Qt writes them anywhere else, and its
+// numbers stay left to right inside the right-to-left lines.
+class NumbersInArabicTest : public ProgramTest {
+protected:
+    additions::numbers::TNumbersWindow* numbers = nullptr;
+    void SetUp() override {
+        additions::i18n::Use(*additions::i18n::FindLanguage("ar"));
+        ProgramTest::SetUp();
+        numbers = &(new TDesktopAdditions(*Draw2D, *Control_Panel))->Numbers();
+        ClickTriangle();
+        numbers->show();
+    }
+    void TearDown() override {
+        ProgramTest::TearDown();
+        additions::i18n::Use(additions::i18n::English());
+    }
+    QWidget& View() const { return *numbers->widget(); }
+    QFont Font() const { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+    // The view's picture of a line, from its left margin to its right one.
+    QImage LineAsShown(int line) const {
+        const int spacing = QFontMetrics(Font()).lineSpacing();
+        const QRect r(kMargin, kMargin + line * spacing, View().width() - 2 * kMargin, spacing);
+        return View().grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Qt's own rendering of a text that reads from right to left in the same font on the
+    // same background, its end at the right edge.
+    QImage AsQtDrawsIt(const QString& text, QSize size) const {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(View().palette().color(QPalette::Base));
+        QPainter painter(&image);
+        painter.setFont(Font());
+        painter.setPen(View().palette().color(QPalette::Text));
+        painter.setLayoutDirection(Qt::RightToLeft);
+        painter.drawText(QRectF(QPointF(0, 0), QSizeF(size)), Qt::AlignTop | Qt::AlignRight | Qt::AlignAbsolute, text);
+        return image;
+    }
+    static constexpr int kMargin = 8;
+};
+
+TEST_F(NumbersInArabicTest, ItsWordsAreDrawnJoinedAsQtDrawsTheSameText) {
+    const QString heading = numbers->Lines().value(0);
+    ASSERT_TRUE(heading.contains(QChar(0x0627))) << "an Arabic heading: " << heading.toStdString();
+    const QImage shown = LineAsShown(0);
+    EXPECT_EQ(shown, AsQtDrawsIt(heading, shown.size()));
+    // Each letter alone, side by side from the right: what a line drawn a character at a time
+    // shows, its words unjoined.
+    QImage alone(shown.size(), QImage::Format_RGB32);
+    alone.fill(View().palette().color(QPalette::Base));
+    QPainter painter(&alone);
+    painter.setFont(Font());
+    painter.setPen(View().palette().color(QPalette::Text));
+    const QFontMetrics metrics(Font());
+    const int cell = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (int i = 0; i < heading.size(); ++i)
+        painter.drawText(alone.width() - (i + 1) * cell, metrics.ascent(), QString(heading[i]));
+    painter.end();
+    EXPECT_NE(shown, alone);
+}
+
+// What the shaped lines are laid out from: every run of numbers between blanks in a
+// left-to-right isolate, so that a matrix's row and a corner's place read from left to right
+// and a minus stands before its number; words and the blanks around a run stay outside it.
+TEST(NumbersLayout, RunsOfNumbersStandInLeftToRightIsolates) {
+    const QString lri(QChar(0x2066)), pdi(QChar(0x2069));
+    struct Case {
+        QString line, laidOut;
+    };
+    for (const Case& c : {
+             Case{"A     6    -2    433  193", "A     " + lri + "6    -2    433  193" + pdi},
+             Case{"det  \u22120.5   orientation", "det  " + lri + "\u22120.5" + pdi + "   orientation"},
+             Case{"frame  12 of 100  ", "frame  " + lri + "12" + pdi + " of " + lri + "100" + pdi + "  "},
+             Case{"  1e-05   2,5   nan", "  " + lri + "1e-05   2,5   nan" + pdi},
+             Case{"corner  x  y  column  row", "corner  x  y  column  row"},
+             Case{"x2 -", "x2 -"},
+         }) {
+        EXPECT_EQ(additions::numbers::TTextFields::WithNumbersIsolated(c.line), c.laidOut) << c.line.toStdString();
+    }
 }

@@ -16,7 +16,7 @@ constexpr int kMargin = 8;
 TNumbersView::TNumbersView(QWidget* parent, int columns, int rows)
     : TSurface(parent, TGrain::Rectangles),
       fields_(QFontDatabase::systemFont(QFontDatabase::FixedFont), kMargin, devicePixelRatioF(),
-              palette().color(QPalette::Text), palette().color(QPalette::Base)),
+              palette().color(QPalette::Text), palette().color(QPalette::Base), columns, parent->layoutDirection()),
       size_(fields_.SizeFor(columns, rows)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size_);

@@ -2,22 +2,96 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <cstring>
 
 namespace additions::numbers {
 
-TTextFields::TTextFields(const QFont& font, int margin, qreal ratio, QColor text, QColor background)
-    : font_(font), margin_(margin), ratio_(ratio), textColour_(text), background_(background) {
+namespace {
+
+constexpr QChar kLeftToRightIsolate(0x2066), kPopIsolate(0x2069);
+// Shaped lines kept at most: a run's labels and headings come back at every frame, its
+// numbers' lines seldom.
+constexpr std::size_t kShapedKept = 64;
+
+// A character that a fixed-pitch face draws in a cell of its own, the same beside any
+// other: Latin, Greek and Cyrillic letters without combining marks, digits, the signs.
+bool StandsAlone(char16_t c) {
+    if (c >= 0x20 && c <= 0x7E) return true;
+    if (c >= 0xA0 && c < 0x300) return true;
+    if (c >= 0x370 && c < 0x530) return c < 0x483 || c > 0x489;
+    return c == 0x2212 || (c >= 0x2013 && c <= 0x2014) || (c >= 0x2018 && c <= 0x201E) || c == 0x2026;
+}
+
+// A number as the lines write it: a sign, digits with a decimal sign, an exponent.
+bool IsNumber(QStringView field) {
+    if (!field.isEmpty() && (field[0] == u'-' || field[0] == u'+' || field[0] == u'\u2212')) field = field.mid(1);
+    if (field == u"inf" || field == u"nan") return true;
+    if (field.isEmpty() || !field[0].isDigit()) return false;
+    return std::all_of(field.begin(), field.end(), [](QChar c) {
+        return c.isDigit() || c == u'.' || c == u',' || c == u'\u066B' || c == u'e' || c == u'+' || c == u'-';
+    });
+}
+
+}  // namespace
+
+QString TTextFields::WithNumbersIsolated(const QString& line) {
+    QString out;
+    out.reserve(line.size() + 8);
+    bool inNumbers = false;
+    qsizetype pendingBlanks = 0;  // blanks after a number, inside the isolate if another follows
+    for (qsizetype i = 0; i < line.size();) {
+        if (line[i] == u' ') {
+            ++pendingBlanks;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < line.size() && line[end] != u' ') ++end;
+        const QStringView field = QStringView(line).mid(i, end - i);
+        const bool number = IsNumber(field);
+        if (inNumbers && !number) out += kPopIsolate;
+        out += QString(pendingBlanks, u' ');
+        if (number && !inNumbers) out += kLeftToRightIsolate;
+        out += field;
+        inNumbers = number;
+        pendingBlanks = 0;
+        i = end;
+    }
+    if (inNumbers) out += kPopIsolate;
+    return out + QString(pendingBlanks, u' ');
+}
+
+TTextFields::TTextFields(const QFont& font, int margin, qreal ratio, QColor text, QColor background, int columns,
+                         Qt::LayoutDirection direction)
+    : font_(font),
+      margin_(margin),
+      ratio_(ratio),
+      textColour_(text),
+      background_(background),
+      columns_(columns),
+      direction_(direction) {
     const QFontMetrics metrics(font_);
-    // A fixed-pitch face: every character takes the room of a digit.
+    // A fixed-pitch face: every character takes the room of a digit, a whole number of
+    // pixels in a cell; a shaped line takes the face's own advances, which may hold a
+    // fraction of a pixel.
     charWidth_ = metrics.horizontalAdvance(QLatin1Char('0'));
+    shapedAdvance_ = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('0'));
     lineSpacing_ = metrics.lineSpacing();
     ascent_ = metrics.ascent();
 }
 
+int TTextFields::WidthOf(int columns) const {
+    return direction_ == Qt::LeftToRight ? columns * charWidth_ : qCeil(columns * shapedAdvance_);
+}
+
 QSize TTextFields::SizeFor(int columns, int rows) const {
-    return {2 * margin_ + columns * charWidth_, 2 * margin_ + rows * lineSpacing_};
+    return {2 * margin_ + WidthOf(columns), 2 * margin_ + rows * lineSpacing_};
+}
+
+QRect TTextFields::LineRect(int line) const {
+    return {margin_, margin_ + line * lineSpacing_, WidthOf(columns_), lineSpacing_};
 }
 
 QRect TTextFields::RunRect(int line, int column, int count) const {
@@ -28,8 +102,21 @@ QRect TTextFields::FieldRect(int line, const TField& field) const {
     return RunRect(line, field.column, static_cast<int>(field.text.size()));
 }
 
-TTextFields::TLine TTextFields::Split(const QString& line) {
-    TLine fields;
+QRect TTextFields::CellAt(int line, int column) const {
+    if (direction_ == Qt::LeftToRight) return RunRect(line, column, 1);
+    const QRect r = LineRect(line);
+    const int right = r.right() + 1 - qFloor(column * shapedAdvance_);
+    return {right - qCeil(shapedAdvance_), r.top(), qCeil(shapedAdvance_), r.height()};
+}
+
+bool TTextFields::DrawnByCells(const QString& line) const {
+    return direction_ == Qt::LeftToRight &&
+           std::all_of(line.begin(), line.end(), [](QChar c) { return StandsAlone(c.unicode()); });
+}
+
+TTextFields::TLine TTextFields::Split(const QString& line) const {
+    if (!DrawnByCells(line)) return {true, line, {}};
+    TLine fields{false, line, {}};
     for (int i = 0; i < line.size();) {
         if (line[i] == QLatin1Char(' ')) {
             ++i;
@@ -37,15 +124,22 @@ TTextFields::TLine TTextFields::Split(const QString& line) {
         }
         const int start = i;
         while (i < line.size() && line[i] != QLatin1Char(' ')) ++i;
-        fields.push_back({start, line.mid(start, i - start)});
+        fields.fields.push_back({start, line.mid(start, i - start)});
     }
     return fields;
 }
 
 // Both lines' fields stand in column order: a field that is not in the other line at the
-// same column with the same text has changed.
-void TTextFields::Compare(int index, const TLine& before, const TLine& after,
+// same column with the same text has changed. A shaped line is drawn again whole when its
+// text changes.
+void TTextFields::Compare(int index, const TLine& beforeLine, const TLine& afterLine,
                           const std::function<void(const QRect&)>& changed) const {
+    if (beforeLine.shaped || afterLine.shaped) {
+        if (beforeLine.shaped != afterLine.shaped || beforeLine.text != afterLine.text) changed(LineRect(index));
+        return;
+    }
+    const std::vector<TField>& before = beforeLine.fields;
+    const std::vector<TField>& after = afterLine.fields;
     auto b = before.begin();
     auto a = after.begin();
     while (b != before.end() || a != after.end()) {
@@ -80,8 +174,10 @@ void TTextFields::Set(const QStringList& lines, const std::function<void(const Q
         next[i] = Split(lines[i]);
         Compare(i, i < static_cast<int>(lines_.size()) ? lines_[i] : none, next[i], changed);
     }
-    for (int i = lines.size(); i < static_cast<int>(lines_.size()); ++i)
-        for (const TField& field : lines_[i]) changed(FieldRect(i, field));
+    for (int i = lines.size(); i < static_cast<int>(lines_.size()); ++i) {
+        if (lines_[i].shaped) changed(LineRect(i));
+        for (const TField& field : lines_[i].fields) changed(FieldRect(i, field));
+    }
     lines_ = std::move(next);
     text_ = lines;
 }
@@ -99,6 +195,28 @@ const QImage& TTextFields::Cell(QChar c) const {
     painter.drawText(0, ascent_, QString(c));
     painter.end();
     return cells_.emplace(c.unicode(), std::move(cell)).first->second;
+}
+
+// The line as Qt lays it out and draws it in the face, on the background: made once for
+// each text while it is kept. A line that reads from right to left ends at the right.
+const QImage& TTextFields::ShapedLine(const QString& line) const {
+    auto found = shaped_.find(line);
+    if (found != shaped_.end()) return found->second;
+    if (shaped_.size() >= kShapedKept) shaped_.clear();
+    const QSize size = LineRect(0).size();
+    QImage picture(size * ratio_, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio_);
+    picture.fill(background_);
+    const bool rightToLeft = direction_ == Qt::RightToLeft;
+    QPainter painter(&picture);
+    painter.setFont(font_);
+    painter.setPen(textColour_);
+    painter.setLayoutDirection(direction_);
+    painter.drawText(QRectF(QPointF(0, 0), QSizeF(size)),
+                     Qt::AlignTop | Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+                     rightToLeft ? WithNumbersIsolated(line) : line);
+    painter.end();
+    return shaped_.emplace(line, std::move(picture)).first->second;
 }
 
 QRect TTextFields::InDevicePixels(const QRect& r) const {
@@ -128,7 +246,12 @@ void TTextFields::Draw(QImage& picture, const QRegion& region) const {
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
         const int top = margin_ + i * lineSpacing_;
         if (top > bounds.bottom() || top + lineSpacing_ <= bounds.top()) continue;
-        for (const TField& field : lines_[i]) {
+        if (lines_[i].shaped) {
+            if (region.intersects(LineRect(i)))
+                Copy(picture, ShapedLine(lines_[i].text), InDevicePixels(LineRect(i)).topLeft());
+            continue;
+        }
+        for (const TField& field : lines_[i].fields) {
             if (!region.intersects(FieldRect(i, field))) continue;
             for (int k = 0; k < field.text.size(); ++k)
                 Copy(picture, Cell(field.text[k]), InDevicePixels(CellAt(i, field.column + k)).topLeft());

@@ -1,8 +1,14 @@
 #pragma once
-// Lines of fixed-pitch text drawn into a picture field by field: a field is a run of
-// characters without a blank. Only the fields that changed from one set of lines to the
-// next are drawn again, and a field is drawn by copying each character's cell, rendered by
-// Qt once for the whole run; so a frame's numbers cost no text layout at all.
+// Lines of fixed-pitch text drawn into a picture. A line of characters that a fixed-pitch
+// face draws each in its own cell, whatever stands beside it (Latin, Greek and Cyrillic
+// letters, digits and signs), is drawn field by field: a field is a run of characters
+// without a blank, only the fields that changed from one set of lines to the next are drawn
+// again, and a field is drawn by copying its characters' cells, each rendered by Qt once
+// for the whole run; so a frame's numbers cost no text layout at all.
+// Any other line (a script whose letters join, or a line in a language that reads from
+// right to left) is shaped whole by Qt's own text layout, as Qt writes text everywhere
+// else, with its numbers kept left to right inside it; the shaped lines are kept, so a line
+// that comes back costs no layout either.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -18,8 +24,10 @@ namespace additions::numbers {
 
 class TTextFields {
 public:
-    // ratio: device pixels per pixel of the picture the fields are drawn into.
-    TTextFields(const QFont& font, int margin, qreal ratio, QColor text, QColor background);
+    // ratio: device pixels per pixel of the picture the fields are drawn into; columns: the
+    // room of the widest line, where a line that reads from right to left begins.
+    TTextFields(const QFont& font, int margin, qreal ratio, QColor text, QColor background, int columns,
+                Qt::LayoutDirection direction);
 
     // Takes the new lines; changed is told each rectangle that must be drawn again.
     void Set(const QStringList& lines, const std::function<void(const QRect&)>& changed);
@@ -30,23 +38,36 @@ public:
 
     // The room that lines of at most columns characters and rows lines take, margins included.
     QSize SizeFor(int columns, int rows) const;
-    // Where a character stands.
-    QRect CellAt(int line, int column) const { return RunRect(line, column, 1); }
+    // Where a character stands; in a line that reads from right to left, its cell counted
+    // from the right.
+    QRect CellAt(int line, int column) const;
+    // The text as it is laid out to be shaped: in a line that reads from right to left, each
+    // run of numbers between blanks stands in a left-to-right isolate, so that a matrix's row
+    // reads from left to right and a minus stands before its number.
+    static QString WithNumbersIsolated(const QString& line);
 
 private:
     struct TField {
         int column;
         QString text;
     };
-    using TLine = std::vector<TField>;
+    struct TLine {
+        bool shaped = false;  // drawn whole from its shaped picture, not field by field
+        QString text;
+        std::vector<TField> fields;
+    };
 
-    static TLine Split(const QString& line);
+    TLine Split(const QString& line) const;
+    bool DrawnByCells(const QString& line) const;
     QRect RunRect(int line, int column, int count) const;
+    QRect LineRect(int line) const;
+    int WidthOf(int columns) const;
     QRect FieldRect(int line, const TField& field) const;
     QRect ChangedPart(int line, const TField& before, const TField& after) const;
     void Compare(int index, const TLine& before, const TLine& after,
                  const std::function<void(const QRect&)>& changed) const;
     const QImage& Cell(QChar c) const;
+    const QImage& ShapedLine(const QString& line) const;
     QRect InDevicePixels(const QRect& r) const;
     void Fill(QImage& picture, const QRect& deviceRect) const;
     void Copy(QImage& picture, const QImage& cell, QPoint deviceAt) const;
@@ -55,12 +76,16 @@ private:
     int margin_;
     qreal ratio_;
     QColor textColour_, background_;
+    int columns_;
+    Qt::LayoutDirection direction_;
     int charWidth_;
+    qreal shapedAdvance_;
     int lineSpacing_;
     int ascent_;
     QStringList text_;
     std::vector<TLine> lines_;
     mutable std::unordered_map<char16_t, QImage> cells_;
+    mutable std::unordered_map<QString, QImage> shaped_;
 };
 
 }  // namespace additions::numbers
