@@ -323,3 +323,34 @@ TEST(NumbersLayout, RunsOfNumbersStandInLeftToRightIsolates) {
         EXPECT_EQ(additions::numbers::TTextFields::WithNumbersIsolated(c.line), c.laidOut) << c.line.toStdString();
     }
 }
+
+// What a new set of lines draws again: only the characters of a field from the first that
+// changed, nothing of a line that stays, and the whole of a line that is shaped.
+TEST(NumbersLayout, OnlyWhatChangedIsDrawnAgain) {
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFontMetrics metrics(font);
+    const int cell = metrics.horizontalAdvance(QLatin1Char('0')), spacing = metrics.lineSpacing();
+    constexpr int kMargin = 4, kColumns = 30;
+    const auto cells = [&](int line, int column, int count) {
+        return QRect(kMargin + column * cell, kMargin + line * spacing, count * cell, spacing);
+    };
+    struct Case {
+        const char* what;
+        QStringList before, after;
+        std::vector<QRect> drawn;
+    };
+    for (const Case& c : {
+             Case{"a value's last digits", {"x   1.25   7", "same"}, {"x   1.5    7", "same"}, {cells(0, 6, 2)}},
+             Case{"a field that moved", {"x  12"}, {"x   12"}, {cells(0, 3, 2), cells(0, 4, 2)}},
+             Case{"a line gone", {"a", "bc d"}, {"a"}, {cells(1, 0, 2), cells(1, 3, 1)}},
+             Case{"nothing", {"a  1"}, {"a  1"}, {}},
+             Case{"a joined script", {"\u0645\u0646 1"}, {"\u0645\u0646 2"}, {cells(0, 0, kColumns)}},
+         }) {
+        SCOPED_TRACE(c.what);
+        additions::numbers::TTextFields fields(font, kMargin, 1, Qt::black, Qt::white, kColumns, Qt::LeftToRight);
+        fields.Set(c.before, [](const QRect&) {});
+        std::vector<QRect> drawn;
+        fields.Set(c.after, [&](const QRect& r) { drawn.push_back(r); });
+        EXPECT_EQ(drawn, c.drawn);
+    }
+}

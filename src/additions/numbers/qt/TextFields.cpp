@@ -171,6 +171,11 @@ void TTextFields::Set(const QStringList& lines, const std::function<void(const Q
     std::vector<TLine> next(lines.size());
     const TLine none;
     for (int i = 0; i < lines.size(); ++i) {
+        // A line that stays as it was keeps its fields: nothing of it is drawn again.
+        if (i < static_cast<int>(lines_.size()) && lines_[i].text == lines[i]) {
+            next[i] = std::move(lines_[i]);
+            continue;
+        }
         next[i] = Split(lines[i]);
         Compare(i, i < static_cast<int>(lines_.size()) ? lines_[i] : none, next[i], changed);
     }
