@@ -6,7 +6,7 @@
 PACKAGES_PROGRAM=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev libmpfr-dev libgif-dev
-  fonts-dejavu-core libfreetype-dev qt6-l10n-tools
+  fonts-dejavu-core libfreetype-dev libharfbuzz-dev qt6-l10n-tools
 )
 
 # The browser build: Emscripten (with its Node.js); GMP's and MPFR's sources come from
