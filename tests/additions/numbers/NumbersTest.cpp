@@ -344,7 +344,7 @@ TEST(NumbersLayout, OnlyWhatChangedIsDrawnAgain) {
              Case{"a field that moved", {"x  12"}, {"x   12"}, {cells(0, 3, 2), cells(0, 4, 2)}},
              Case{"a line gone", {"a", "bc d"}, {"a"}, {cells(1, 0, 2), cells(1, 3, 1)}},
              Case{"nothing", {"a  1"}, {"a  1"}, {}},
-             Case{"a joined script", {"\u0645\u0646 1"}, {"\u0645\u0646 2"}, {cells(0, 0, kColumns)}},
+             Case{"a joined script's words", {"\u0645\u0646 1"}, {"\u0645\u0627 1"}, {cells(0, 0, kColumns)}},
          }) {
         SCOPED_TRACE(c.what);
         additions::numbers::TTextFields fields(font, kMargin, 1, Qt::black, Qt::white, kColumns, Qt::LeftToRight);
@@ -353,4 +353,14 @@ TEST(NumbersLayout, OnlyWhatChangedIsDrawnAgain) {
         fields.Set(c.after, [&](const QRect& r) { drawn.push_back(r); });
         EXPECT_EQ(drawn, c.drawn);
     }
+    // In a shaped line a new value draws its number alone, in cells where the line's shape
+    // put it: in Arabic, to the left of the word.
+    additions::numbers::TTextFields fields(font, kMargin, 1, Qt::black, Qt::white, kColumns, Qt::RightToLeft);
+    fields.Set({"\u0645\u0646  1.5"}, [](const QRect&) {});
+    std::vector<QRect> drawn;
+    fields.Set({"\u0645\u0646 -2.5"}, [&](const QRect& r) { drawn.push_back(r); });
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].width(), 4 * cell) << "the sign's place and the digits";
+    EXPECT_LE(drawn[0].right(), kMargin + fields.SizeFor(kColumns, 1).width() - 2 * kMargin - 2 * cell);
+    EXPECT_EQ(drawn[0].top(), kMargin);
 }

@@ -1,7 +1,9 @@
 #include "TextFields.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
 #include <cstring>
@@ -36,7 +38,7 @@ bool IsNumber(QStringView field) {
 
 }  // namespace
 
-QString TTextFields::WithNumbersIsolated(const QString& line) {
+QString TTextFields::WithNumbersIsolated(const QString& line, std::vector<int>* starts) {
     QString out;
     out.reserve(line.size() + 8);
     bool inNumbers = false;
@@ -54,6 +56,7 @@ QString TTextFields::WithNumbersIsolated(const QString& line) {
         if (inNumbers && !number) out += kPopIsolate;
         out += QString(pendingBlanks, u' ');
         if (number && !inNumbers) out += kLeftToRightIsolate;
+        if (number && starts) starts->push_back(static_cast<int>(out.size()));
         out += field;
         inNumbers = number;
         pendingBlanks = 0;
@@ -61,6 +64,38 @@ QString TTextFields::WithNumbersIsolated(const QString& line) {
     }
     if (inNumbers) out += kPopIsolate;
     return out + QString(pendingBlanks, u' ');
+}
+
+// A shaped line's numbers, and its shape: each number, with the blank before it where a
+// positive number leaves its sign's place, written as zeros, and so are the blanks after
+// it but the last before the next field, so that the shape holds whatever values stand in
+// the numbers' columns.
+TTextFields::TLine TTextFields::ShapedLine(const QString& line) {
+    TLine shaped{true, line, {}, line};
+    std::vector<std::pair<int, int>> fields;  // begin, end
+    for (int i = 0; i < line.size();) {
+        if (line[i] == u' ') {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        while (i < line.size() && line[i] != u' ') ++i;
+        fields.emplace_back(start, i);
+    }
+    const auto beginOf = [&](std::size_t k) {
+        const auto [begin, end] = fields[k];
+        const bool signPlace = begin >= 2 && line[begin - 1] == u' ' && line[begin - 2] == u' ';
+        return IsNumber(QStringView(line).mid(begin, end - begin)) && signPlace ? begin - 1 : begin;
+    };
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const auto [begin, end] = fields[k];
+        if (!IsNumber(QStringView(line).mid(begin, end - begin))) continue;
+        const int from = beginOf(k);
+        const int to = k + 1 < fields.size() ? beginOf(k + 1) - 1 : end;
+        shaped.fields.push_back({from, line.mid(from, end - from)});
+        for (int i = from; i < to; ++i) shaped.shape[i] = u'0';
+    }
+    return shaped;
 }
 
 TTextFields::TTextFields(const QFont& font, int margin, qreal ratio, QColor text, QColor background, int columns,
@@ -115,8 +150,8 @@ bool TTextFields::DrawnByCells(const QString& line) const {
 }
 
 TTextFields::TLine TTextFields::Split(const QString& line) const {
-    if (!DrawnByCells(line)) return {true, line, {}};
-    TLine fields{false, line, {}};
+    if (!DrawnByCells(line)) return ShapedLine(line);
+    TLine fields{false, line, {}, {}};
     for (int i = 0; i < line.size();) {
         if (line[i] == QLatin1Char(' ')) {
             ++i;
@@ -134,6 +169,15 @@ TTextFields::TLine TTextFields::Split(const QString& line) const {
 // text changes.
 void TTextFields::Compare(int index, const TLine& beforeLine, const TLine& afterLine,
                           const std::function<void(const QRect&)>& changed) const {
+    if (beforeLine.shaped && afterLine.shaped && beforeLine.shape == afterLine.shape) {
+        const TShape& shape = ShapeOf(afterLine.shape);
+        for (std::size_t k = 0; k < afterLine.fields.size(); ++k)
+            if (afterLine.fields[k].text != beforeLine.fields[k].text)
+                changed(NumberRect(
+                    index, shape, static_cast<int>(k),
+                    static_cast<int>(std::max(afterLine.fields[k].text.size(), beforeLine.fields[k].text.size()))));
+        return;
+    }
     if (beforeLine.shaped || afterLine.shaped) {
         if (beforeLine.shaped != afterLine.shaped || beforeLine.text != afterLine.text) changed(LineRect(index));
         return;
@@ -181,7 +225,8 @@ void TTextFields::Set(const QStringList& lines, const std::function<void(const Q
     }
     for (int i = lines.size(); i < static_cast<int>(lines_.size()); ++i) {
         if (lines_[i].shaped) changed(LineRect(i));
-        for (const TField& field : lines_[i].fields) changed(FieldRect(i, field));
+        else
+            for (const TField& field : lines_[i].fields) changed(FieldRect(i, field));
     }
     lines_ = std::move(next);
     text_ = lines;
@@ -202,26 +247,73 @@ const QImage& TTextFields::Cell(QChar c) const {
     return cells_.emplace(c.unicode(), std::move(cell)).first->second;
 }
 
-// The line as Qt lays it out and draws it in the face, on the background: made once for
-// each text while it is kept. A line that reads from right to left ends at the right.
-const QImage& TTextFields::ShapedLine(const QString& line) const {
-    auto found = shaped_.find(line);
-    if (found != shaped_.end()) return found->second;
-    if (shaped_.size() >= kShapedKept) shaped_.clear();
+// A line's shape as Qt lays it out and draws it in the face, on the background, its
+// numbers' zeros wiped out: made once for each shape while it is kept. A line that reads
+// from right to left ends at the right.
+const TTextFields::TShape& TTextFields::ShapeOf(const QString& shape) const {
+    auto found = shapes_.find(shape);
+    if (found != shapes_.end()) return found->second;
+    if (shapes_.size() >= kShapedKept) shapes_.clear();
     const QSize size = LineRect(0).size();
-    QImage picture(size * ratio_, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio_);
-    picture.fill(background_);
+    TShape made{QImage(size * ratio_, QImage::Format_RGB32), {}};
+    made.picture.setDevicePixelRatio(ratio_);
+    made.picture.fill(background_);
     const bool rightToLeft = direction_ == Qt::RightToLeft;
-    QPainter painter(&picture);
-    painter.setFont(font_);
+    std::vector<int> starts;
+    QString text = WithNumbersIsolated(shape, &starts);
+    if (!rightToLeft) {
+        text = shape;
+        starts.clear();
+        for (int i = 0; i < shape.size(); ++i)
+            if (shape[i] == u'0' && (i == 0 || shape[i - 1] == u' ')) starts.push_back(i);
+    }
+    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
+    QTextLayout layout(text, font_, &made.picture);
+    QTextOption option(Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    option.setTextDirection(direction_);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(size.width());
+    layout.endLayout();
+    QPainter painter(&made.picture);
     painter.setPen(textColour_);
-    painter.setLayoutDirection(direction_);
-    painter.drawText(QRectF(QPointF(0, 0), QSizeF(size)),
-                     Qt::AlignTop | Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft),
-                     rightToLeft ? WithNumbersIsolated(line) : line);
+    layout.draw(&painter, QPointF(0, 0));
+    // Where each run of zeros stands, wiped out for the digits' cells.
+    for (const int start : starts) {
+        // The first zero's glyph: a cursor at the edge of a run that reads the other way
+        // would stand at either of its ends.
+        const QList<QGlyphRun> glyphs = line.glyphRuns(start, 1);
+        const qreal x = glyphs.isEmpty() || glyphs.front().positions().isEmpty()
+                            ? line.cursorToX(start)
+                            : glyphs.front().positions().front().x();
+        int zeros = 0;
+        while (start + zeros < text.size() && text[start + zeros] == u'0') ++zeros;
+        painter.fillRect(QRectF(x - 1, 0, zeros * shapedAdvance_ + 2, size.height()), background_);
+        made.numbersAt.push_back(qRound(x));
+    }
     painter.end();
-    return shaped_.emplace(line, std::move(picture)).first->second;
+    return shapes_.emplace(shape, std::move(made)).first->second;
+}
+
+QRect TTextFields::NumberRect(int line, const TShape& shape, int number, int count) const {
+    const QRect r = LineRect(line);
+    return {r.left() + shape.numbersAt[number], r.top(), count * charWidth_, r.height()};
+}
+
+// The shape, then each number's characters from their cells where the layout put it.
+void TTextFields::DrawShaped(QImage& picture, int index) const {
+    const TLine& line = lines_[index];
+    const TShape& shape = ShapeOf(line.shape);
+    Copy(picture, shape.picture, InDevicePixels(LineRect(index)).topLeft());
+    for (std::size_t k = 0; k < line.fields.size(); ++k) {
+        const QString& number = line.fields[k].text;
+        const QRect at = NumberRect(index, shape, static_cast<int>(k), 1);
+        for (int j = 0; j < number.size(); ++j)
+            if (number[j] != u' ')
+                Copy(picture, Cell(number[j]), InDevicePixels(at.translated(j * charWidth_, 0)).topLeft());
+    }
 }
 
 QRect TTextFields::InDevicePixels(const QRect& r) const {
@@ -252,8 +344,7 @@ void TTextFields::Draw(QImage& picture, const QRegion& region) const {
         const int top = margin_ + i * lineSpacing_;
         if (top > bounds.bottom() || top + lineSpacing_ <= bounds.top()) continue;
         if (lines_[i].shaped) {
-            if (region.intersects(LineRect(i)))
-                Copy(picture, ShapedLine(lines_[i].text), InDevicePixels(LineRect(i)).topLeft());
+            if (region.intersects(LineRect(i))) DrawShaped(picture, i);
             continue;
         }
         for (const TField& field : lines_[i].fields) {

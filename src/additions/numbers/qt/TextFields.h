@@ -7,8 +7,10 @@
 // for the whole run; so a frame's numbers cost no text layout at all.
 // Any other line (a script whose letters join, or a line in a language that reads from
 // right to left) is shaped whole by Qt's own text layout, as Qt writes text everywhere
-// else, with its numbers kept left to right inside it; the shaped lines are kept, so a line
-// that comes back costs no layout either.
+// else, with its numbers kept left to right inside it. What is shaped is the line's shape:
+// its numbers written as zeros, and the blanks after them, but one, too; their digits are
+// drawn from the cells where the layout puts them. So a frame's new values cost no layout:
+// the shapes are kept, and a line's shape changes only with its words.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -44,7 +46,8 @@ public:
     // The text as it is laid out to be shaped: in a line that reads from right to left, each
     // run of numbers between blanks stands in a left-to-right isolate, so that a matrix's row
     // reads from left to right and a minus stands before its number.
-    static QString WithNumbersIsolated(const QString& line);
+    // starts, if given, is told where each number begins in the text laid out.
+    static QString WithNumbersIsolated(const QString& line, std::vector<int>* starts = nullptr);
 
 private:
     struct TField {
@@ -52,9 +55,16 @@ private:
         QString text;
     };
     struct TLine {
-        bool shaped = false;  // drawn whole from its shaped picture, not field by field
+        bool shaped = false;  // drawn from its shape's picture and its numbers' cells
         QString text;
-        std::vector<TField> fields;
+        std::vector<TField> fields;  // of a shaped line: its numbers, each with its sign's place
+        QString shape;               // of a shaped line: as it is shaped
+    };
+    // A line's shape as Qt lays it out and draws it, its numbers' zeros wiped out, and
+    // where each number begins in it.
+    struct TShape {
+        QImage picture;
+        std::vector<int> numbersAt;
     };
 
     TLine Split(const QString& line) const;
@@ -67,7 +77,10 @@ private:
     void Compare(int index, const TLine& before, const TLine& after,
                  const std::function<void(const QRect&)>& changed) const;
     const QImage& Cell(QChar c) const;
-    const QImage& ShapedLine(const QString& line) const;
+    static TLine ShapedLine(const QString& line);
+    const TShape& ShapeOf(const QString& shape) const;
+    QRect NumberRect(int line, const TShape& shape, int number, int count) const;
+    void DrawShaped(QImage& picture, int index) const;
     QRect InDevicePixels(const QRect& r) const;
     void Fill(QImage& picture, const QRect& deviceRect) const;
     void Copy(QImage& picture, const QImage& cell, QPoint deviceAt) const;
@@ -85,7 +98,7 @@ private:
     QStringList text_;
     std::vector<TLine> lines_;
     mutable std::unordered_map<char16_t, QImage> cells_;
-    mutable std::unordered_map<QString, QImage> shaped_;
+    mutable std::unordered_map<QString, TShape> shapes_;
 };
 
 }  // namespace additions::numbers
