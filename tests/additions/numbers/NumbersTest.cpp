@@ -364,3 +364,50 @@ TEST(NumbersLayout, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_LE(drawn[0].right(), kMargin + fields.SizeFor(kColumns, 1).width() - 2 * kMargin - 2 * cell);
     EXPECT_EQ(drawn[0].top(), kMargin);
 }
+
+// What the fields draw again from frame to frame adds up to what drawing the last frame's
+// lines from nothing gives, pixel for pixel: in English, drawn from cells, and in Arabic,
+// from the lines' shapes and the numbers' cells.
+TEST(NumbersLayout, WhatEachFrameDrawsAgainIsWhatADrawingFromNothingGives) {
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const auto linesOf = [](const TMovieFrame& f) {
+        QStringList lines;
+        const std::array<TPixelPoint, 3> pixels{TPixelPoint{f.frame, 2}, TPixelPoint{300, -f.frame}, {}};
+        for (const std::string& line : additions::numbers::FrameLines(f, pixels)) lines << QString::fromStdString(line);
+        return lines;
+    };
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        const additions::i18n::TLanguage& language = *additions::i18n::FindLanguage(code);
+        additions::i18n::Use(language);
+        const Qt::LayoutDirection direction = language.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+        const int columns = additions::numbers::WidestLine();
+        const auto fields = [&] {
+            return additions::numbers::TTextFields(font, 8, 1, Qt::black, Qt::white, columns, direction);
+        };
+        additions::numbers::TTextFields shown = fields();
+        const QSize size = shown.SizeFor(columns, additions::numbers::kMostLines);
+        QImage picture(size, QImage::Format_RGB32);
+        shown.Draw(picture, QRect(QPoint(0, 0), size));
+        QStringList last;
+        // A rotation's frames, then the flip's: the values change at every frame, their
+        // lengths and signs too, and the lines change with the movie.
+        for (int frame = 1; frame <= 14; ++frame) {
+            const bool flip = frame > 7;
+            const double p = flip ? 1 - frame / 7.0 : frame * 0.3;
+            TMovieFrame f{flip ? TMovie::Flip : TMovie::Rotation, frame, p, {}, {}};
+            f.matrix.m = {std::cos(p), flip ? 0 : std::sin(p), 0, -std::sin(p), std::cos(p) * 3, 0, 0, 0, 1};
+            f.shown = {THomPoint{p, -p * 10, 1}, THomPoint{1e-5 * p, 2, 1}, THomPoint{-6, p / 3, 1}};
+            last = linesOf(f);
+            QRegion changed;
+            shown.Set(last, [&](const QRect& r) { changed += r; });
+            shown.Draw(picture, changed);
+        }
+        additions::numbers::TTextFields fresh = fields();
+        fresh.Set(last, [](const QRect&) {});
+        QImage whole(size, QImage::Format_RGB32);
+        fresh.Draw(whole, QRect(QPoint(0, 0), size));
+        EXPECT_EQ(picture, whole);
+    }
+    additions::i18n::Use(additions::i18n::English());
+}

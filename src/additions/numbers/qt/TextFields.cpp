@@ -234,7 +234,9 @@ void TTextFields::Set(const QStringList& lines, const std::function<void(const Q
 
 // A character as Qt renders it in its cell, on the background: made once.
 const QImage& TTextFields::Cell(QChar c) const {
-    auto found = cells_.find(c.unicode());
+    const char16_t code = c.unicode();
+    if (code < ascii_.size() && ascii_[code]) return *ascii_[code];
+    auto found = cells_.find(code);
     if (found != cells_.end()) return found->second;
     QImage cell(QSize(charWidth_, lineSpacing_) * ratio_, QImage::Format_RGB32);
     cell.setDevicePixelRatio(ratio_);
@@ -244,7 +246,9 @@ const QImage& TTextFields::Cell(QChar c) const {
     painter.setPen(textColour_);
     painter.drawText(0, ascent_, QString(c));
     painter.end();
-    return cells_.emplace(c.unicode(), std::move(cell)).first->second;
+    const QImage& made = cells_.emplace(code, std::move(cell)).first->second;
+    if (code < ascii_.size()) ascii_[code] = &made;  // an unordered_map's elements stay where they are
+    return made;
 }
 
 // A line's shape as Qt lays it out and draws it in the face, on the background, its
@@ -320,35 +324,72 @@ QRect TTextFields::InDevicePixels(const QRect& r) const {
     return QRectF(QPointF(r.topLeft()) * ratio_, QSizeF(r.size()) * ratio_).toAlignedRect();
 }
 
+// Rows through bits() and bytesPerLine(): scanLine() would check at every row whether the
+// picture is shared.
 void TTextFields::Fill(QImage& picture, const QRect& deviceRect) const {
     const QRect r = deviceRect & picture.rect();
+    if (r.isEmpty()) return;
     const QRgb pixel = background_.rgb();
+    uchar* const bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + r.left(), row + r.left() + r.width(), pixel);
     }
 }
 
 void TTextFields::Copy(QImage& picture, const QImage& cell, QPoint deviceAt) const {
     const QRect r = QRect(deviceAt, cell.size()) & picture.rect();
+    if (r.isEmpty()) return;
+    uchar* const to = picture.bits();
+    const uchar* const from = cell.constBits();
+    const qsizetype toStride = picture.bytesPerLine(), fromStride = cell.bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y)) + r.left(),
-                    reinterpret_cast<const QRgb*>(cell.constScanLine(y - deviceAt.y())) + (r.left() - deviceAt.x()),
+        std::memcpy(reinterpret_cast<QRgb*>(to + y * toStride) + r.left(),
+                    reinterpret_cast<const QRgb*>(from + (y - deviceAt.y()) * fromStride) + (r.left() - deviceAt.x()),
                     sizeof(QRgb) * r.width());
 }
 
+// The line of fixed-pitch cells whose whole cells r covers, if it is one: -1 otherwise.
+int TTextFields::CellLineOf(const QRect& r) const {
+    const int line = (r.top() - margin_) / lineSpacing_;
+    if (r.top() < margin_ || line >= static_cast<int>(lines_.size()) || lines_[line].shaped) return -1;
+    const QRect band = LineRect(line);
+    const bool onCells = r.top() == band.top() && r.height() == band.height() && r.left() >= band.left() &&
+                         r.right() <= band.right() && (r.left() - band.left()) % charWidth_ == 0 &&
+                         r.width() % charWidth_ == 0;
+    return onCells ? line : -1;
+}
+
+// Each cell a frame changed is copied once, blanks and background included; only a part
+// off the cells (the margins, the whole picture at first, a shaped line) is filled and drawn
+// field by field.
 void TTextFields::Draw(QImage& picture, const QRegion& region) const {
-    for (const QRect& r : region) Fill(picture, InDevicePixels(r));
-    const QRect bounds = region.boundingRect();
+    QRegion rest;
+    for (const QRect& r : region) {
+        const int line = CellLineOf(r);
+        if (line < 0) {
+            rest += r;
+            continue;
+        }
+        const QString& text = lines_[line].text;
+        const int first = (r.left() - margin_) / charWidth_;
+        for (int column = first; column < first + r.width() / charWidth_; ++column)
+            Copy(picture, Cell(column < text.size() ? text[column] : QChar(u' ')),
+                 InDevicePixels(RunRect(line, column, 1)).topLeft());
+    }
+    if (rest.isEmpty()) return;
+    for (const QRect& r : rest) Fill(picture, InDevicePixels(r));
+    const QRect bounds = rest.boundingRect();
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
         const int top = margin_ + i * lineSpacing_;
         if (top > bounds.bottom() || top + lineSpacing_ <= bounds.top()) continue;
         if (lines_[i].shaped) {
-            if (region.intersects(LineRect(i))) DrawShaped(picture, i);
+            if (rest.intersects(LineRect(i))) DrawShaped(picture, i);
             continue;
         }
         for (const TField& field : lines_[i].fields) {
-            if (!region.intersects(FieldRect(i, field))) continue;
+            if (!rest.intersects(FieldRect(i, field))) continue;
             for (int k = 0; k < field.text.size(); ++k)
                 Copy(picture, Cell(field.text[k]), InDevicePixels(CellAt(i, field.column + k)).topLeft());
         }

@@ -18,6 +18,7 @@
 #include <QRegion>
 #include <QSize>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -82,6 +83,7 @@ private:
     QRect NumberRect(int line, const TShape& shape, int number, int count) const;
     void DrawShaped(QImage& picture, int index) const;
     QRect InDevicePixels(const QRect& r) const;
+    int CellLineOf(const QRect& r) const;
     void Fill(QImage& picture, const QRect& deviceRect) const;
     void Copy(QImage& picture, const QImage& cell, QPoint deviceAt) const;
 
@@ -98,6 +100,7 @@ private:
     QStringList text_;
     std::vector<TLine> lines_;
     mutable std::unordered_map<char16_t, QImage> cells_;
+    mutable std::array<const QImage*, 128> ascii_{};  // the cells of ASCII, found without hashing
     mutable std::unordered_map<QString, TShape> shapes_;
 };
 
