@@ -13,8 +13,8 @@ namespace additions::numbers {
 namespace {
 
 constexpr QChar kLeftToRightIsolate(0x2066), kPopIsolate(0x2069);
-// Shaped lines kept at most: a run's labels and headings come back at every frame, its
-// numbers' lines seldom.
+// Shapes kept at most: a line's shape changes only with its words and with where its
+// numbers stand, so a run takes a few dozen.
 constexpr std::size_t kShapedKept = 64;
 
 // A character that a fixed-pitch face draws in a cell of its own, the same beside any
@@ -82,10 +82,13 @@ TTextFields::TLine TTextFields::ShapedLine(const QString& line) {
         while (i < line.size() && line[i] != u' ') ++i;
         fields.emplace_back(start, i);
     }
+    // A number without a sign begins at the blank that holds its sign's place, so that a
+    // value's shape is the same whichever its sign.
     const auto beginOf = [&](std::size_t k) {
         const auto [begin, end] = fields[k];
-        const bool signPlace = begin >= 2 && line[begin - 1] == u' ' && line[begin - 2] == u' ';
-        return IsNumber(QStringView(line).mid(begin, end - begin)) && signPlace ? begin - 1 : begin;
+        const QStringView field = QStringView(line).mid(begin, end - begin);
+        const bool signPlace = begin >= 2 && line[begin - 1] == u' ' && line[begin - 2] == u' ' && field[0].isDigit();
+        return IsNumber(field) && signPlace ? begin - 1 : begin;
     };
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const auto [begin, end] = fields[k];
