@@ -7,7 +7,7 @@
 PACKAGES_PROGRAM=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libmpfr-dev libgif-dev
-  fonts-dejavu-core libfreetype-dev qt6-l10n-tools qt6-translations-l10n
+  fonts-dejavu-core libfreetype-dev libharfbuzz-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 # The browser build: Emscripten (with its Node.js); GMP's and MPFR's sources come from

@@ -70,8 +70,7 @@ void TLayerPainter::FillConvex(std::span<const TPoint> corners, TColor colour, s
 }
 
 TSize TLayerPainter::TagSize(std::string_view text, const TGlyphFace& face) {
-    int width = 0;
-    ForEachCodePoint(text, [&](char32_t c) { width += face.Glyph(c).advance; });
+    const int width = ForEachPlacedGlyph(text, face, [](const TGlyph&, int, int) {});
     return {width + 2, face.cellHeight + 2};
 }
 
@@ -81,16 +80,13 @@ TLayerPainter::TTagPicture TLayerPainter::MakeTag(std::string_view text, TColor 
     TLayer picture(tag.size.Width, tag.size.Height);
     TLayerPainter painter(picture);
     for (int y = 0; y < tag.size.Height; ++y) picture.Span(y, 0, tag.size.Width - 1, box, 255);
-    int pen = 1;
-    ForEachCodePoint(text, [&](char32_t c) {
-        const TGlyph& g = face.Glyph(c);
+    ForEachPlacedGlyph(text, face, [&](const TGlyph& g, int x, int y) {
         const int rowBytes = (g.width + 7) / 8;
         for (int gy = 0; gy < g.height; ++gy) {
             const std::uint8_t* row = face.bits + g.bitsAt + static_cast<std::size_t>(gy) * rowBytes;
             for (int gx = 0; gx < g.width; ++gx)
-                if (row[gx / 8] & (0x80 >> (gx % 8))) painter.Plot(pen + g.left + gx, 1 + g.top + gy, ink);
+                if (row[gx / 8] & (0x80 >> (gx % 8))) painter.Plot(1 + x + g.left + gx, 1 + y + g.top + gy, ink);
         }
-        pen += g.advance;
     });
     tag.words.reserve(static_cast<std::size_t>(tag.size.Width) * tag.size.Height);
     for (int y = 0; y < tag.size.Height; ++y)

@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <string_view>
 
+#include "i18n/Catalogue.h"
+#include "i18n/Languages.h"
 #include "numbers/NumberText.h"
 
 namespace additions::views {
 
 namespace {
 
-constexpr const char* kTimes = "\u00D7";
 constexpr const char* kMinus = "\u2212";
 // Below this a factor would read 0.00.
 constexpr double kSmallest = 0.005;
@@ -26,6 +27,17 @@ std::string Factor(double d) {
 
 }  // namespace
 
-std::string AreaLabel(double determinant) { return std::string("area ") + kTimes + " " + Factor(determinant); }
+// The words around the factor in the language in use, in the order they are seen: in a
+// language that reads from right to left the factor, which reads from left to right, stands
+// to the left of the words before it. The words are the catalogue's, as the description
+// says them; the carried glyphs hold them shaped.
+std::string AreaLabel(double determinant) {
+    const std::string_view text = i18n::Tr("Description", "area \u00D7 %1");
+    const std::string factor = i18n::WithDecimalSign(Factor(determinant));
+    const std::size_t at = text.find("%1");
+    if (at == std::string_view::npos) return std::string(text) + " " + factor;
+    const std::string before(text.substr(0, at)), after(text.substr(at + 2));
+    return i18n::InUse().rightToLeft ? after + factor + before : before + factor + after;
+}
 
 }  // namespace additions::views

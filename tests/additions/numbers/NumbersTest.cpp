@@ -1,6 +1,9 @@
 // The numbers behind the movies: the --numbers table against the frames of an offscreen
 // run and against values worked out by hand, and the "Numbers" window.
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <charconv>
 #include <mpfr.h>
@@ -13,6 +16,7 @@
 #include "numbers/NumbersLines.h"
 #include "numbers/NumbersTable.h"
 #include "numbers/qt/NumbersWindow.h"
+#include "numbers/qt/TextFields.h"
 #include "program/ProgramFixture.h"
 #include "support/RunProgram.h"
 
@@ -239,4 +243,171 @@ TEST_F(NumbersWindowTest, DuringARunItShowsTheFrameOfTheRunThatDraws) {
     EXPECT_EQ(seen[1], "Flip frame 29 of 41");
     EXPECT_EQ(seen[2], "Rotation frame 1 of 100");
     EXPECT_TRUE(numbers->Lines().value(0).startsWith("The base triangle")) << "after the run";
+}
+
+// In Arabic the window's words are drawn joined, as Qt writes them anywhere else, and its
+// numbers stay left to right inside the right-to-left lines.
+class NumbersInArabicTest : public ProgramTest {
+protected:
+    additions::numbers::TNumbersWindow* numbers = nullptr;
+    void SetUp() override {
+        additions::i18n::Use(*additions::i18n::FindLanguage("ar"));
+        ProgramTest::SetUp();
+        numbers = &(new TDesktopAdditions(*Draw2D, *Control_Panel))->Numbers();
+        ClickTriangle();
+        numbers->show();
+    }
+    void TearDown() override {
+        ProgramTest::TearDown();
+        additions::i18n::Use(additions::i18n::English());
+    }
+    QWidget& View() const { return *numbers->widget(); }
+    QFont Font() const { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+    // The view's picture of a line, from its left margin to its right one.
+    QImage LineAsShown(int line) const {
+        const int spacing = QFontMetrics(Font()).lineSpacing();
+        const QRect r(kMargin, kMargin + line * spacing, View().width() - 2 * kMargin, spacing);
+        return View().grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Qt's own rendering of a text that reads from right to left in the same font on the
+    // same background, its end at the right edge.
+    QImage AsQtDrawsIt(const QString& text, QSize size) const {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(View().palette().color(QPalette::Base));
+        QPainter painter(&image);
+        painter.setFont(Font());
+        painter.setPen(View().palette().color(QPalette::Text));
+        painter.setLayoutDirection(Qt::RightToLeft);
+        painter.drawText(QRectF(QPointF(0, 0), QSizeF(size)), Qt::AlignTop | Qt::AlignRight | Qt::AlignAbsolute, text);
+        return image;
+    }
+    static constexpr int kMargin = 8;
+};
+
+TEST_F(NumbersInArabicTest, ItsWordsAreDrawnJoinedAsQtDrawsTheSameText) {
+    const QString heading = numbers->Lines().value(0);
+    ASSERT_TRUE(heading.contains(QChar(0x0627))) << "an Arabic heading: " << heading.toStdString();
+    const QImage shown = LineAsShown(0);
+    EXPECT_EQ(shown, AsQtDrawsIt(heading, shown.size()));
+    // Each letter alone, side by side from the right: what a line drawn a character at a time
+    // shows, its words unjoined.
+    QImage alone(shown.size(), QImage::Format_RGB32);
+    alone.fill(View().palette().color(QPalette::Base));
+    QPainter painter(&alone);
+    painter.setFont(Font());
+    painter.setPen(View().palette().color(QPalette::Text));
+    const QFontMetrics metrics(Font());
+    const int cell = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (int i = 0; i < heading.size(); ++i)
+        painter.drawText(alone.width() - (i + 1) * cell, metrics.ascent(), QString(heading[i]));
+    painter.end();
+    EXPECT_NE(shown, alone);
+}
+
+// What the shaped lines are laid out from: every run of numbers between blanks in a
+// left-to-right isolate, so that a matrix's row and a corner's place read from left to right
+// and a minus stands before its number; words and the blanks around a run stay outside it.
+TEST(NumbersLayout, RunsOfNumbersStandInLeftToRightIsolates) {
+    const QString lri(QChar(0x2066)), pdi(QChar(0x2069));
+    struct Case {
+        QString line, laidOut;
+    };
+    for (const Case& c : {
+             Case{"A     6    -2    433  193", "A     " + lri + "6    -2    433  193" + pdi},
+             Case{"det  \u22120.5   orientation", "det  " + lri + "\u22120.5" + pdi + "   orientation"},
+             Case{"frame  12 of 100  ", "frame  " + lri + "12" + pdi + " of " + lri + "100" + pdi + "  "},
+             Case{"  1e-05   2,5   nan", "  " + lri + "1e-05   2,5   nan" + pdi},
+             Case{"corner  x  y  column  row", "corner  x  y  column  row"},
+             Case{"x2 -", "x2 -"},
+         }) {
+        EXPECT_EQ(additions::numbers::TTextFields::WithNumbersIsolated(c.line), c.laidOut) << c.line.toStdString();
+    }
+}
+
+// What a new set of lines draws again: only the characters of a field from the first that
+// changed, nothing of a line that stays, and the whole of a line that is shaped.
+TEST(NumbersLayout, OnlyWhatChangedIsDrawnAgain) {
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFontMetrics metrics(font);
+    const int cell = metrics.horizontalAdvance(QLatin1Char('0')), spacing = metrics.lineSpacing();
+    constexpr int kMargin = 4, kColumns = 30;
+    const auto cells = [&](int line, int column, int count) {
+        return QRect(kMargin + column * cell, kMargin + line * spacing, count * cell, spacing);
+    };
+    struct Case {
+        const char* what;
+        QStringList before, after;
+        std::vector<QRect> drawn;
+    };
+    for (const Case& c : {
+             Case{"a value's last digits", {"x   1.25   7", "same"}, {"x   1.5    7", "same"}, {cells(0, 6, 2)}},
+             Case{"a field that moved", {"x  12"}, {"x   12"}, {cells(0, 3, 2), cells(0, 4, 2)}},
+             Case{"a line gone", {"a", "bc d"}, {"a"}, {cells(1, 0, 2), cells(1, 3, 1)}},
+             Case{"nothing", {"a  1"}, {"a  1"}, {}},
+             Case{"a joined script's words", {"\u0645\u0646 1"}, {"\u0645\u0627 1"}, {cells(0, 0, kColumns)}},
+         }) {
+        SCOPED_TRACE(c.what);
+        additions::numbers::TTextFields fields(font, kMargin, 1, Qt::black, Qt::white, kColumns, Qt::LeftToRight);
+        fields.Set(c.before, [](const QRect&) {});
+        std::vector<QRect> drawn;
+        fields.Set(c.after, [&](const QRect& r) { drawn.push_back(r); });
+        EXPECT_EQ(drawn, c.drawn);
+    }
+    // In a shaped line a new value draws its number alone, in cells where the line's shape
+    // put it: in Arabic, to the left of the word.
+    additions::numbers::TTextFields fields(font, kMargin, 1, Qt::black, Qt::white, kColumns, Qt::RightToLeft);
+    fields.Set({"\u0645\u0646  1.5"}, [](const QRect&) {});
+    std::vector<QRect> drawn;
+    fields.Set({"\u0645\u0646 -2.5"}, [&](const QRect& r) { drawn.push_back(r); });
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].width(), 4 * cell) << "the sign's place and the digits";
+    EXPECT_LE(drawn[0].right(), kMargin + fields.SizeFor(kColumns, 1).width() - 2 * kMargin - 2 * cell);
+    EXPECT_EQ(drawn[0].top(), kMargin);
+}
+
+// What the fields draw again from frame to frame adds up to what drawing the last frame's
+// lines from nothing gives, pixel for pixel: in English, drawn from cells, and in Arabic,
+// from the lines' shapes and the numbers' cells.
+TEST(NumbersLayout, WhatEachFrameDrawsAgainIsWhatADrawingFromNothingGives) {
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const auto linesOf = [](const TMovieFrame& f) {
+        QStringList lines;
+        const std::array<TPixelPoint, 3> pixels{TPixelPoint{f.frame, 2}, TPixelPoint{300, -f.frame}, {}};
+        for (const std::string& line : additions::numbers::FrameLines(f, pixels)) lines << QString::fromStdString(line);
+        return lines;
+    };
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        const additions::i18n::TLanguage& language = *additions::i18n::FindLanguage(code);
+        additions::i18n::Use(language);
+        const Qt::LayoutDirection direction = language.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+        const int columns = additions::numbers::WidestLine();
+        const auto fields = [&] {
+            return additions::numbers::TTextFields(font, 8, 1, Qt::black, Qt::white, columns, direction);
+        };
+        additions::numbers::TTextFields shown = fields();
+        const QSize size = shown.SizeFor(columns, additions::numbers::kMostLines);
+        QImage picture(size, QImage::Format_RGB32);
+        shown.Draw(picture, QRect(QPoint(0, 0), size));
+        QStringList last;
+        // A rotation's frames, then the flip's: the values change at every frame, their
+        // lengths and signs too, and the lines change with the movie.
+        for (int frame = 1; frame <= 14; ++frame) {
+            const bool flip = frame > 7;
+            const double p = flip ? 1 - frame / 7.0 : frame * 0.3;
+            TMovieFrame f{flip ? TMovie::Flip : TMovie::Rotation, frame, p, {}, {}};
+            f.matrix.m = {std::cos(p), flip ? 0 : std::sin(p), 0, -std::sin(p), std::cos(p) * 3, 0, 0, 0, 1};
+            f.shown = {THomPoint{p, -p * 10, 1}, THomPoint{1e-5 * p, 2, 1}, THomPoint{-6, p / 3, 1}};
+            last = linesOf(f);
+            QRegion changed;
+            shown.Set(last, [&](const QRect& r) { changed += r; });
+            shown.Draw(picture, changed);
+        }
+        additions::numbers::TTextFields fresh = fields();
+        fresh.Set(last, [](const QRect&) {});
+        QImage whole(size, QImage::Format_RGB32);
+        fresh.Draw(whole, QRect(QPoint(0, 0), size));
+        EXPECT_EQ(picture, whole);
+    }
+    additions::i18n::Use(additions::i18n::English());
 }

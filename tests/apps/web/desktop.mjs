@@ -24,10 +24,11 @@ const program = (args, options) => execFileSync(need('GEOMOVIES_PROGRAM'), args,
 const scratch = mkdtempSync(join(tmpdir(), 'geomovies-web-'));
 
 // The desktop program's --triangle picture, as a PNG file's bytes; at a moment ("flip:21")
-// with the views named, if asked.
-export function desktopTriangle(at, show) {
-  const file = join(scratch, `triangle-${at ?? ''}-${show ?? ''}.png`);
-  program(['--triangle', file, ...(at ? ['--at', at] : []), ...(show ? ['--show', show] : [])]);
+// with the views named, in a language ("de"), if asked.
+export function desktopTriangle(at, show, lang) {
+  const file = join(scratch, `triangle-${at ?? ''}-${show ?? ''}-${lang ?? ''}.png`);
+  program(['--triangle', file, ...(at ? ['--at', at] : []), ...(show ? ['--show', show] : []),
+    ...(lang ? ['--lang', lang] : [])]);
   return readFileSync(file);
 }
 

@@ -86,6 +86,22 @@ inEveryEngine('a moment in the link', (fixture) => {
     });
   }
 
+  // The Unit Square's tag is the picture's one word: in each language the page writes it with
+  // the desktop's pixels, its words shaped (Arabic joined) and its factor with the language's
+  // decimal sign.
+  test('#at with the Unit Square in each language opens at the desktop\'s picture in that language', async () => {
+    for (const lang of ['en', 'de', 'fr', 'es', 'pt_BR', 'pl', 'uk', 'ar']) {
+      const page = await fixture.open(`?test#at=scaling:10&show=square&speed=1&lang=${lang}`);
+      try {
+        await untilCaption(page, 'Movies (paused)');
+        await pause(200);
+        assert.equal(await pixelsDifferingFrom(page, desktopTriangle('scaling:10', 'square', lang)), 0, lang);
+      } finally {
+        await page.close();
+      }
+    }
+  });
+
   test('"Copy Link to This Moment" while paused gives a link that opens the same frame, views and speed', async () => {
     const page = await fixture.open('?test#at=flip:30&show=square&speed=1');
     let link;

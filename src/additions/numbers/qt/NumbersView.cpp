@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <cstring>
+#include <vector>
 
 #include "TextCaret.h"
 
@@ -16,7 +17,7 @@ constexpr int kMargin = 8;
 TNumbersView::TNumbersView(QWidget* parent, int columns, int rows)
     : TSurface(parent, TGrain::Rectangles),
       fields_(QFontDatabase::systemFont(QFontDatabase::FixedFont), kMargin, devicePixelRatioF(),
-              palette().color(QPalette::Text), palette().color(QPalette::Base)),
+              palette().color(QPalette::Text), palette().color(QPalette::Base), columns, parent->layoutDirection()),
       size_(fields_.SizeFor(columns, rows)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size_);
@@ -28,11 +29,18 @@ TNumbersView::TNumbersView(QWidget* parent, int columns, int rows)
     PictureMade();
 }
 
+// A line's changes go out as one rectangle: each rectangle is a request to the X server,
+// and a frame changes a few fields in most lines.
 void TNumbersView::SetLines(const QStringList& lines) {
-    QRegion changed;
-    fields_.Set(lines, [&](const QRect& r) { changed += r; });
-    if (changed.isEmpty()) return;
-    Draw(changed);
+    std::vector<QRect> changed;
+    fields_.Set(lines, [&](const QRect& r) {
+        if (!changed.empty() && changed.back().top() == r.top()) changed.back() |= r;
+        else changed.push_back(r);
+    });
+    if (changed.empty()) return;
+    QRegion region;
+    region.setRects(changed.data(), static_cast<int>(changed.size()));
+    Draw(region);
     for (const QRect& r : changed) Changed(r);
 }
 
