@@ -2,29 +2,15 @@
 
 #include <mpfr.h>
 
+#include "yourmap/BigReal.h"
+
 #include <optional>
 
 namespace additions::yourmap {
 
 namespace {
 
-// Enough bits that a root and the one or two operations after it leave the result far closer
-// to its true value than half a double's last place; MPFR gives the same bits everywhere.
-constexpr mpfr_prec_t kBits = 128;
-
-// An MPFR number at kBits, freed with its scope.
-class TBig {
-public:
-    TBig() { mpfr_init2(x_, kBits); }
-    TBig(const TBig&) = delete;
-    TBig& operator=(const TBig&) = delete;
-    ~TBig() { mpfr_clear(x_); }
-    operator mpfr_ptr() { return x_; }
-    double ToDouble() const { return mpfr_get_d(x_, MPFR_RNDN); }
-
-private:
-    mpfr_t x_;
-};
+using TBig = TBigReal;
 
 void SetSurd(TBig& out, const TSurd& v) {
     mpfr_set_q(out, v.q.Get(), MPFR_RNDN);

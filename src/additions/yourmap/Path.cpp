@@ -2,6 +2,8 @@
 
 #include <mpfr.h>
 
+#include "yourmap/BigReal.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -9,25 +11,7 @@ namespace additions::yourmap {
 
 namespace {
 
-// Enough bits that the few operations of a frame leave every entry far closer to its true
-// value than half a double's last place, so that rounding once gives the same double on
-// every target; MPFR's results at a given precision are the same everywhere.
-constexpr mpfr_prec_t kBits = 128;
-
-// An MPFR number at kBits, freed with its scope.
-class TBig {
-public:
-    TBig() { mpfr_init2(x_, kBits); }
-    explicit TBig(const TRational& q) : TBig() { mpfr_set_q(x_, q.Get(), MPFR_RNDN); }
-    TBig(const TBig&) = delete;
-    TBig& operator=(const TBig&) = delete;
-    ~TBig() { mpfr_clear(x_); }
-    operator mpfr_ptr() { return x_; }
-    double ToDouble() const { return mpfr_get_d(x_, MPFR_RNDN); }
-
-private:
-    mpfr_t x_;
-};
+using TBig = TBigReal;
 
 constexpr std::array<const char*, 2> kPathWords{"straight", "turning"};
 
