@@ -2,18 +2,7 @@
 // display, as a teacher's script would: its wall and processor time (median of 7) and the
 // PDF's size, beside their goals; then the same sheet to true scale. It prints figures and
 // fails on no machine speed.
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <time.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
+#include "ProgramRun.h"
 
 namespace {
 
@@ -22,52 +11,6 @@ constexpr double kWallGoalSeconds = 2.0;
 constexpr long kPdfGoalBytes = 1000 * 1000;
 constexpr char kSixMoments[] = "rotation:25,flip:10,flip:21,flip:30,scaling:20,map:60";
 
-struct Cost {
-    double cpuSeconds;
-    double wallSeconds;
-};
-
-double Seconds(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; }
-
-double Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
-}
-
-Cost RunProgram(const std::vector<std::string>& arguments) {
-    const double start = Now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("QT_QPA_PLATFORM");
-        std::vector<char*> argv{const_cast<char*>(GEOMOVIES_EXE)};
-        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(GEOMOVIES_EXE, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "the worksheet was not written\n");
-        std::exit(1);
-    }
-    return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), Now() - start};
-}
-
-long FileSize(const std::string& path) {
-    struct stat s {};
-    return stat(path.c_str(), &s) == 0 ? static_cast<long>(s.st_size) : -1;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void Measure(const char* title, const std::string& pdf, std::vector<std::string> more) {
     std::vector<std::string> arguments{"--worksheet", pdf,      "--moments",
                                        kSixMoments,   "--map",  "1,2,0,1",
@@ -75,7 +18,7 @@ void Measure(const char* title, const std::string& pdf, std::vector<std::string>
     arguments.insert(arguments.end(), more.begin(), more.end());
     std::vector<double> cpu, wall;
     for (int i = 0; i < kRuns; ++i) {
-        const Cost c = RunProgram(arguments);
+        const Cost c = RunProgram(arguments, "the worksheet was not written");
         cpu.push_back(c.cpuSeconds);
         wall.push_back(c.wallSeconds);
     }
