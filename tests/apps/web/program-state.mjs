@@ -17,9 +17,17 @@ export const outsideThePage = (page) => page.evaluate(() => {
 
 export const waitsSoFar = (page) => page.evaluate(() => window.geomoviesTest.waits.length);
 
-// Until the page has seen that many waits, or the program has ended.
-export const untilWaits = (page, count, timeout = 60000) =>
-  page.waitFor((n) => window.geomoviesTest.waits.length >= n || window.geomoviesTest.ended, count, timeout);
+// Until the page has seen that many waits, or the program has ended. It fails only where
+// the waits stop coming for the timeout: a machine that plays them slowly, two busy cores
+// say, still gets there, and a run that has stuck is told within the same minute.
+export async function untilWaits(page, count, timeout = 60000) {
+  for (;;) {
+    const { seen, ended } = await page.evaluate(() => ({ seen: window.geomoviesTest.waits.length, ended: window.geomoviesTest.ended }));
+    if (seen >= count || ended) return;
+    await page.waitFor(([n, s]) => window.geomoviesTest.waits.length >= n || window.geomoviesTest.ended ||
+      window.geomoviesTest.waits.length > s, [count, seen], timeout);
+  }
+}
 
 export const untilCaption = (page, caption) =>
   page.waitFor((text) => document.querySelectorAll('.caption')[1]?.textContent === text, caption);
