@@ -139,7 +139,7 @@ describe('languages', () => {
     await page.getByLabel('Zoom').selectOption('2');
     await choose(page, 'de');
     await untilPaused(page);
-    assert.equal(await pixelsDifferingFrom(page, desktopTriangle('flip:21', 'square,names')), 0, 'the picture of flip 21 with its views');
+    assert.equal(await pixelsDifferingFrom(page, desktopTriangle('flip:21', 'square,names', 'de')), 0, 'the picture of flip 21 with its views, the unit square\'s tag in German');
     const de = catalogue('de');
     const heading = await page.evaluate(() => document.querySelector('section.window:not([hidden]) pre.text')?.textContent.split('\n')[0]);
     assert.match(heading, new RegExp(`^${de.Description.Flip} +.*\\b21\\b.*\\b41\\b`));
