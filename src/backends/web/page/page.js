@@ -198,8 +198,10 @@ export class Page {
     // shows of itself while the user is elsewhere on the page.
     const first = element.client?.querySelector('button, input');
     const focus = document.activeElement;
-    const openedByTheUser = this.userActed && focus?.closest?.('section.window');
-    if (first && (focus === document.body || !focus || openedByTheUser)) first.focus();
+    // A window the user opens leaves the page where it stands: scrolled to its entry, the
+    // page would move the control under the pointer the user is about to press.
+    const openedByTheUser = Boolean(this.userActed && focus?.closest?.('section.window'));
+    if (first && (focus === document.body || !focus || openedByTheUser)) first.focus({ preventScroll: openedByTheUser });
     this.observer?.windowShown();
   }
   setBounds(handle, left, top, width, height) { place(this.elements.get(handle), left, top, width, height); }
