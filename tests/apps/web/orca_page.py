@@ -130,6 +130,20 @@ def main():
         heard.keys("Down")
         said = ear.until("corner")
         check(any(re.search(r"corner\s+x\s+y", s) for s in said), "Down reads the next line of the numbers", said)
+
+        # "Your Map", from the picture: Y opens it on its first entry, named with its place in
+        # the matrix; a refused entry says why at once, and a map that reads says its name.
+        heard.keys("shift+Tab", "shift+Tab")
+        ear.until("Drawing image")
+        heard.keys("y")
+        said = ear.until("first column, top")
+        check(any("a, first column, top" in s for s in said), "Y opens Your Map on entry a, named with its place", said)
+        heard.keys("End", "slash", "0")
+        said = ear.until("below the fraction line")
+        check(any("The entry a has 0 below the fraction line" in s for s in said), "1/0 is refused, and says why", said)
+        heard.keys("ctrl+a", "2")
+        said = ear.until("A stretch by 2")
+        check(any("A stretch by 2 along the x-axis" in s for s in said), "a typed stretch says its name", said)
     finally:
         browser.kill()
         browser.wait()

@@ -133,6 +133,8 @@ inEveryEngine('Your Map', (fixture) => {
       await page.focus('canvas');
       await page.press('y');
       await untilShown(page, true);
+      // As a window opened on the desktop, it takes the keys at once, on its first entry.
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), kEntryNames[0]);
       assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('input.entry')].map((e) => e.getAttribute('aria-label'))),
         [...kEntryNames, 'Parameter']);
       const shown = await yourMap(page);

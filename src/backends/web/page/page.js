@@ -27,6 +27,9 @@ export class Page {
     this.observer = null;
     // The class's map while the "Your Map" window shows: what the menu checks and records.
     this.yourMap = null;
+    // Whether the program has taken a click, key or move of the user's: the windows it shows
+    // from then on are the user's to work in.
+    this.userActed = false;
     // Where a screen reader passes the windows' keys on to them.
     this.focus = new ApplicationFocus();
     this.sound = new SoundPlayer();
@@ -65,6 +68,7 @@ export class Page {
 
   takeEvent() {
     const event = this.queue.take();
+    if (event && event.kind !== EventKind.Tick) this.userActed = true;
     this.timers.taken(event);
     return event;
   }
@@ -189,9 +193,15 @@ export class Page {
     raise(element);
     if (element.matches('section.window') && !element.style.left) placeBesideTheOthers(this.desktop, element);
     // The window shown last is the active one, with the focus on its first control, as on
-    // the desktop: the control panel, on "Triangle".
+    // the desktop: at the start the control panel, on "Triangle"; later a window the user
+    // opened from another, such as "Your Map" by Y, on its first entry. Not one the program
+    // shows of itself while the user is elsewhere on the page.
     const first = element.client?.querySelector('button, input');
-    if (first && (document.activeElement === document.body || !document.activeElement)) first.focus();
+    const focus = document.activeElement;
+    // A window the user opens leaves the page where it stands: scrolled to its entry, the
+    // page would move the control under the pointer the user is about to press.
+    const openedByTheUser = Boolean(this.userActed && focus?.closest?.('section.window'));
+    if (first && (focus === document.body || !focus || openedByTheUser)) first.focus({ preventScroll: openedByTheUser });
     this.observer?.windowShown();
   }
   setBounds(handle, left, top, width, height) { place(this.elements.get(handle), left, top, width, height); }
