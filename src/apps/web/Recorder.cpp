@@ -26,7 +26,7 @@
 #include "worksheet/Worksheet.h"
 #include "sound/SoundRecording.h"
 #include "sound/WavFile.h"
-#include "yourmap/MapField.h"
+#include "moment/MomentLink.h"
 
 EM_JS(void, geo_recording_progress, (int waits, int total), {
     if (Module.onProgress) Module.onProgress(waits, total);
@@ -44,37 +44,17 @@ TOutcome& Outcome() {
     return outcome;
 }
 
-// The class's maps as the page hands them over, each written as the link writes it: a
-// ready-made one ("rotation:30") or the four entries ("1,2,0,1"), as the desktop's --map reads
-// it; maps in a row and their paths separated by semicolons, a path for each map.
-std::vector<std::string_view> Split(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t semicolon = text.find(';', at);
-        parts.push_back(text.substr(at, semicolon == std::string_view::npos ? semicolon : semicolon - at));
-        if (semicolon == std::string_view::npos) return parts;
-        at = semicolon + 1;
-    }
-}
-
+// The class's maps as the page hands them over, read as the link reads its "map" and "path"
+// fields: maps in a row and their paths separated by semicolons, each map a ready-made one
+// ("rotation:30") or the four entries ("1,2,0,1").
 std::optional<additions::yourmap::TChain> ReadRecordedMaps(std::string_view maps, std::string_view paths) {
     if (maps.empty()) return std::nullopt;
-    const std::vector<std::string_view> each = Split(maps), ways = paths.empty() ? each : Split(paths);
-    if (each.size() > additions::yourmap::kLongestChain || ways.size() != each.size())
+    additions::moment::TMomentLink link;
+    if (!additions::moment::ReadMaps(maps, link))
         throw std::invalid_argument("the maps '" + std::string(maps) + "' cannot be read");
-    additions::yourmap::TChain chain;
-    for (std::size_t i = 0; i < each.size(); ++i) {
-        const additions::yourmap::TMapFieldRead field = additions::yourmap::ReadMapField(each[i]);
-        if (!field.map) throw std::invalid_argument("the map '" + std::string(each[i]) + "' cannot be read");
-        additions::yourmap::TPath path = additions::yourmap::TPath::Straight;
-        if (!paths.empty()) {
-            const std::optional<additions::yourmap::TPath> along = additions::yourmap::ParsePath(ways[i]);
-            if (!along) throw std::invalid_argument("the path '" + std::string(ways[i]) + "' cannot be read");
-            path = *along;
-        }
-        chain.push_back({*field.map, path});
-    }
-    return chain;
+    if (!paths.empty() && !additions::moment::ReadPaths(paths, link))
+        throw std::invalid_argument("the path '" + std::string(paths) + "' cannot be read");
+    return additions::moment::ChainOf(link);
 }
 
 // The class's map, or its maps in a row, played by the run instead of the movies.
