@@ -63,15 +63,27 @@ void PlayRecordedMaps(additions::exporting::THeadlessRun& run, const additions::
     else run.PlayChainInstead(chain);
 }
 
+// Runs work with the program's handlers reporting into error, as a run's own failures do:
+// the first error is kept, and the handlers are left as they were found.
+template <typename TWork>
+void RecordedInto(std::string& error, TWork&& work) {
+    forms::Application.OnException = [&](const std::exception& e) {
+        if (error.empty()) error = e.what();
+    };
+    try {
+        work();
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    forms::Application.OnException = nullptr;
+}
+
 // The GIF's bytes at that slider position's pace with those views, of the movies or of the
 // class's map, or an empty file and why.
 TOutcome Record(int sliderPosition, additions::views::TViewSet views, std::string_view map, std::string_view path) {
     const int frameTimeMs = sliderPosition * kMillisecondsPerSliderStep;
     TOutcome outcome;
-    forms::Application.OnException = [&](const std::exception& e) {
-        if (outcome.error.empty()) outcome.error = e.what();
-    };
-    try {
+    RecordedInto(outcome.error, [&] {
         const std::optional<additions::yourmap::TChain> recorded = ReadRecordedMaps(map, path);
         forms::Application.CreateForm(Control_Panel);
         additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs, views);
@@ -81,10 +93,7 @@ TOutcome Record(int sliderPosition, additions::views::TViewSet views, std::strin
         const additions::exporting::TMovieRecording recording = additions::exporting::RecordMovies(
             run, frameTimeMs, [total](int waits) { geo_recording_progress(waits, total); });
         if (outcome.error.empty()) outcome.gif = additions::exporting::GifBytes(recording, outcome.error);
-    } catch (const std::exception& e) {
-        outcome.error = e.what();
-    }
-    forms::Application.OnException = nullptr;
+    });
     if (!outcome.error.empty()) outcome.gif.clear();
     return outcome;
 }
@@ -122,10 +131,7 @@ TSheetOutcome MakeSheet(std::string_view list, additions::views::TViewSet views,
                         std::string_view path) {
     using namespace additions::worksheet;
     TSheetOutcome sheet;
-    forms::Application.OnException = [&](const std::exception& e) {
-        if (sheet.error.empty()) sheet.error = e.what();
-    };
-    try {
+    RecordedInto(sheet.error, [&] {
         const TMomentListRead read = ParseMomentList(list);
         if (read.problem != TListProblem::None) throw std::invalid_argument("the moments cannot be read");
         const std::optional<additions::yourmap::TChain> recorded = ReadRecordedMaps(map, path);
@@ -149,10 +155,7 @@ TSheetOutcome MakeSheet(std::string_view list, additions::views::TViewSet views,
             sheet.sizes.emplace_back(t->picture.Width(), t->picture.Height());
             sheet.units.emplace_back(t->unitX, t->unitY);
         }
-    } catch (const std::exception& e) {
-        sheet.error = e.what();
-    }
-    forms::Application.OnException = nullptr;
+    });
     return sheet;
 }
 
@@ -195,10 +198,7 @@ const std::string& CommonText(const additions::worksheet::TSheetTexts& t, int fi
 TOutcome RecordSound(int sliderPosition, std::string_view map, std::string_view path) {
     const int frameTimeMs = sliderPosition * kMillisecondsPerSliderStep;
     TOutcome outcome;
-    forms::Application.OnException = [&](const std::exception& e) {
-        if (outcome.error.empty()) outcome.error = e.what();
-    };
-    try {
+    RecordedInto(outcome.error, [&] {
         const std::optional<additions::yourmap::TChain> recorded = ReadRecordedMaps(map, path);
         forms::Application.CreateForm(Control_Panel);
         additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs);
@@ -208,10 +208,7 @@ TOutcome RecordSound(int sliderPosition, std::string_view map, std::string_view 
         run.Movies([] {});
         const std::string wav = additions::sound::WavBytes(sound.Samples());
         outcome.gif.assign(wav.begin(), wav.end());
-    } catch (const std::exception& e) {
-        outcome.error = e.what();
-    }
-    forms::Application.OnException = nullptr;
+    });
     if (!outcome.error.empty()) outcome.gif.clear();
     return outcome;
 }
