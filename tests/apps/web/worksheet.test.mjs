@@ -1,11 +1,12 @@
 // A teacher's worksheet link in headless Chromium: the print view it opens, printed to PDF by
 // the browser itself, holds the desktop's worksheet's texts (titles, questions, matrices and
 // answers) on as many pages; a sheet that cannot be made leaves the usual start page with a
-// notice naming the link's field; "Print Worksheet…" in the picture's menu opens that print
+// notice naming the link's field; to true scale, one unit of the printed axes is a
+// centimetre; "Print Worksheet…" in the picture's menu opens that print
 // view, in a tab of its own, from the choices of its dialog.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe } from 'node:test';
@@ -36,6 +37,29 @@ function sayings(text) {
   };
 }
 
+// The first page of a PDF at 300 dots an inch: its width, height and RGB bytes.
+function firstPageRgb(file) {
+  const prefix = join(scratch, 'page-rgb');
+  execFileSync('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', file, prefix]);
+  const bytes = readFileSync(`${prefix}.ppm`);
+  const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(bytes.subarray(0, 64).toString('latin1'));
+  return { width: Number(header[1]), height: Number(header[2]), rgb: bytes.subarray(header[0].length) };
+}
+
+// The middles of the runs of indices in an ascending list.
+function middlesOfRuns(indices) {
+  const middles = [];
+  let run = [];
+  for (const i of [...indices, Infinity]) {
+    if (run.length > 0 && i !== run.at(-1) + 1) {
+      middles.push(run.reduce((a, b) => a + b) / run.length);
+      run = [];
+    }
+    run.push(i);
+  }
+  return middles;
+}
+
 describe('worksheet', () => {
   test('the print view of a teacher\'s link, printed to PDF, says what the desktop\'s worksheet says on as many pages', async () => {
     const page = await browser.open(`#sheet=${kMoments}&map=${kShear}&show=names&answers=1&lang=de`);
@@ -51,6 +75,45 @@ describe('worksheet', () => {
     // The matrix of the class's map as the textbook writes it, row by row, left to right.
     const laidOut = execFileSync('pdftotext', ['-layout', printed, '-'], { encoding: 'utf8' });
     assert.match(laidOut, /Bild 60 von 60[^]*?\n\s*1\s+2\s*\n\s*0\s+1\s*\n/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('to true scale the printed axes have a tick every centimetre, across and up', async () => {
+    const page = await browser.open('#sheet=flip:30&scale=1');
+    await page.waitForSelector('.sheet .picture');
+    const printed = join(scratch, 'scale.pdf');
+    writeFileSync(printed, await page.pdf({ format: 'A4' }));
+    const { width, height, rgb } = firstPageRgb(printed);
+    const red = (x, y) => {
+      const at = 3 * (y * width + x);
+      return rgb[at] > 150 && rgb[at + 1] < 110 && rgb[at + 2] < 110;
+    };
+    // The x axis is the row with most red, the y axis the column; the ticks cross each a few
+    // pixels beside it.
+    const reddest = (lines, length, isRed) => {
+      let best = 0, most = -1;
+      for (let line = 0; line < lines; ++line) {
+        let n = 0;
+        for (let i = 0; i < length; i += 4) n += isRed(line, i);
+        if (n > most) [best, most] = [line, n];
+      }
+      return best;
+    };
+    const axisY = reddest(height, width, (y, x) => red(x, y));
+    const axisX = reddest(width, height, (x, y) => red(x, y));
+    const perCm = 300 / 2.54;
+    for (const [name, along, length] of [['across', (i, d) => red(i, axisY - d), width], ['up', (i, d) => red(axisX + d, i), height]]) {
+      const marks = [];
+      for (let i = 0; i < length; ++i) if (along(i, 6) && along(i, 7)) marks.push(i);
+      const ticks = middlesOfRuns(marks);
+      assert.ok(ticks.length >= 10, `${name}: ${ticks}`);
+      // Each tick stands on a whole pixel of the picture, some 4 dots of the print: one step
+      // may be a twentieth off, their mean no more than 0.05 mm.
+      const steps = ticks.length - 1;
+      assert.ok(Math.abs(ticks.at(-1) - ticks[0] - steps * perCm) <= steps * 0.005 * perCm, `${name}: ticks ${ticks}`);
+      for (let k = 1; k < ticks.length; ++k) assert.ok(Math.abs(ticks[k] - ticks[k - 1] - perCm) <= 0.05 * perCm, `${name}: ticks ${ticks}`);
+    }
     assert.deepEqual(page.errors, []);
     await page.close();
   });
