@@ -30,6 +30,7 @@
 #include "views/ViewsLayer.h"
 #include "numeric/Extended.h"
 #include "support/Offscreen.h"
+#include "support/RoundingBefore.h"
 #include "ShortForm.h"
 
 namespace {
@@ -41,16 +42,7 @@ using Clock = std::chrono::steady_clock;
 bool roundAsBefore = false;
 
 std::int32_t RoundAsBefore(const numeric::Extended& value) {
-    const numeric::ExtendedBits bits = value.Bits();
-    unsigned char raw[sizeof(long double)] = {};
-    std::memcpy(raw, &bits.significand, 8);
-    const unsigned signAndExponent = bits.exponent | (bits.negative ? 0x8000u : 0u);
-    raw[8] = static_cast<unsigned char>(signAndExponent & 0xFF);
-    raw[9] = static_cast<unsigned char>(signAndExponent >> 8);
-    long double v;
-    std::memcpy(&v, raw, sizeof v);
-    const long double rounded = std::nearbyint(v);
-    return static_cast<std::int32_t>(rounded);
+    return support::RoundingBefore(support::AsLongDouble(value.Bits())).value_or(0);
 }
 
 }  // namespace

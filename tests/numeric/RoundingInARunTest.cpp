@@ -17,11 +17,10 @@
 #include "numeric/Extended.h"
 #include "numeric/FloatErrors.h"
 #include "support/ProgramForms.h"
+#include "support/RoundingBefore.h"
 #include "views/Views.h"
 #include "yourmap/MapField.h"
 #include "yourmap/Path.h"
-
-static_assert(LDBL_MANT_DIG == 64, "the old rounding is taken on the 80-bit long double");
 
 using numeric::Extended;
 
@@ -34,29 +33,10 @@ struct TRoundings {
 };
 TRoundings* seen = nullptr;
 
-long double AsLongDouble(const numeric::ExtendedBits& bits) {
-    unsigned char raw[sizeof(long double)] = {};
-    std::memcpy(raw, &bits.significand, 8);
-    const unsigned signAndExponent = bits.exponent | (bits.negative ? 0x8000u : 0u);
-    raw[8] = static_cast<unsigned char>(signAndExponent & 0xFF);
-    raw[9] = static_cast<unsigned char>(signAndExponent >> 8);
-    long double value;
-    std::memcpy(&value, raw, sizeof value);
-    return value;
-}
-
-// What the rounding gave before: the nearest whole number, ties to even, or none where it
-// does not fit in 32 bits (an invalid operation).
-std::optional<std::int32_t> OldRounding(long double value) {
-    const long double rounded = std::nearbyint(value);
-    if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L)) return std::nullopt;
-    return static_cast<std::int32_t>(rounded);
-}
-
 void Compare(long double value, std::optional<std::int32_t> now) {
     ++seen->count;
     if (value - std::floor(value) == 0.5L) ++seen->halves;
-    const std::optional<std::int32_t> old = OldRounding(value);
+    const std::optional<std::int32_t> old = support::RoundingBefore(value);
     if (old == now) return;
     char text[96];
     std::snprintf(text, sizeof text, "%.21Lg: now %s, before %s", value, now ? std::to_string(*now).c_str() : "invalid",
@@ -75,7 +55,7 @@ void Compare(long double value, std::optional<std::int32_t> now) {
 extern "C" std::int32_t GEOMOVIES_ROUNDING_SYMBOL(__real_)(const Extended* self);
 extern "C" std::int32_t GEOMOVIES_ROUNDING_SYMBOL(__wrap_)(const Extended* self) {
     if (!seen) return GEOMOVIES_ROUNDING_SYMBOL(__real_)(self);
-    const long double value = AsLongDouble(self->Bits());
+    const long double value = support::AsLongDouble(self->Bits());
     try {
         const std::int32_t rounded = GEOMOVIES_ROUNDING_SYMBOL(__real_)(self);
         Compare(value, rounded);
