@@ -433,7 +433,7 @@ Keys in the windows:
     <message>
         <source>Right</source>
         <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
-        <translation>يمين</translation>
+        <translation>اليمين</translation>
     </message>
     <message>
         <source>Ctrl+C</source>

@@ -272,8 +272,8 @@ Teclas en las ventanas:
   Y                       muestra u oculta la ventana «Tu aplicación»
   S                       activar o desactivar el sonido del vértice seguido
   1, 2, 3, 4              muestran u ocultan Vectores unitarios, Cuadrado unidad, Nombres de los vértices, Trayectorias de los vértices
-  Ctrl+C                  copia la imagen
-  Ctrl+S                  guarda la imagen como PNG
+  Control+C               copia la imagen
+  Control+S               guarda la imagen como PNG
   Menú o Mayús+F10        el menú de la ventana de dibujo
   En «Números»: las flechas, Inicio, Fin   mueven el cursor de un lector de pantalla</translation>
     </message>
@@ -438,12 +438,12 @@ Teclas en las ventanas:
     <message>
         <source>Ctrl+C</source>
         <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
-        <translation>Ctrl+C</translation>
+        <translation>Control+C</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
         <extracomment>The keys&apos; names, as the menu shows them beside its entry</extracomment>
-        <translation>Ctrl+S</translation>
+        <translation>Control+S</translation>
     </message>
 </context>
 <context>

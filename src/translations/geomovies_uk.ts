@@ -428,12 +428,12 @@ Keys in the windows:
     <message>
         <source>Space</source>
         <extracomment>A key&apos;s name, as the menu shows it beside its entry</extracomment>
-        <translation>Пробіл</translation>
+        <translation>Пропуск</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>A key&apos;s name, as the menu shows it beside its entry: the right arrow</extracomment>
-        <translation>Праворуч</translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Ctrl+C</source>

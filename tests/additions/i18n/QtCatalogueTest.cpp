@@ -9,7 +9,10 @@
 #include <QTranslator>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "i18n/Catalogue.h"
 #include "i18n/qt/QtCatalogue.h"
 
 namespace {
@@ -52,6 +55,33 @@ TEST(QtCatalogue, QtsOwnTextsSpeakEachLanguage) {
     // Each catalogue left with its translator: Qt is English again.
     EXPECT_EQ(QtTexts().copyKeys, QStringLiteral("Ctrl+C"));
     EXPECT_EQ(QtTexts().cancel, QStringLiteral("Cancel"));
+}
+
+TEST(QtCatalogue, ThePagesKeyNamesAreTheOnesQtShowsInTheDesktopsMenu) {
+    // The page has no Qt to name the keys beside its menu's entries; its catalogue names
+    // them, and must name them as Qt's own catalogue does on the desktop.
+    const struct {
+        const char* source;
+        QKeySequence keys;
+    } keys[] = {{"Ctrl+C", QKeySequence::Copy},
+                {"Ctrl+S", QKeySequence::Save},
+                {"Right", QKeySequence(Qt::Key_Right)},
+                {"Space", QKeySequence(Qt::Key_Space)}};
+    for (const additions::i18n::TLanguage& language : additions::i18n::Languages()) {
+        if (&language == &additions::i18n::English()) continue;
+        SCOPED_TRACE(language.code);
+        const std::unique_ptr<QTranslator> catalogue(UseQtCatalogue(language));
+        ASSERT_NE(catalogue, nullptr);
+        additions::i18n::Use(language);
+        for (const auto& k : keys) {
+            // Qt's Arabic leaves the space bar's name in English; the page names it in Arabic.
+            if (language.code == std::string_view("ar") && k.source == std::string_view("Space")) continue;
+            EXPECT_EQ(std::string(additions::i18n::Tr("Keys", k.source)),
+                      k.keys.toString(QKeySequence::NativeText).toStdString())
+                << k.source;
+        }
+        additions::i18n::Use(additions::i18n::English());
+    }
 }
 
 TEST(QtCatalogue, EnglishAndALanguageQtHasNoCatalogueForKeepQtsEnglish) {
