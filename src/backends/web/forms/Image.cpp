@@ -40,33 +40,45 @@ bool TImage::Layered() const {
 }
 
 // The changed tiles, converted from the bitmap's blue-green-red rows into the canvas's
-// red-green-blue-alpha, with the layer laid over, each run of tiles with one putImageData.
+// red-green-blue-alpha, with the layer laid over, then put on the page together with one
+// putImageData of the rectangle around them all: what lies between them is what the canvas
+// holds already. One call a frame rather than one for each run of tiles (some thirty for a
+// turning triangle), each of which costs the browser a call into its canvas and a copy of
+// its picture's state, several times what the pixels between them cost.
 void TImage::Present() {
     changes_->Add(bitmap_->TakeWritten());
     const bool layered = Layered();
-    changes_->Take([this, layered](const TRect& r) {
-        row_.resize(static_cast<std::size_t>(r.Width()));
-        for (int y = r.Top(); y <= r.Bottom(); ++y) {
-            std::uint8_t* to = rgba_.data() + (static_cast<std::size_t>(y) * width_ + r.Left()) * 4;
-            if (layered) {
-                bitmap_->RowAsWords(y, r.Left(), r.Width(), 0, row_.data());
-                layer_->Over(y, r.Left(), r.Width(), row_.data());
-                for (int x = 0; x < r.Width(); ++x, to += 4) {
-                    to[0] = (row_[x] >> 16) & 0xFF;
-                    to[1] = (row_[x] >> 8) & 0xFF;
-                    to[2] = row_[x] & 0xFF;
-                }
-                continue;
-            }
-            const std::uint8_t* from = std::as_const(*bitmap_).ScanLine(y) + 3 * r.Left();
-            for (int x = 0; x < r.Width(); ++x, from += 3, to += 4) {
-                to[0] = from[2];
-                to[1] = from[1];
-                to[2] = from[0];
-            }
-        }
-        page::PutImage(Handle(), rgba_.data(), width_, height_, r.Left(), r.Top(), r.Width(), r.Height());
+    TRect around;
+    changes_->Take([this, layered, &around](const TRect& r) {
+        ConvertForThePage(r, layered);
+        around |= r;
     });
+    if (!around.IsEmpty())
+        page::PutImage(Handle(), rgba_.data(), width_, height_, around.Left(), around.Top(), around.Width(),
+                       around.Height());
+}
+
+void TImage::ConvertForThePage(const TRect& r, bool layered) {
+    row_.resize(static_cast<std::size_t>(r.Width()));
+    for (int y = r.Top(); y <= r.Bottom(); ++y) {
+        std::uint8_t* to = rgba_.data() + (static_cast<std::size_t>(y) * width_ + r.Left()) * 4;
+        if (layered) {
+            bitmap_->RowAsWords(y, r.Left(), r.Width(), 0, row_.data());
+            layer_->Over(y, r.Left(), r.Width(), row_.data());
+            for (int x = 0; x < r.Width(); ++x, to += 4) {
+                to[0] = (row_[x] >> 16) & 0xFF;
+                to[1] = (row_[x] >> 8) & 0xFF;
+                to[2] = row_[x] & 0xFF;
+            }
+            continue;
+        }
+        const std::uint8_t* from = std::as_const(*bitmap_).ScanLine(y) + 3 * r.Left();
+        for (int x = 0; x < r.Width(); ++x, from += 3, to += 4) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
 }
 
 }  // namespace forms
