@@ -40,22 +40,26 @@ bool TImage::Layered() const {
 }
 
 // The changed tiles, converted from the bitmap's blue-green-red rows into the canvas's
-// red-green-blue-alpha, with the layer laid over, then put on the page together with one
-// putImageData of the rectangle around them all: what lies between them is what the canvas
-// holds already. One call a frame rather than one for each run of tiles (some thirty for a
-// turning triangle), each of which costs the browser a call into its canvas and a copy of
-// its picture's state, several times what the pixels between them cost.
+// red-green-blue-alpha, with the layer laid over, then put on the page band by band: each
+// band of kBandRows rows with one putImageData of the rectangle around its changed tiles
+// (what lies between them is what the canvas holds already). A turning triangle's frame
+// made some thirty calls, one for each run of tiles, each of which cost the browser a call
+// into its canvas and a copy of its state, more than the pixels between them; bands rather
+// than one rectangle around the whole keep those pixels few where the changes slant.
 void TImage::Present() {
     changes_->Add(bitmap_->TakeWritten());
+    if (changes_->Empty()) return;
     const bool layered = Layered();
-    TRect around;
-    changes_->Take([this, layered, &around](const TRect& r) {
+    bands_.assign(static_cast<std::size_t>((height_ + kBandRows - 1) / kBandRows), TRect());
+    changes_->Take([this, layered](const TRect& r) {
         ConvertForThePage(r, layered);
-        around |= r;
+        // A run of tiles lies within one tile row, and so within one band.
+        bands_[static_cast<std::size_t>(r.Top() / kBandRows)] |= r;
     });
-    if (!around.IsEmpty())
-        page::PutImage(Handle(), rgba_.data(), width_, height_, around.Left(), around.Top(), around.Width(),
-                       around.Height());
+    for (const TRect& band : bands_) {
+        if (band.IsEmpty()) continue;
+        page::PutImage(Handle(), rgba_.data(), width_, height_, band.Left(), band.Top(), band.Width(), band.Height());
+    }
 }
 
 void TImage::ConvertForThePage(const TRect& r, bool layered) {
