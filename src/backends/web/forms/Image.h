@@ -1,9 +1,9 @@
 #pragma once
 // Shows a picture pixel for pixel in a <canvas>. The picture, a white 24-bit bitmap of the
 // image's size, comes into being at the first request for the canvas. What a drawing
-// touched, together with the rows written since, is kept as 8 x 8 tiles and goes to the
-// page with putImageData just before the program lets the browser run, so the browser only
-// ever shows whole frames.
+// touched, together with the rows written since, is kept as 8 x 8 tiles, converted for the
+// page and put there, a putImageData for each band of 64 rows, just before the program lets
+// the browser run, so the browser only ever shows whole frames.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,6 +35,8 @@ public:
 
 private:
     void Present();
+    // That part of the picture into rgba_, with the layer over it where there is one.
+    void ConvertForThePage(const TRect& part, bool layered);
     bool Layered() const;
 
     int width_, height_;
@@ -43,6 +45,9 @@ private:
     std::unique_ptr<TDirtyTiles> changes_;
     std::vector<std::uint8_t> rgba_;  // what the page's canvas holds
     std::vector<std::uint32_t> row_;  // one row on its way, with the layer laid over
+    // The rows put on the page together, a whole number of tile rows.
+    static constexpr int kBandRows = 8 * picture::TDirtyTiles::kTileSize;
+    std::vector<TRect> bands_;  // the changes in each band, while they go
     const TLayer* layer_ = nullptr;
 };
 

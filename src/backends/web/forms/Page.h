@@ -111,7 +111,9 @@ int NewTimerHandle();
 
 // The next queued event, or one of kind None.
 TEvent TakeEvent();
-// Lets the browser run, then returns; the events it queued meanwhile wait to be taken.
+// Lets the browser run, then returns; the events it queued meanwhile wait to be taken. Right
+// after the program came back from the browser (under 8 ms ago) it returns at once: the
+// browser queues nothing while the program runs.
 void Yield();
 // Lets the browser run until at least one event is queued.
 void WaitForEvent();

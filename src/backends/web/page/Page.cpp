@@ -107,8 +107,29 @@ TEvent TakeEvent() {
     return e;
 }
 
-void Yield() { emscripten_sleep(0); }
-void WaitForEvent() { geo_wait_for_event(); }
+namespace {
+
+// When the program last came back from the browser. The browser queues an event only while
+// it runs, so right after the program came back it has nothing new to tell: a movie's
+// frame, drawn in some microseconds after the tick that woke the program, would otherwise
+// pay a whole pause and resumption of the program, and a task of the browser's, for nothing.
+double backFromTheBrowserAt = 0;
+// Longer than that, and the browser gets its turn: it paints and takes the user's input.
+constexpr double kLongestHoldMs = 8;
+
+void CameBackFromTheBrowser() { backFromTheBrowserAt = emscripten_get_now(); }
+
+}  // namespace
+
+void Yield() {
+    if (emscripten_get_now() - backFromTheBrowserAt < kLongestHoldMs) return;
+    emscripten_sleep(0);
+    CameBackFromTheBrowser();
+}
+void WaitForEvent() {
+    geo_wait_for_event();
+    CameBackFromTheBrowser();
+}
 void ShowError(const std::string& message) { geo_show_error(message.c_str()); }
 void ProgramEnded() { geo_program_ended(); }
 void ShowNotice(const std::string& text) { geo_show_notice(text.c_str()); }

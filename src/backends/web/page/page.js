@@ -259,8 +259,14 @@ export class Page {
     // memory: on an accelerated one every putImageData is an upload and a wait for it
     // (WebKit took nearly twice the processor time of a page drawing the triangle itself).
     canvas.context ??= canvas.getContext('2d', { alpha: false, willReadFrequently: true });
-    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    canvas.context.putImageData(new ImageData(pixels, pictureWidth, pictureHeight), 0, 0, left, top, width, height);
+    // The program's picture as an ImageData over its own memory, made again only where that
+    // memory has moved (it grew) or the picture is another.
+    const shown = canvas.picture;
+    if (shown?.data.buffer !== rgba.buffer || shown.data.byteOffset !== rgba.byteOffset || shown.width !== pictureWidth ||
+        shown.height !== pictureHeight) {
+      canvas.picture = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), pictureWidth, pictureHeight);
+    }
+    canvas.context.putImageData(canvas.picture, 0, 0, left, top, width, height);
     this.observer?.drawn();
   }
 
