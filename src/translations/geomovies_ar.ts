@@ -42,10 +42,6 @@
         <translation>الحجم الخارجي لنافذة الرسم عند التصدير، من ⁦1x1⁩ إلى ⁦%1x%1⁩ (الافتراضي ⁦%2⁩).</translation>
     </message>
     <message>
-        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>إيقاع المنزلق لـ ⁦--movies⁩: ⁦%1, %2, ... %3 ms⁩ للإطار (الافتراضي ⁦%1⁩، أي «⁦max⁩» في المنزلق).</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>لغة النوافذ والقوائم والنصوص المنطوقة المضافة: ⁦%1⁩ (الافتراضي: لغة النظام، من ⁦LANGUAGE⁩ و⁦LC_ALL⁩ و⁦LC_MESSAGES⁩ و⁦LANG⁩).</translation>
     </message>
@@ -68,10 +64,6 @@
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
         <translation>⁦--size &apos;%1&apos;⁩ ليس على الصورة ⁦WxH⁩ بقيمتين من 1 إلى ⁦%2⁩</translation>
-    </message>
-    <message>
-        <source>--frame-time is for --movies</source>
-        <translation>⁦--frame-time⁩ يُستعمل مع ⁦--movies⁩</translation>
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
@@ -284,6 +276,26 @@ Keys in the windows:
     <message>
         <source>--sound goes alone or with --movies</source>
         <translation>الخيار ⁦--sound⁩ يُعطى وحده أو مع ⁦--movies⁩</translation>
+    </message>
+    <message>
+        <source>The corner that &quot;Sound&quot; follows, A, B or C (default A): in the WAV of --sound, or in the windows from the start, where &quot;Sound&quot; stays off until it is turned on.</source>
+        <translation>الرأس الذي يتبعه «الصوت»: ⁦A⁩ أو ⁦B⁩ أو ⁦C⁩ (الافتراضي ⁦A⁩)؛ في ملف ⁦WAV⁩ من ⁦--sound⁩، أو في النافذتين منذ البدء، حيث يبقى «الصوت» مطفأً حتى يُشغَّل.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies and --sound: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>إيقاع المنزلق لـ ⁦--movies⁩ و⁦--sound⁩: ⁦%1, %2, ... %3 ms⁩ للإطار (الافتراضي ⁦%1⁩، أي «⁦max⁩» في المنزلق).</translation>
+    </message>
+    <message>
+        <source>--sound-corner is for --sound or the windows</source>
+        <translation>⁦--sound-corner⁩ يُستعمل مع ⁦--sound⁩ أو مع النافذتين</translation>
+    </message>
+    <message>
+        <source>--sound-corner &apos;%1&apos; is not A, B or C</source>
+        <translation>⁦--sound-corner &apos;%1&apos;⁩ ليس ⁦A⁩ ولا ⁦B⁩ ولا ⁦C⁩</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies or --sound</source>
+        <translation>⁦--frame-time⁩ يُستعمل مع ⁦--movies⁩ أو ⁦--sound⁩</translation>
     </message>
 </context>
 <context>

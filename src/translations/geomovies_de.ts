@@ -42,10 +42,6 @@
         <translation>Äußere Größe des Zeichenfensters für einen Export, von 1x1 bis %1x%1 (Standard: %2).</translation>
     </message>
     <message>
-        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>Das Tempo des Reglers für --movies: %1, %2, ... %3 ms je Bild (Standard: %1, „max“ am Regler).</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>Die Sprache der hinzugefügten Fenster, Menüs und gesprochenen Texte: %1 (Standard: die des Systems, aus LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -68,10 +64,6 @@
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
         <translation>--size &apos;%1&apos; hat nicht die Form WxH mit beiden Werten von 1 bis %2</translation>
-    </message>
-    <message>
-        <source>--frame-time is for --movies</source>
-        <translation>--frame-time gilt für --movies</translation>
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
@@ -284,6 +276,26 @@ Tasten in den Fenstern:
     <message>
         <source>--sound goes alone or with --movies</source>
         <translation>--sound steht allein oder mit --movies</translation>
+    </message>
+    <message>
+        <source>The corner that &quot;Sound&quot; follows, A, B or C (default A): in the WAV of --sound, or in the windows from the start, where &quot;Sound&quot; stays off until it is turned on.</source>
+        <translation>Der Eckpunkt, dem „Ton“ folgt, A, B oder C (Standard: A): im WAV von --sound oder in den Fenstern von Anfang an; „Ton“ bleibt dort aus, bis er eingeschaltet wird.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies and --sound: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>Das Tempo des Reglers für --movies und --sound: %1, %2, ... %3 ms je Bild (Standard: %1, „max“ am Regler).</translation>
+    </message>
+    <message>
+        <source>--sound-corner is for --sound or the windows</source>
+        <translation>--sound-corner gilt für --sound oder die Fenster</translation>
+    </message>
+    <message>
+        <source>--sound-corner &apos;%1&apos; is not A, B or C</source>
+        <translation>--sound-corner &apos;%1&apos; ist nicht A, B oder C</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies or --sound</source>
+        <translation>--frame-time gilt für --movies oder --sound</translation>
     </message>
 </context>
 <context>

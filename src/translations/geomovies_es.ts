@@ -42,10 +42,6 @@
         <translation>Tamaño exterior de la ventana de dibujo para una exportación, de 1x1 a %1x%1 (por defecto %2).</translation>
     </message>
     <message>
-        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>El ritmo del control para --movies: %1, %2, ... %3 ms por fotograma (por defecto %1, el «max» del control).</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>El idioma de las ventanas, menús y textos hablados añadidos: %1 (por defecto: el del sistema, según LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -68,10 +64,6 @@
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
         <translation>--size &apos;%1&apos; no tiene la forma WxH con ambos valores de 1 a %2</translation>
-    </message>
-    <message>
-        <source>--frame-time is for --movies</source>
-        <translation>--frame-time es para --movies</translation>
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
@@ -284,6 +276,26 @@ Teclas en las ventanas:
     <message>
         <source>--sound goes alone or with --movies</source>
         <translation>--sound va solo o con --movies</translation>
+    </message>
+    <message>
+        <source>The corner that &quot;Sound&quot; follows, A, B or C (default A): in the WAV of --sound, or in the windows from the start, where &quot;Sound&quot; stays off until it is turned on.</source>
+        <translation>El vértice que sigue «Sonido», A, B o C (por defecto A): en el WAV de --sound, o en las ventanas desde el inicio, donde «Sonido» sigue apagado hasta que se activa.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies and --sound: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>El ritmo del control para --movies y --sound: %1, %2, ... %3 ms por fotograma (por defecto %1, el «max» del control).</translation>
+    </message>
+    <message>
+        <source>--sound-corner is for --sound or the windows</source>
+        <translation>--sound-corner es para --sound o las ventanas</translation>
+    </message>
+    <message>
+        <source>--sound-corner &apos;%1&apos; is not A, B or C</source>
+        <translation>--sound-corner &apos;%1&apos; no es A, B ni C</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies or --sound</source>
+        <translation>--frame-time es para --movies o --sound</translation>
     </message>
 </context>
 <context>

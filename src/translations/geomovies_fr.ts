@@ -42,10 +42,6 @@
         <translation>Taille extérieure de la fenêtre de dessin pour un export, de 1x1 à %1x%1 (par défaut %2).</translation>
     </message>
     <message>
-        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>La cadence du curseur pour --movies : %1, %2, ... %3 ms par image (par défaut %1, le « max » du curseur).</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>La langue des fenêtres, menus et textes parlés ajoutés : %1 (par défaut : celle du système, d’après LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -68,10 +64,6 @@
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
         <translation>--size &apos;%1&apos; n’est pas de la forme WxH avec deux valeurs de 1 à %2</translation>
-    </message>
-    <message>
-        <source>--frame-time is for --movies</source>
-        <translation>--frame-time va avec --movies</translation>
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
@@ -284,6 +276,26 @@ Touches dans les fenêtres :
     <message>
         <source>--sound goes alone or with --movies</source>
         <translation>--sound s’emploie seul ou avec --movies</translation>
+    </message>
+    <message>
+        <source>The corner that &quot;Sound&quot; follows, A, B or C (default A): in the WAV of --sound, or in the windows from the start, where &quot;Sound&quot; stays off until it is turned on.</source>
+        <translation>Le sommet que suit « Son », A, B ou C (par défaut A) : dans le WAV de --sound, ou dans les fenêtres dès le départ, où « Son » reste coupé jusqu’à ce qu’on l’active.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies and --sound: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>La cadence du curseur pour --movies et --sound : %1, %2, ... %3 ms par image (par défaut %1, le « max » du curseur).</translation>
+    </message>
+    <message>
+        <source>--sound-corner is for --sound or the windows</source>
+        <translation>--sound-corner va avec --sound ou les fenêtres</translation>
+    </message>
+    <message>
+        <source>--sound-corner &apos;%1&apos; is not A, B or C</source>
+        <translation>--sound-corner &apos;%1&apos; n’est ni A, ni B, ni C</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies or --sound</source>
+        <translation>--frame-time va avec --movies ou --sound</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,6 @@
         <translation>Zewnętrzny rozmiar okna rysunku przy eksporcie, od 1x1 do %1x%1 (domyślnie %2).</translation>
     </message>
     <message>
-        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>Tempo suwaka dla --movies: %1, %2, ... %3 ms na klatkę (domyślnie %1, „max” suwaka).</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>Język dodanych okien, menu i tekstów mówionych: %1 (domyślnie: systemu, z LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -68,10 +64,6 @@
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
         <translation>--size &apos;%1&apos; nie ma postaci WxH z obiema wartościami od 1 do %2</translation>
-    </message>
-    <message>
-        <source>--frame-time is for --movies</source>
-        <translation>--frame-time dotyczy --movies</translation>
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
@@ -284,6 +276,26 @@ Klawisze w oknach:
     <message>
         <source>--sound goes alone or with --movies</source>
         <translation>--sound podaje się samo albo z --movies</translation>
+    </message>
+    <message>
+        <source>The corner that &quot;Sound&quot; follows, A, B or C (default A): in the WAV of --sound, or in the windows from the start, where &quot;Sound&quot; stays off until it is turned on.</source>
+        <translation>Wierzchołek, który śledzi „Dźwięk”: A, B albo C (domyślnie A); w pliku WAV z --sound albo w oknach od początku, gdzie „Dźwięk” pozostaje wyłączony, dopóki się go nie włączy.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies and --sound: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>Tempo suwaka dla --movies i --sound: %1, %2, ... %3 ms na klatkę (domyślnie %1, „max” suwaka).</translation>
+    </message>
+    <message>
+        <source>--sound-corner is for --sound or the windows</source>
+        <translation>--sound-corner dotyczy --sound lub okien</translation>
+    </message>
+    <message>
+        <source>--sound-corner &apos;%1&apos; is not A, B or C</source>
+        <translation>--sound-corner &apos;%1&apos; to nie A, B ani C</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies or --sound</source>
+        <translation>--frame-time dotyczy --movies lub --sound</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,6 @@
         <translation>Tamanho externo da janela de desenho para uma exportação, de 1x1 a %1x%1 (padrão %2).</translation>
     </message>
     <message>
-        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>O ritmo do controle para --movies: %1, %2, ... %3 ms por quadro (padrão %1, o “max” do controle).</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>O idioma das janelas, menus e textos falados acrescentados: %1 (padrão: o do sistema, de LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -68,10 +64,6 @@
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
         <translation>--size &apos;%1&apos; não tem a forma WxH com os dois valores de 1 a %2</translation>
-    </message>
-    <message>
-        <source>--frame-time is for --movies</source>
-        <translation>--frame-time é para --movies</translation>
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
@@ -284,6 +276,26 @@ Teclas nas janelas:
     <message>
         <source>--sound goes alone or with --movies</source>
         <translation>--sound vai sozinho ou com --movies</translation>
+    </message>
+    <message>
+        <source>The corner that &quot;Sound&quot; follows, A, B or C (default A): in the WAV of --sound, or in the windows from the start, where &quot;Sound&quot; stays off until it is turned on.</source>
+        <translation>O vértice que o “Som” segue, A, B ou C (padrão A): no WAV de --sound, ou nas janelas desde o início, onde o “Som” fica desligado até ser ligado.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies and --sound: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>O ritmo do controle para --movies e --sound: %1, %2, ... %3 ms por quadro (padrão %1, o “max” do controle).</translation>
+    </message>
+    <message>
+        <source>--sound-corner is for --sound or the windows</source>
+        <translation>--sound-corner é para --sound ou as janelas</translation>
+    </message>
+    <message>
+        <source>--sound-corner &apos;%1&apos; is not A, B or C</source>
+        <translation>--sound-corner &apos;%1&apos; não é A, B nem C</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies or --sound</source>
+        <translation>--frame-time é para --movies ou --sound</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,6 @@
         <translation>Зовнішній розмір вікна малюнка для експорту, від 1x1 до %1x%1 (типово %2).</translation>
     </message>
     <message>
-        <source>The slider&apos;s pace for --movies: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
-        <translation>Темп повзунка для --movies: %1, %2, ... %3 мс на кадр (типово %1, «max» повзунка).</translation>
-    </message>
-    <message>
         <source>The language of the added windows, menus and spoken texts: %1 (default: the system&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
         <translation>Мова доданих вікон, меню й озвучених текстів: %1 (типово: системна, з LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
@@ -68,10 +64,6 @@
     <message>
         <source>--size &apos;%1&apos; is not WxH with both from 1 to %2</source>
         <translation>--size &apos;%1&apos; не має вигляду WxH з обома значеннями від 1 до %2</translation>
-    </message>
-    <message>
-        <source>--frame-time is for --movies</source>
-        <translation>--frame-time — для --movies</translation>
     </message>
     <message>
         <source>--frame-time &apos;%1&apos; is not one of %2, %3, ... %4</source>
@@ -284,6 +276,26 @@ Keys in the windows:
     <message>
         <source>--sound goes alone or with --movies</source>
         <translation>--sound задають окремо або разом із --movies</translation>
+    </message>
+    <message>
+        <source>The corner that &quot;Sound&quot; follows, A, B or C (default A): in the WAV of --sound, or in the windows from the start, where &quot;Sound&quot; stays off until it is turned on.</source>
+        <translation>Вершина, за якою стежить «Звук»: A, B або C (типово A); у WAV від --sound або у вікнах від самого початку, де «Звук» лишається вимкненим, доки його не ввімкнуть.</translation>
+    </message>
+    <message>
+        <source>The slider&apos;s pace for --movies and --sound: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
+        <translation>Темп повзунка для --movies і --sound: %1, %2, ... %3 мс на кадр (типово %1, «max» повзунка).</translation>
+    </message>
+    <message>
+        <source>--sound-corner is for --sound or the windows</source>
+        <translation>--sound-corner — для --sound або вікон</translation>
+    </message>
+    <message>
+        <source>--sound-corner &apos;%1&apos; is not A, B or C</source>
+        <translation>--sound-corner &apos;%1&apos; — не A, не B і не C</translation>
+    </message>
+    <message>
+        <source>--frame-time is for --movies or --sound</source>
+        <translation>--frame-time — для --movies або --sound</translation>
     </message>
 </context>
 <context>

@@ -7,15 +7,13 @@
 #include <functional>
 
 #include "fanout/FanOut.h"
+#include "Corner.h"
 #include "SoundTrace.h"
 
 class TDraw2D;
 class TMoviePause;
 
 namespace additions::sound {
-
-// The corner the sound follows.
-enum class TCorner { A, B, C };
 
 class TSoundFollower : public fanout::TFollower {
 public:

@@ -10,7 +10,7 @@ namespace additions::sound {
 class TSoundRecording {
 public:
     // Needs the program's windows to exist.
-    explicit TSoundRecording(int frameTimeMs);
+    explicit TSoundRecording(int frameTimeMs, TCorner corner = TCorner::A);
     ~TSoundRecording();
     TSoundRecording(const TSoundRecording&) = delete;
     TSoundRecording& operator=(const TSoundRecording&) = delete;

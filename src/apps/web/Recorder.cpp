@@ -193,17 +193,22 @@ const std::string& CommonText(const additions::worksheet::TSheetTexts& t, int fi
     }
 }
 
-// The run's sound at that pace, "Sound" on as the desktop's --sound makes it, as a WAV file's
-// bytes, or an empty file and why.
-TOutcome RecordSound(int sliderPosition, std::string_view map, std::string_view path) {
+// The run's sound at that pace, "Sound" on following that corner (0 A, 1 B, 2 C) as the
+// desktop's --sound makes it with --sound-corner, as a WAV file's bytes, or an empty file and
+// why.
+TOutcome RecordSound(int sliderPosition, std::string_view map, std::string_view path, int corner) {
     const int frameTimeMs = sliderPosition * kMillisecondsPerSliderStep;
     TOutcome outcome;
+    if (corner < 0 || corner >= static_cast<int>(additions::sound::kCornerNames.size())) {
+        outcome.error = "the corner cannot be read";
+        return outcome;
+    }
     RecordedInto(outcome.error, [&] {
         const std::optional<additions::yourmap::TChain> recorded = ReadRecordedMaps(map, path);
         forms::Application.CreateForm(Control_Panel);
         additions::exporting::THeadlessRun run(std::nullopt, frameTimeMs);
         if (recorded) PlayRecordedMaps(run, *recorded);
-        const additions::sound::TSoundRecording sound(frameTimeMs);
+        const additions::sound::TSoundRecording sound(frameTimeMs, static_cast<additions::sound::TCorner>(corner));
         run.Triangle();
         run.Movies([] {});
         const std::string wav = additions::sound::WavBytes(sound.Samples());
@@ -255,9 +260,10 @@ EMSCRIPTEN_KEEPALIVE double geo_sheet_unit(int moment, int up) {
     return up ? Sheet().units.at(moment).second : Sheet().units.at(moment).first;
 }
 
-// The WAV's length, its bytes at geo_recording_bytes(); or -1, as geo_record_movies.
-EMSCRIPTEN_KEEPALIVE int geo_record_sound(int sliderPosition, const char* map, const char* path) {
-    Outcome() = RecordSound(sliderPosition, map, path);
+// The WAV's length, its bytes at geo_recording_bytes(); or -1, as geo_record_movies. The
+// corner as RecordSound takes it.
+EMSCRIPTEN_KEEPALIVE int geo_record_sound(int sliderPosition, const char* map, const char* path, int corner) {
+    Outcome() = RecordSound(sliderPosition, map, path, corner);
     return Outcome().error.empty() ? static_cast<int>(Outcome().gif.size()) : -1;
 }
 

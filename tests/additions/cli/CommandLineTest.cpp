@@ -21,9 +21,9 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     const testprogram::TRun help = RunGeomovies({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: geomovies [options]")) << help.out.toStdString();
-    for (const char* option :
-         {"--triangle <FILE.png>", "--movies <FILE.gif>", "--numbers <FILE.csv>", "--size <WxH>", "--frame-time <MS>",
-          "--at <MOVIE:FRAME>", "--show <VIEWS>", "--speed <N>", "--lang <CODE>", "--zoom <N>"})
+    for (const char* option : {"--triangle <FILE.png>", "--movies <FILE.gif>", "--numbers <FILE.csv>", "--size <WxH>",
+                               "--frame-time <MS>", "--at <MOVIE:FRAME>", "--show <VIEWS>", "--speed <N>",
+                               "--lang <CODE>", "--zoom <N>", "--sound <FILE.wav>", "--sound-corner <CORNER>"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const testprogram::TRun version = RunGeomovies({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -58,6 +58,12 @@ TEST(CommandLine, EachUsageErrorGivesStatusTwoAndOneLineNamingIt) {
         {{"--movies", "m.gif", "--frame-time", "0"}, "--frame-time '0'"},
         {{"--movies", "m.gif", "--frame-time", "fast"}, "--frame-time 'fast'"},
         {{"--triangle", "t.png", "--frame-time", "100"}, "--frame-time is for --movies"},
+        {{"--sound", "s.wav", "--sound-corner"}, "Missing value after '--sound-corner'"},
+        {{"--sound", "s.wav", "--sound-corner", "D"}, "--sound-corner 'D' is not A, B or C"},
+        {{"--sound", "s.wav", "--sound-corner", "AB"}, "--sound-corner 'AB' is not A, B or C"},
+        {{"--sound", "s.wav", "--sound-corner", ""}, "--sound-corner '' is not A, B or C"},
+        {{"--movies", "m.gif", "--sound-corner", "B"}, "--sound-corner is for --sound or the windows"},
+        {{"--numbers", "n.csv", "--sound-corner", "A"}, "--sound-corner is for --sound or the windows"},
         {{"--zoom"}, "Missing value after '--zoom'"},
         {{"--zoom", "0"}, "--zoom '0' is not one of 1, 2, 3, 4"},
         {{"--zoom", "5"}, "--zoom '5'"},

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What --sound writes, heard against the numbers' table of the same run (--numbers): at
 every frame the pitch (from zero crossings) and the balance (from each channel's loudness)
-are the formula's for the followed corner's pixel, the crackle is there exactly while the
+are the formula's for the followed corner's pixel (A, or the one --sound-corner names), the crackle is there exactly while the
 corner is below the x-axis, a tick starts the frames where the corner crossed an axis, a
 falling pair follows each movie's last frame, and no step between two samples is larger
 than the tones themselves make. Computed here with plain arithmetic, not with the program's
@@ -33,10 +33,14 @@ def check(condition, what):
         print("FAULT: " + what, flush=True)
 
 
+# The options that only the sound takes, each with its value.
+SOUND_ONLY = ("--frame-time", "--sound-corner")
+
+
 def run(options, tmp):
     wav, table = os.path.join(tmp, "run.wav"), os.path.join(tmp, "run.csv")
     subprocess.run([PROGRAM, "--sound", wav] + options, check=True)
-    numbers = [o for o in options if o != "--frame-time" and not o.isdigit()]
+    numbers = [o for i, o in enumerate(options) if o not in SOUND_ONLY and (i == 0 or options[i - 1] not in SOUND_ONLY)]
     subprocess.run([PROGRAM, "--numbers", table] + numbers, check=True)
     with wave.open(wav) as w:
         check((w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getcomptype()) == (2, 2, RATE, "NONE"),
@@ -89,7 +93,7 @@ def crossed(was, now):
     return any(side(b) != 0 and side(b) != side(a) for a, b in zip(was, now))
 
 
-def check_run(name, options, frame_ms):
+def check_run(name, options, frame_ms, corner="a"):
     slot = RATE * frame_ms // 1000
     with tempfile.TemporaryDirectory() as tmp:
         left, right, rows = run(options, tmp)
@@ -99,7 +103,8 @@ def check_run(name, options, frame_ms):
           "%s: a slot for each frame and each movie's end, then the fade" % name)
     at, before, kinds = 0, None, {"pitch": 0, "crackle": 0, "tick": 0}
     for i, r in enumerate(rows):
-        col, row, x, y = int(r["apx"]), int(r["apy"]), float(r["ax"]), float(r["ay"])
+        col, row = int(r[corner + "px"]), int(r[corner + "py"])
+        x, y = float(r[corner + "x"]), float(r[corner + "y"])
         l, rr = left[at:at + slot], right[at:at + slot]
         both = [a + b for a, b in zip(l, rr)]
         steady = both[STEADY:]
@@ -121,7 +126,7 @@ def check_run(name, options, frame_ms):
         kinds["tick"] += should
         check(ticks == should, "%s: a tick exactly where the corner crossed an axis" % where)
         if not ticks and not crackles and i > 0:
-            steepest = TONE * 2 * math.pi * max(hertz, pitch_of(int(rows[i - 1]["apy"]))) / RATE * 1.05 + 4
+            steepest = TONE * 2 * math.pi * max(hertz, pitch_of(int(rows[i - 1][corner + "py"]))) / RATE * 1.05 + 4
             for channel in (left, right):
                 check(abs(channel[at] - channel[at - 1]) <= steepest, "%s: no jump into the frame's tone" % where)
         before = (x, y)
@@ -142,6 +147,10 @@ CASES = [
     ("the movies at max", [], 50),
     ("the movies at 100 ms", ["--frame-time", "100"], 100),
     ("Your Map, a half turn", ["--map", "-1,0,0,-1", "--path", "turning"], 50),
+    # The corner followed, in either case, as the menu's "Sound Follows Corner" chooses it.
+    ("corner B, the movies at max", ["--sound-corner", "B"], 50, "b"),
+    ("corner C, the movies at 100 ms", ["--frame-time", "100", "--sound-corner", "c"], 100, "c"),
+    ("corner C, Your Map", ["--sound-corner", "C", "--map", "-1,0,0,-1", "--path", "turning"], 50, "c"),
 ]
 for case in CASES:
     check_run(*case)

@@ -3,7 +3,8 @@
 monitor is recorded (parec) while the real program, on a private X server, plays a run at
 "max" with S pressed: what reached the sink is the program's --sound WAV, sample for sample,
 after the silence before it, so no sample was lost or doubled and the device never ran dry
-within the run. Then with no sound server at all: the program runs, S and a run go on, and
+within the run; and the same for the windows started with --sound-corner C, against the WAV
+of --sound --sound-corner C. Then with no sound server at all: the program runs, S and a run go on, and
 it says once that there is no sound device. Usage: sound_pulseaudio.py GEOMOVIES"""
 import os
 import shutil
@@ -57,9 +58,9 @@ def start_sound_server(work):
     return server, env
 
 
-def play_a_run(env, log):
+def play_a_run(env, log, options=()):
     """The windows, S, then "Triangle" and "Movies" by their keys; returns the program."""
-    program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=log)
+    program = subprocess.Popen([PROGRAM, *options], env=env, stdout=subprocess.DEVNULL, stderr=log)
     until(lambda: xdotool("search", "--name", "^Control Panel$").strip(), 30, "the control panel opens")
     xdotool("search", "--sync", "--name", "^Control Panel$", "windowfocus", "--sync")
     time.sleep(0.5)
@@ -83,7 +84,7 @@ def samples(raw):
     return [int.from_bytes(raw[i:i + 2], "little", signed=True) for i in range(0, len(raw) - 1, 2)]
 
 
-def through_the_server(work, wav):
+def through_the_server(work, wav, options=()):
     server, env = start_sound_server(work)
     recording = os.path.join(work, "sink.raw")
     try:
@@ -92,7 +93,7 @@ def through_the_server(work, wav):
                                          "--channels=2", "--raw", "--latency-msec=20"], env=env, stdout=out)
             time.sleep(0.5)
             with open(os.path.join(work, "program.err"), "w") as log:
-                program = play_a_run(env, log)
+                program = play_a_run(env, log, options)
                 # A run at "max" lasts 9.2 s; its sound 10 ms longer.
                 time.sleep(14)
                 end(program)
@@ -117,10 +118,10 @@ def through_the_server(work, wav):
     same = sum(1 for a, b in zip(got, made) if a == b)
     first_difference = next((i for i, (a, b) in enumerate(zip(got, made)) if a != b), None)
     check(len(got) == len(made) and first_difference is None,
-          "the sink got the WAV's %d samples as they are: %d of %d alike, first difference at %s"
-          % (len(made), same, len(got), first_difference))
-    print("the sink: %d samples heard from sample %d, %d of the WAV's %d alike" % (len(heard), start, same, len(made)),
-          flush=True)
+          "%s: the sink got the WAV's %d samples as they are: %d of %d alike, first difference at %s"
+          % (" ".join(options) or "corner A", len(made), same, len(got), first_difference))
+    print("the sink, %s: %d samples heard from sample %d, %d of the WAV's %d alike"
+          % (" ".join(options) or "corner A", len(heard), start, same, len(made)), flush=True)
 
 
 def without_a_server(work):
@@ -148,6 +149,11 @@ def main():
         with wave.open(wav_path) as w:
             wav = w.readframes(w.getnframes())
         through_the_server(work, wav)
+        # The windows start following the corner the command line names.
+        corner_c = os.path.join(work, "corner-c.wav")
+        subprocess.run([PROGRAM, "--sound", corner_c, "--sound-corner", "C"], check=True)
+        with wave.open(corner_c) as w:
+            through_the_server(work, w.readframes(w.getnframes()), ("--sound-corner", "C"))
         without_a_server(work)
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -39,10 +39,10 @@ export function desktopGif(frameTimeMs, show) {
   return readFileSync(file);
 }
 
-// The desktop program's --sound WAV at that pace, as bytes.
-export function desktopSound(frameTimeMs) {
-  const file = join(scratch, `sound-${frameTimeMs}.wav`);
-  program(['--sound', file, '--frame-time', String(frameTimeMs)]);
+// The desktop program's --sound WAV at that pace, as bytes, following corner A or the one named.
+export function desktopSound(frameTimeMs, corner = 'A') {
+  const file = join(scratch, `sound-${frameTimeMs}-${corner}.wav`);
+  program(['--sound', file, '--frame-time', String(frameTimeMs), '--sound-corner', corner]);
   return readFileSync(file);
 }
 

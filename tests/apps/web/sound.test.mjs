@@ -1,7 +1,7 @@
 // "Sound" on the page, in every engine: Save Sound… downloads the desktop program's --sound
-// WAV byte for byte; the page makes nothing to play before a gesture, even through a whole
-// run; and once S has turned it on, the samples it queues to Web Audio through a run are the
-// WAV's, sample for sample.
+// WAV byte for byte, for the corner the menu has "Sound" follow; the page makes nothing to
+// play before a gesture, even through a whole run; and once S has turned it on, the samples
+// it queues to Web Audio through a run are the WAV's, sample for sample.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { desktopSound, kRunWaits } from './desktop.mjs';
@@ -44,6 +44,18 @@ inEveryEngine('Sound', (fixture) => {
     await page.press('ArrowDown', 'ArrowDown', 'ArrowDown');
     await page.waitFor(() => document.querySelector('input[type=range]').value === '4');
     assert.ok((await savedSound(page)).equals(desktopSound(200)), 'at 200 ms');
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
+  });
+
+  test('Save Sound… records the corner the menu has Sound follow, as --sound-corner does', async () => {
+    const page = await fixture.open();
+    await untilStarted(page);
+    for (const corner of ['C', 'B', 'A']) {
+      await page.openMenu();
+      await page.chooseFromMenu(`Sound Follows Corner ${corner}`);
+      assert.ok((await savedSound(page)).equals(desktopSound(50, corner)), `corner ${corner}`);
+    }
     assert.deepEqual(await page.errors(), []);
     await page.close();
   });

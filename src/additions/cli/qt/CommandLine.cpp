@@ -166,6 +166,12 @@ struct TOptions {
                                        "Play \"Triangle\" and \"Movies\" with \"Sound\" on and write what is heard to "
                                        "FILE.wav at --frame-time's pace, without a window; alone or with --movies."),
                              QStringLiteral("FILE.wav")};
+    QCommandLineOption soundCorner{
+        QStringLiteral("sound-corner"),
+        i18n::QTr("CommandLine",
+                  "The corner that \"Sound\" follows, A, B or C (default A): in the WAV of --sound, or in the "
+                  "windows from the start, where \"Sound\" stays off until it is turned on."),
+        QStringLiteral("CORNER")};
     QCommandLineOption size{QStringLiteral("size"),
                             i18n::QTr("CommandLine",
                                       "Outer size of the drawing window for an export, from 1x1 to %1x%1 "
@@ -175,8 +181,8 @@ struct TOptions {
                             QStringLiteral("WxH")};
     QCommandLineOption frameTime{QStringLiteral("frame-time"),
                                  i18n::QTr("CommandLine",
-                                           "The slider's pace for --movies: %1, %2, ... %3 ms a frame (default "
-                                           "%1, the slider's \"max\").")
+                                           "The slider's pace for --movies and --sound: %1, %2, ... %3 ms a frame "
+                                           "(default %1, the slider's \"max\").")
                                      .arg(FastestFrameTimeMs())
                                      .arg(FastestFrameTimeMs() + kMillisecondsPerSliderStep)
                                      .arg(SlowestFrameTimeMs()),
@@ -261,6 +267,7 @@ struct TOptions {
             parser.addOption(
                 {QString::fromLatin1(e.name), e.description, QStringLiteral("FILE.") + QString::fromLatin1(e.suffix)});
         parser.addOption(sound);
+        parser.addOption(soundCorner);
         parser.addOption(size);
         parser.addOption(frameTime);
         parser.addOption(at);
@@ -347,6 +354,18 @@ TProblem ReadSound(const QCommandLineParser& parser, const TOptions& options, TC
     return std::nullopt;
 }
 
+// The corner by its name, as the picture and the menu write it, in either case.
+TProblem ReadSoundCorner(const QString& text, TCommand& command) {
+    if (command.sound.isEmpty() && command.action != TAction::RunWindows)
+        return i18n::QTr("CommandLine", "--sound-corner is for --sound or the windows");
+    for (std::size_t c = 0; c < sound::kCornerNames.size(); ++c)
+        if (text.compare(QLatin1String(sound::kCornerNames[c]), Qt::CaseInsensitive) == 0) {
+            command.soundCorner = static_cast<sound::TCorner>(c);
+            return std::nullopt;
+        }
+    return i18n::QTr("CommandLine", "--sound-corner '%1' is not A, B or C").arg(text);
+}
+
 TProblem ReadSize(const QString& text, TCommand& command) {
     if (command.action == TAction::RunWindows || command.action == TAction::ExportWorksheet)
         return i18n::QTr("CommandLine", "--size is for --triangle, --movies or --numbers");
@@ -363,7 +382,7 @@ TProblem ReadSize(const QString& text, TCommand& command) {
 
 TProblem ReadFrameTime(const QString& text, TCommand& command) {
     if (command.action != TAction::ExportMovies && command.action != TAction::ExportSound)
-        return i18n::QTr("CommandLine", "--frame-time is for --movies");
+        return i18n::QTr("CommandLine", "--frame-time is for --movies or --sound");
     bool ok = false;
     const int ms = text.toInt(&ok);
     if (!ok || ms < FastestFrameTimeMs() || ms > SlowestFrameTimeMs() || ms % kMillisecondsPerSliderStep != 0)
@@ -533,8 +552,13 @@ TCommand ParseCommandLine(const QStringList& arguments) {
     if (!problem) problem = ReadSound(parser, options, command);
     using TReader = TProblem (*)(const QString&, TCommand&);
     const std::pair<const QCommandLineOption*, TReader> readers[] = {
-        {&options.size, ReadSize},  {&options.frameTime, ReadFrameTime}, {&options.at, ReadMoment},
-        {&options.show, ReadViews}, {&options.speed, ReadSpeed},         {&options.zoom, ReadZoom},
+        {&options.soundCorner, ReadSoundCorner},
+        {&options.size, ReadSize},
+        {&options.frameTime, ReadFrameTime},
+        {&options.at, ReadMoment},
+        {&options.show, ReadViews},
+        {&options.speed, ReadSpeed},
+        {&options.zoom, ReadZoom},
     };
     for (const auto& [option, read] : readers)
         if (!problem && parser.isSet(*option)) problem = read(parser.value(*option), command);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "sound/Corner.h"
 #include "views/Moment.h"
 #include "views/Views.h"
 #include "yourmap/Chain.h"
@@ -33,12 +34,13 @@ constexpr int kLargestExportSide = 8000;
 
 struct TCommand {
     TAction action = TAction::RunWindows;
-    QString output;                    // the file an export writes
-    QString sound;                     // --sound: the WAV of the run's sound; empty: none
-    std::optional<QSize> windowSize;   // outer size of the drawing window; none: as designed
-    int frameTimeMs = 0;               // the slider's pace for an export; its fastest unless asked
-    int zoom = 1;                      // the windows this many times larger
-    views::TViewSet views;             // the views over an exported picture
+    QString output;                                  // the file an export writes
+    QString sound;                                   // --sound: the WAV of the run's sound; empty: none
+    sound::TCorner soundCorner = sound::TCorner::A;  // --sound-corner: the corner "Sound" follows
+    std::optional<QSize> windowSize;                 // outer size of the drawing window; none: as designed
+    int frameTimeMs = 0;                             // the slider's pace for an export; its fastest unless asked
+    int zoom = 1;                                    // the windows this many times larger
+    views::TViewSet views;                           // the views over an exported picture
     std::optional<views::TMoment> at;  // --triangle: the picture at that frame's wait; the windows: opened paused there
     std::optional<int> speed;          // the windows: the slider's position at the start
     std::optional<yourmap::TNamedMap> map;  // --map: the class's map, played instead of "Movies"

@@ -105,7 +105,7 @@ TRecord RecordFor(cli::TAction action) {
 class TSoundExport {
 public:
     explicit TSoundExport(const cli::TCommand& command) : path_(command.sound) {
-        if (!path_.isEmpty()) recording_.emplace(command.frameTimeMs);
+        if (!path_.isEmpty()) recording_.emplace(command.frameTimeMs, command.soundCorner);
     }
     QString Write() const {
         if (!recording_) return {};

@@ -22,10 +22,17 @@ namespace additions::sound {
 
 namespace {
 
-// Silence ahead of a tone that starts after silence, so that a frame a little late on its
-// pace finds the device still playing: the device's own delay comes on top.
-constexpr int kLeadMilliseconds = 20;
-constexpr const char* kCornerNames[] = {"A", "B", "C"};
+// What the sound server is asked to hold ahead of what plays, as the stream's whole latency:
+// PulseAudio gives about a quarter of it to the device and starts the stream once half of it
+// is queued. A longer one only delays every tone by what it holds, since the slots come at
+// the pace they play (bench/README.md, "Sound's delay and share").
+constexpr int kBufferMilliseconds = 60;
+// Silence ahead of a tone that starts after silence: what is queued when each next slot
+// comes, so that the device, which keeps its own share ahead, never finds the queue empty,
+// nor when a frame comes a little late on its pace. Every tone of a run plays this much
+// after its frame.
+constexpr int kLeadMilliseconds = 30;
+constexpr int kBytesPerSampleFrame = 4;
 
 QAudioFormat Format() {
     QAudioFormat format;
@@ -74,23 +81,37 @@ void TDesktopSound::AddTo(QMenu& menu) {
 void TDesktopSound::Shown() {
     toggle_->setChecked(follower_.On());
     corners_->actions().at(static_cast<int>(follower_.Corner()))->setChecked(true);
+    // The device is opened as "Sound" is turned on, before its first tone, so that the sound
+    // server has settled on the stream's short delay by then: a server that was idle may
+    // hold a new stream's first samples behind its own long idle buffer, and every tone of
+    // the run after them would wait as long. A program that never turns "Sound" on never
+    // touches the device.
+    if (follower_.On()) Opened();
 }
 
-// The device is opened when the first tone is to play, so a program that never turns
-// "Sound" on never touches it.
+bool TDesktopSound::PlayingOn() const {
+    return follower_.On() && Control_Panel && Control_Panel->Pause.Playing() && !Control_Panel->Pause.Paused();
+}
+
+// Dry while a movie plays on with "Sound" on is an underrun. Otherwise it is silence on
+// purpose: after a pause's, a step's or a run's fade, or "Sound" turned off. (The stream is
+// not held still meanwhile: Qt's output starts a held stream again with nothing queued, and
+// the sound server then drops the first samples written after it.)
+void TDesktopSound::Dry() {
+    if (PlayingOn()) ++underruns_;
+    else Report();
+}
+
 bool TDesktopSound::Opened() {
     if (device_) return true;
     if (silent_) return false;
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (!output.isNull() && output.isFormatSupported(Format())) {
         sink_ = new QAudioSink(output, Format(), this);
-        sink_->setBufferSize(kSampleRate * 4);
+        sink_->setBufferSize(SlotSamples(kBufferMilliseconds) * kBytesPerSampleFrame);
         device_ = sink_->start();
-        // Dry while a movie plays on is an underrun; after a pause's or a step's fade it is
-        // silence on purpose.
         connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            const bool playingOn = Control_Panel && Control_Panel->Pause.Playing() && !Control_Panel->Pause.Paused();
-            if (state == QAudio::IdleState && sink_->error() == QAudio::UnderrunError && playingOn) ++underruns_;
+            if (state == QAudio::IdleState) Dry();
         });
     }
     if (device_) return true;
@@ -104,24 +125,26 @@ void TDesktopSound::Play(const TSamples& samples) {
     if (!Opened()) return;
     // After silence the device has run dry on purpose: a lead of silence first.
     if (sink_->state() != QAudio::ActiveState) {
-        const QByteArray lead(SlotSamples(kLeadMilliseconds) * 4, '\0');
+        const QByteArray lead(SlotSamples(kLeadMilliseconds) * kBytesPerSampleFrame, '\0');
         written_ += device_->write(lead);
     }
-    // The slot plays once what was handed over before it has: the sound server's own delay
-    // comes on top.
-    const double aheadMs = written_ * 1000.0 / (kSampleRate * 4) - sink_->processedUSecs() / 1000.0;
-    written_ += device_->write(reinterpret_cast<const char*>(samples.data()), static_cast<qint64>(samples.size() * 2));
-    Report(std::max(aheadMs, 0.0));
+    // The slot plays once what was handed over before it has, as Qt Multimedia counts what
+    // the sound server has played, the device's own delay included.
+    const double aheadMs = written_ * 1000.0 / (kSampleRate * kBytesPerSampleFrame) -
+                           static_cast<double>(sink_->processedUSecs()) / 1000.0;
+    written_ += device_->write(reinterpret_cast<const char*>(samples.data()),
+                               static_cast<qint64>(samples.size() * sizeof(samples[0])));
+    ++slots_;
+    delaySumMs_ += std::max(aheadMs, 0.0);
+    delayMaxMs_ = std::max(delayMaxMs_, aheadMs);
 }
 
 // For the benchmark alone (bench/SoundBench.py): where GEOMOVIES_BENCH_SOUND names a file,
-// the figures so far are written into it after every slot.
-void TDesktopSound::Report(double delayMs) {
+// the figures so far are written into it each time the sound falls silent, not at every
+// slot, so that the file's writing is no part of what a run with "Sound" on costs.
+void TDesktopSound::Report() const {
     static const QString path = qEnvironmentVariable("GEOMOVIES_BENCH_SOUND");
-    if (path.isEmpty()) return;
-    ++slots_;
-    delaySumMs_ += delayMs;
-    delayMaxMs_ = std::max(delayMaxMs_, delayMs);
+    if (path.isEmpty() || slots_ == 0) return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return;
     file.write(QStringLiteral("slots %1\ndelay_mean_ms %2\ndelay_max_ms %3\nunderruns %4\n")

@@ -34,7 +34,9 @@ private:
     void Play(const TSamples& samples);
     bool Opened();
     void Shown();
-    void Report(double delayMs);
+    bool PlayingOn() const;
+    void Dry();
+    void Report() const;
 
     TSoundFollower follower_;
     QAction* toggle_;
@@ -44,7 +46,7 @@ private:
     bool silent_ = false;
     int underruns_ = 0;
     // What the benchmark reads: the bytes handed to the device, and each slot's wait before
-    // it plays.
+    // it plays, as Qt Multimedia counts what has played.
     qint64 written_ = 0;
     int slots_ = 0;
     double delaySumMs_ = 0.0;

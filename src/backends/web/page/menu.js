@@ -112,7 +112,7 @@ export class PictureMenu {
     };
     this.moviesEntry = entry(translate("Menu", "Save Movies as GIF…"), "", guarded(saveMovies));
     const saveSound = async () => {
-      const wav = await this.recorder.recordSound(sliderPosition(), yourMap());
+      const wav = await this.recorder.recordSound(sliderPosition(), yourMap(), this.soundCorner);
       if (wav) download(wav, 'geomovies.wav');
     };
     //: The picture's menu: what "Sound" makes of a run, saved as a WAV file
@@ -156,6 +156,8 @@ export class PictureMenu {
   }
 
   setSound(on, corner) {
+    // Save Sound… records the corner that "Sound" follows.
+    this.soundCorner = corner;
     this.soundEntry.setAttribute('aria-checked', String(on));
     this.cornerEntries.forEach((item, i) => item.setAttribute('aria-checked', String(i === corner)));
   }

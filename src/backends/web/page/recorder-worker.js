@@ -1,8 +1,8 @@
 // The recorder's worker: one recording of the movies, or of the class's map, by a program of
 // its own, started afresh for it, so that it begins from the windows as they stand at
 // start-up. It tells how far the run has come at every wait, then hands over the GIF's
-// bytes, or with sound asked for the WAV's of what "Sound" makes of the run, or what went
-// wrong. Asked for a worksheet, it hands over its moments' texts and pictures instead.
+// bytes, or with sound asked for the WAV's of what "Sound" makes of the run for the corner
+// asked for, or what went wrong. Asked for a worksheet, it hands over its moments' texts and pictures instead.
 import createGeoRecorder from './geomovies-recorder.js';
 
 const kMomentFields = 11;
@@ -25,7 +25,7 @@ function sheetOf(program, count) {
   return { common, moments };
 }
 
-onmessage = async ({ data: { sliderPosition, views, map, path, sheet, sound } }) => {
+onmessage = async ({ data: { sliderPosition, views, map, path, sheet, sound, corner } }) => {
   try {
     const program = await createGeoRecorder({
       onProgress: (waits, total) => postMessage({ waits, total }),
@@ -42,7 +42,8 @@ onmessage = async ({ data: { sliderPosition, views, map, path, sheet, sound } })
     }
     // The map and its path go in as text, read by the program's own readers.
     const length = sound
-      ? program.ccall('geo_record_sound', 'number', ['number', 'string', 'string'], [sliderPosition, map ?? "", path ?? ""])
+      ? program.ccall('geo_record_sound', 'number', ['number', 'string', 'string', 'number'],
+                      [sliderPosition, map ?? "", path ?? "", corner ?? 0])
       : program.ccall('geo_record_movies', 'number', ['number', 'number', 'string', 'string'],
                       [sliderPosition, views ?? 0, map ?? "", path ?? ""]);
     if (length < 0) throw new Error(program.UTF8ToString(program._geo_recording_error()));

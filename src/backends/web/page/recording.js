@@ -8,7 +8,7 @@ import { filled, inDirection, translate } from './language.js';
 const kProgressAfterMs = 400;
 
 // Resolves with the GIF's bytes.
-function recordInWorker(sliderPosition, views, yourMap, onProgress, sound = false) {
+function recordInWorker(sliderPosition, views, yourMap, onProgress, sound = false, corner = 0) {
   const worker = new Worker(new URL('./recorder-worker.js', import.meta.url), { type: 'module' });
   return new Promise((resolve, reject) => {
     worker.onmessage = ({ data }) => {
@@ -25,7 +25,7 @@ function recordInWorker(sliderPosition, views, yourMap, onProgress, sound = fals
       worker.terminate();
       reject(new Error(translate("Messages", "the movies could not be recorded: the recorder did not start")));
     };
-    worker.postMessage({ sliderPosition, views, map: yourMap?.map ?? "", path: yourMap?.path ?? "", sound });
+    worker.postMessage({ sliderPosition, views, map: yourMap?.map ?? "", path: yourMap?.path ?? "", sound, corner });
   });
 }
 
@@ -70,13 +70,14 @@ export class MoviesRecorder {
     }
   }
 
-  // "Save Sound": the run's sound at that pace as a WAV Blob, as the desktop's --sound
-  // writes it; null while another recording runs.
-  async recordSound(sliderPosition, yourMap = null) {
+  // "Save Sound": the run's sound at that pace as a WAV Blob, following that corner (0 for A,
+  // 1 for B, 2 for C), as the desktop's --sound writes it with --sound-corner; null while
+  // another recording runs.
+  async recordSound(sliderPosition, yourMap = null, corner = 0) {
     if (this.busy) return null;
     this.busy = true;
     try {
-      const wav = await recordInWorker(sliderPosition, 0, yourMap, () => {}, true);
+      const wav = await recordInWorker(sliderPosition, 0, yourMap, () => {}, true, corner);
       return new Blob([wav], { type: 'audio/wav' });
     } finally {
       this.busy = false;
