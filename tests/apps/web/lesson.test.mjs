@@ -2,7 +2,8 @@
 // the recorder's way, each tick as soon as the program asks for it, then ten at the real
 // pace. Nothing the page holds grows with the runs: the WebAssembly memory, the JavaScript
 // heap (where the engine tells it) and the document's nodes after the last run are within
-// 5 % of what they were after the first.
+// 5 % of what they were after the first (the heap after the first ten, once the engine has
+// compiled the program's hot code).
 import assert from 'node:assert/strict';
 import { desktopRun, kRunWaits } from './desktop.mjs';
 import { kCan } from './engines.mjs';
@@ -10,6 +11,8 @@ import { inEveryEngine, realTimers, runEnded, test, tickAtOnce, untilRunEnded, u
 
 // GEOMOVIES_LESSON_RUNS=n plays a shorter lesson, while the test itself is worked on.
 const kQuickRuns = Number(process.env.GEOMOVIES_LESSON_RUNS ?? 200), kRealRuns = 10, kGrowth = 1.05;
+// The runs after which the JavaScript heap is first measured.
+const kWarmRuns = Math.min(10, kQuickRuns);
 
 // The lesson's bound: its runs took over eleven minutes in WebKit on two busy cores.
 const kLessonMs = 900000;
@@ -71,8 +74,14 @@ inEveryEngine('a lesson\'s length', (fixture) => {
     await tickAtOnce(page);
     assert.deepEqual(await oneRun(page), reference.waits, 'a quick run shows the run\'s pictures');
     const first = await measure(page);
-    // In turns of at most a few seconds: a driver waits only so long for one script.
-    for (let left = kQuickRuns - 1; left > 0;) left -= await quickRuns(page, left);
+    // In turns of at most a few seconds: a driver waits only so long for one script. The
+    // JavaScript heap is taken after a few runs more, once the engine has compiled the
+    // program's hot code anew, which it keeps: a heap that grows with the runs still grows
+    // through the many after them.
+    let left = kQuickRuns - 1;
+    while (left > kQuickRuns - kWarmRuns) left -= await quickRuns(page, left - (kQuickRuns - kWarmRuns));
+    if (first.heap !== undefined) first.heap = (await measure(page)).heap;
+    while (left > 0) left -= await quickRuns(page, left);
     await realTimers(page);
     // "Triangle" draws over the picture a run leaves, so only the first run starts from the
     // fresh picture the desktop's reference run starts from.
