@@ -1,6 +1,7 @@
 #include "Layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace picture {
@@ -38,31 +39,88 @@ void TLayer::Span(int y, int first, int last, TColor colour, std::uint8_t cover)
     std::fill(row + first, row + last + 1, cover == 0 ? 0 : (std::uint32_t{cover} << 24) | colour);
 }
 
-// A layer word holds red in its low byte and the screen's word red in its third: the
-// colour's bytes are put in the screen's order first.
-void TLayer::Over(int y, int left, int count, std::uint32_t* words) const {
-    if (below_) below_->Over(y, left, count, words);
-    const std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_ + left;
-    for (int x = 0; x < count; ++x) {
-        // Most of a layer is bare: four bare pixels are passed at once.
-        if ((x & 3) == 0 && x + 4 <= count) {
-            std::uint64_t two[2];
-            std::memcpy(two, row + x, sizeof two);
-            if ((two[0] | two[1]) == 0) {
-                x += 3;
+namespace {
+
+// A layer word's colour in the screen word's order: red from the low byte to the third.
+constexpr std::uint32_t ScreenColour(std::uint32_t layer) {
+    return (RedOf(layer) << 16) | (GreenOf(layer) << 8) | BlueOf(layer);
+}
+
+// Lays one layer's row of words over the screen's, pixel by pixel. A fill covers runs of
+// pixels with one colour over one colour of the picture, so the last blend is kept and a
+// pixel that repeats it takes its result.
+class TRowBlend {
+public:
+    void Over(const std::uint32_t* layer, std::uint32_t* words, int count) {
+        for (int x = 0; x < count; ++x) {
+            const std::uint32_t word = layer[x];
+            const std::uint32_t cover = word >> 24;
+            if (cover == 0) continue;
+            const std::uint32_t under = words[x];
+            if (cover == 255) {
+                words[x] = (under & 0xFF000000) | ScreenColour(word);
                 continue;
             }
+            if (word != lastLayer_ || under != lastUnder_) {
+                const std::uint32_t colour = ScreenColour(word);
+                lastLayer_ = word;
+                lastUnder_ = under;
+                lastOut_ = (under & 0xFF000000) | BlendChannel(under, colour, cover, 16) |
+                           BlendChannel(under, colour, cover, 8) | BlendChannel(under, colour, cover, 0);
+            }
+            words[x] = lastOut_;
         }
-        const std::uint32_t layer = row[x];
-        const std::uint32_t cover = layer >> 24;
-        if (cover == 0) continue;
-        const std::uint32_t colour = (RedOf(layer) << 16) | (GreenOf(layer) << 8) | BlueOf(layer);
-        const std::uint32_t under = words[x];
-        const std::uint32_t mixed = cover == 255 ? colour
-                                                 : BlendChannel(under, colour, cover, 16) |
-                                                       BlendChannel(under, colour, cover, 8) |
-                                                       BlendChannel(under, colour, cover, 0);
-        words[x] = (under & 0xFF000000) | mixed;
+    }
+
+private:
+    std::uint32_t lastLayer_ = 0, lastUnder_ = 0, lastOut_ = 0;  // a bare word is never blended
+};
+
+// Whether eight words from there on are all bare.
+bool EightBare(const std::uint32_t* words) {
+    std::uint64_t four[4];
+    std::memcpy(four, words, sizeof four);
+    return (four[0] | four[1] | four[2] | four[3]) == 0;
+}
+
+}  // namespace
+
+void TLayer::Over(int y, int left, int count, std::uint32_t* words) const {
+    Over(TRect(left, y, count, 1), words, count);
+}
+
+// The layers of the stack are laid over bottom first, eight pixels at a time: where a layer
+// is bare, as over most of what a frame sends, the eight are passed at once.
+void TLayer::Over(const TRect& part, std::uint32_t* words, int stride) const {
+    if (part.IsEmpty()) return;
+    std::size_t layers = 0;
+    for (const TLayer* l = this; l; l = l->below_) ++layers;
+    std::array<const std::uint32_t*, kMostLayers> rows;  // bottom first
+    std::array<int, kMostLayers> widths;
+    if (layers > kMostLayers) {
+        // A deeper stack than the program makes: the layers below first, then this one.
+        below_->Over(part, words, stride);
+        layers = 1;
+        rows[0] = words_.data() + static_cast<std::size_t>(part.Top()) * width_ + part.Left();
+        widths[0] = width_;
+    } else {
+        std::size_t at = layers;
+        for (const TLayer* l = this; l; l = l->below_) {
+            rows[--at] = l->words_.data() + static_cast<std::size_t>(part.Top()) * l->width_ + part.Left();
+            widths[at] = l->width_;
+        }
+    }
+    const int count = part.Width();
+    for (int y = part.Top(); y <= part.Bottom(); ++y, words += stride) {
+        std::array<TRowBlend, kMostLayers> blends;
+        int x = 0;
+        for (; x + 8 <= count; x += 8)
+            for (std::size_t i = 0; i < layers; ++i)
+                if (!EightBare(rows[i] + x)) blends[i].Over(rows[i] + x, words + x, 8);
+        for (std::size_t i = 0; i < layers; ++i) {
+            blends[i].Over(rows[i] + x, words + x, count - x);
+            rows[i] += widths[i];
+        }
     }
 }
 

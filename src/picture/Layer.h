@@ -7,6 +7,7 @@
 // The blend is integer arithmetic, so every target composes the same pixels:
 // out = (picture * (255 - cover) + colour * cover) / 255, rounded to nearest.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,8 +48,13 @@ public:
     bool Covers(int x, int y) const { return CoverAt(x, y) != 0 || (below_ && below_->Covers(x, y)); }
 
     // Pixels left .. left + count - 1 of row y, given as 32-bit words with red, green and blue
-    // in the low three bytes (as TBitmap::RowAsWords gives them), with the layers laid over.
+    // in the low three bytes (as TBitmap::RowAsWords gives them), with the layers laid over:
+    // the lowest first, each over what the ones below it made. The top byte stays.
     void Over(int y, int left, int count, std::uint32_t* words) const;
+    // The same for every row of a part inside the layer, the rows stride words apart.
+    void Over(const TRect& part, std::uint32_t* words, int stride) const;
+    // Stacks up to this deep are laid over in one pass.
+    static constexpr std::size_t kMostLayers = 4;
     // The picture with the layer laid over it, as a picture of its own.
     TBitmap Composed(const TBitmap& picture) const;
 
