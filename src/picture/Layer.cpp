@@ -23,13 +23,49 @@ constexpr std::uint32_t BlendChannel(std::uint32_t under, std::uint32_t over, st
 }  // namespace
 
 TLayer::TLayer(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), words_(static_cast<std::size_t>(width_) * height_) {}
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      words_(static_cast<std::size_t>(width_) * height_),
+      tileColumns_((width_ + kTile - 1) / kTile),
+      held_(static_cast<std::size_t>(tileColumns_) * ((height_ + kTile - 1) / kTile)) {}
 
+void TLayer::Hold(int y, int first, int last) {
+    if (first > last) return;
+    std::uint8_t* row = held_.data() + TileOf(y) * tileColumns_;
+    std::fill(row + TileOf(first), row + TileOf(last) + 1, 1);
+}
+
+// A tile known bare is left as it is; the runs of the others are cleared row by row, and a
+// tile cleared whole is known bare from then on.
 void TLayer::Clear(const TDirtyTiles& tiles) {
-    tiles.Visit([this](const TRect& r) {
-        for (int y = r.Top(); y <= r.Bottom(); ++y) {
-            std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_;
-            std::fill(row + r.Left(), row + r.Right() + 1, 0);
+    const TRect layer(0, 0, width_, height_);
+    tiles.Visit([&](const TRect& given) {
+        const TRect r = given & layer;
+        if (r.IsEmpty()) return;
+        for (std::size_t ty = TileOf(r.Top()); ty <= TileOf(r.Bottom()); ++ty) {
+            std::uint8_t* held = held_.data() + ty * tileColumns_;
+            const int top = std::max(r.Top(), static_cast<int>(ty) * kTile);
+            const int bottom = std::min(r.Bottom(), static_cast<int>(ty) * kTile + kTile - 1);
+            const bool wholeRows = top == static_cast<int>(ty) * kTile && bottom == std::min(height_, top + kTile) - 1;
+            for (std::size_t tx = TileOf(r.Left()); tx <= TileOf(r.Right());) {
+                if (!held[tx]) {
+                    ++tx;
+                    continue;
+                }
+                const std::size_t first = tx;
+                while (tx <= TileOf(r.Right()) && held[tx]) ++tx;
+                const int left = std::max(r.Left(), static_cast<int>(first) * kTile);
+                const int right = std::min(r.Right(), static_cast<int>(tx) * kTile - 1);
+                for (int y = top; y <= bottom; ++y) {
+                    std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_;
+                    std::fill(row + left, row + right + 1, 0);
+                }
+                // Tiles of the run cleared whole, across and down, are bare.
+                for (std::size_t t = first; t < tx && wholeRows; ++t)
+                    if (left <= static_cast<int>(t) * kTile &&
+                        right >= std::min(width_, static_cast<int>(t + 1) * kTile) - 1)
+                        held[t] = 0;
+            }
         }
     });
 }
@@ -37,6 +73,7 @@ void TLayer::Clear(const TDirtyTiles& tiles) {
 void TLayer::Span(int y, int first, int last, TColor colour, std::uint8_t cover) {
     std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_;
     std::fill(row + first, row + last + 1, cover == 0 ? 0 : (std::uint32_t{cover} << 24) | colour);
+    if (cover != 0) Hold(y, first, last);
 }
 
 namespace {
@@ -90,38 +127,36 @@ void TLayer::Over(int y, int left, int count, std::uint32_t* words) const {
 }
 
 // The layers of the stack are laid over bottom first, eight pixels at a time: where a layer
-// is bare, as over most of what a frame sends, the eight are passed at once.
+// is bare, as over most of what a frame sends, the eight are passed at once, and where its
+// tiles are known bare without reading its words.
 void TLayer::Over(const TRect& part, std::uint32_t* words, int stride) const {
     if (part.IsEmpty()) return;
     std::size_t layers = 0;
     for (const TLayer* l = this; l; l = l->below_) ++layers;
-    std::array<const std::uint32_t*, kMostLayers> rows;  // bottom first
-    std::array<int, kMostLayers> widths;
+    std::array<const TLayer*, kMostLayers> stack;  // bottom first
     if (layers > kMostLayers) {
         // A deeper stack than the program makes: the layers below first, then this one.
         below_->Over(part, words, stride);
         layers = 1;
-        rows[0] = words_.data() + static_cast<std::size_t>(part.Top()) * width_ + part.Left();
-        widths[0] = width_;
+        stack[0] = this;
     } else {
         std::size_t at = layers;
-        for (const TLayer* l = this; l; l = l->below_) {
-            rows[--at] = l->words_.data() + static_cast<std::size_t>(part.Top()) * l->width_ + part.Left();
-            widths[at] = l->width_;
-        }
+        for (const TLayer* l = this; l; l = l->below_) stack[--at] = l;
     }
-    const int count = part.Width();
-    for (int y = part.Top(); y <= part.Bottom(); ++y, words += stride) {
-        std::array<TRowBlend, kMostLayers> blends;
-        int x = 0;
-        for (; x + 8 <= count; x += 8)
-            for (std::size_t i = 0; i < layers; ++i)
-                if (!EightBare(rows[i] + x)) blends[i].Over(rows[i] + x, words + x, 8);
+    const int left = part.Left(), count = part.Width();
+    // Eights that start on a tile's first column lie in one tile each.
+    const bool onTiles = left % kTile == 0;
+    for (int y = part.Top(); y <= part.Bottom(); ++y, words += stride)
         for (std::size_t i = 0; i < layers; ++i) {
-            blends[i].Over(rows[i] + x, words + x, count - x);
-            rows[i] += widths[i];
+            const TLayer& layer = *stack[i];
+            const std::uint32_t* row = layer.words_.data() + static_cast<std::size_t>(y) * layer.width_ + left;
+            const std::uint8_t* held = layer.HeldRow(y) + TileOf(left);
+            TRowBlend blend;
+            int x = 0;
+            for (; x + 8 <= count; x += 8, ++held)
+                if ((*held | (onTiles ? 0 : held[1])) && !EightBare(row + x)) blend.Over(row + x, words + x, 8);
+            blend.Over(row + x, words + x, count - x);
         }
-    }
 }
 
 TBitmap TLayer::Composed(const TBitmap& picture) const {

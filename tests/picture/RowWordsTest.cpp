@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "picture/Bitmap.h"
+#include "picture/DirtyTiles.h"
 #include "picture/Layer.h"
 #include "picture/RowWords.h"
 
@@ -149,5 +150,49 @@ TEST(RowWords, ABandIsItsRowsOneByOneAndLeavesTheWordsBetweenThemAlone) {
             EXPECT_EQ(std::vector<std::uint32_t>(at + part.Width(), at + stride),
                       std::vector<std::uint32_t>(3, 0x12345678u));
         }
+    }
+}
+
+// The layers know which of their tiles are bare, so as to read no words there; after any
+// sequence of writes and clears, at tiles whole and cut by the edge, what they lay over is
+// still exactly what their pixels give.
+TEST(RowWords, AfterAnySequenceOfWritesAndClearsTheLayersLayOverExactlyTheirPixels) {
+    constexpr int kW = 37, kH = 21;
+    std::mt19937 rng(2027);
+    TLayer below(kW, kH), layer(kW, kH);
+    layer.SetBelow(&below);
+    const picture::TColor colours[] = {picture::RGB(0, 158, 115), picture::clBlack, picture::clWhite};
+    const auto cover = [&] { return static_cast<std::uint8_t>(rng() % 3 == 0 ? 0 : rng() % 2 ? 255 : rng()); };
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(kW) * kH);
+    for (std::uint32_t& w : picture) w = rng() & 0xFFFFFFu;
+    for (int step = 0; step < 400; ++step) {
+        TLayer& target = rng() % 3 == 0 ? below : layer;
+        const int x = static_cast<int>(rng() % kW), y = static_cast<int>(rng() % kH);
+        const int last = std::min(kW - 1, x + static_cast<int>(rng() % 20));
+        switch (rng() % 4) {
+        case 0: target.Set(x, y, colours[rng() % 3], cover()); break;
+        case 1: target.Span(y, x, last, colours[rng() % 3], cover()); break;
+        case 2: {
+            std::vector<std::uint32_t> words(static_cast<std::size_t>(last - x + 1));
+            for (std::uint32_t& w : words) w = rng() % 2 ? 0 : 0xFF000000u | colours[rng() % 3];
+            target.Copy(y, x, words.data(), static_cast<int>(words.size()));
+            break;
+        }
+        default: {
+            picture::TDirtyTiles tiles(kW, kH);
+            tiles.Add(picture::TRect(x, y, 1 + static_cast<int>(rng() % 20), 1 + static_cast<int>(rng() % 12)));
+            target.Clear(tiles);
+        }
+        }
+        std::vector<std::uint32_t> words = picture;
+        layer.Over(picture::TRect(0, 0, kW, kH), words.data(), kW);
+        for (int py = 0; py < kH; ++py)
+            for (int px = 0; px < kW; ++px) {
+                std::uint32_t expected = picture[static_cast<std::size_t>(py) * kW + px];
+                for (const TLayer* l : {&below, &layer})
+                    expected = Blended(expected, l->ColourAt(px, py), l->CoverAt(px, py));
+                ASSERT_EQ(words[static_cast<std::size_t>(py) * kW + px], expected)
+                    << "step " << step << ", pixel " << px << ", " << py;
+            }
     }
 }
