@@ -143,20 +143,34 @@ void TLayer::Over(const TRect& part, std::uint32_t* words, int stride) const {
         std::size_t at = layers;
         for (const TLayer* l = this; l; l = l->below_) stack[--at] = l;
     }
-    const int left = part.Left(), count = part.Width();
+    const int left = part.Left(), count = part.Width(), eights = count / 8;
     // Eights that start on a tile's first column lie in one tile each.
     const bool onTiles = left % kTile == 0;
-    for (int y = part.Top(); y <= part.Bottom(); ++y, words += stride)
+    // For each layer, the eights of the part that its tiles may cover, worked out once for
+    // the rows of a tile row.
+    std::vector<int> held(layers * static_cast<std::size_t>(eights));
+    std::array<int, kMostLayers> helds{};
+    for (int top = part.Top(); top <= part.Bottom();) {
+        const int bottom = std::min(part.Bottom(), static_cast<int>(TileOf(top) + 1) * kTile - 1);
         for (std::size_t i = 0; i < layers; ++i) {
-            const TLayer& layer = *stack[i];
-            const std::uint32_t* row = layer.words_.data() + static_cast<std::size_t>(y) * layer.width_ + left;
-            const std::uint8_t* held = layer.HeldRow(y) + TileOf(left);
-            TRowBlend blend;
-            int x = 0;
-            for (; x + 8 <= count; x += 8, ++held)
-                if ((*held | (onTiles ? 0 : held[1])) && !EightBare(row + x)) blend.Over(row + x, words + x, 8);
-            blend.Over(row + x, words + x, count - x);
+            const std::uint8_t* tiles = stack[i]->HeldRow(top) + TileOf(left);
+            int* list = held.data() + i * eights;
+            helds[i] = 0;
+            for (int e = 0; e < eights; ++e)
+                if (tiles[e] | (onTiles ? 0 : tiles[e + 1])) list[helds[i]++] = 8 * e;
         }
+        for (int y = top; y <= bottom; ++y, words += stride)
+            for (std::size_t i = 0; i < layers; ++i) {
+                const TLayer& layer = *stack[i];
+                const std::uint32_t* row = layer.words_.data() + static_cast<std::size_t>(y) * layer.width_ + left;
+                const int* list = held.data() + i * eights;
+                TRowBlend blend;
+                for (int k = 0; k < helds[i]; ++k)
+                    if (!EightBare(row + list[k])) blend.Over(row + list[k], words + list[k], 8);
+                blend.Over(row + 8 * eights, words + 8 * eights, count - 8 * eights);
+            }
+        top = bottom + 1;
+    }
 }
 
 TBitmap TLayer::Composed(const TBitmap& picture) const {

@@ -74,24 +74,26 @@ TSize TLayerPainter::TagSize(std::string_view text, const TGlyphFace& face) {
     return {width + 2, face.cellHeight + 2};
 }
 
+// Written straight into the words, as a layer holds them: the box first, then each glyph's
+// ink where it falls inside.
 TLayerPainter::TTagPicture TLayerPainter::MakeTag(std::string_view text, TColor ink, TColor box,
                                                   const TGlyphFace& face) {
     TTagPicture tag{TagSize(text, face), {}};
-    TLayer picture(tag.size.Width, tag.size.Height);
-    TLayerPainter painter(picture);
-    for (int y = 0; y < tag.size.Height; ++y) picture.Span(y, 0, tag.size.Width - 1, box, 255);
+    const int width = tag.size.Width, height = tag.size.Height;
+    tag.words.assign(static_cast<std::size_t>(width) * height, 0xFF000000u | box);
     ForEachPlacedGlyph(text, face, [&](const TGlyph& g, int x, int y) {
         const int rowBytes = (g.width + 7) / 8;
         for (int gy = 0; gy < g.height; ++gy) {
+            const int ty = 1 + y + g.top + gy;
+            if (ty < 0 || ty >= height) continue;
             const std::uint8_t* row = face.bits + g.bitsAt + static_cast<std::size_t>(gy) * rowBytes;
-            for (int gx = 0; gx < g.width; ++gx)
-                if (row[gx / 8] & (0x80 >> (gx % 8))) painter.Plot(1 + x + g.left + gx, 1 + y + g.top + gy, ink);
+            for (int gx = 0; gx < g.width; ++gx) {
+                const int tx = 1 + x + g.left + gx;
+                if ((row[gx / 8] & (0x80 >> (gx % 8))) && tx >= 0 && tx < width)
+                    tag.words[static_cast<std::size_t>(ty) * width + tx] = 0xFF000000u | ink;
+            }
         }
     });
-    tag.words.reserve(static_cast<std::size_t>(tag.size.Width) * tag.size.Height);
-    for (int y = 0; y < tag.size.Height; ++y)
-        for (int x = 0; x < tag.size.Width; ++x)
-            tag.words.push_back((std::uint32_t{picture.CoverAt(x, y)} << 24) | picture.ColourAt(x, y));
     return tag;
 }
 
