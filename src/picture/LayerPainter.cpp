@@ -28,8 +28,9 @@ void TLayerPainter::Plot(int x, int y, TColor colour, std::uint8_t cover) {
 }
 
 void TLayerPainter::Line(TPoint from, TPoint to, TColor colour) {
+    // The walk keeps to the layer: its pixels go in without a check each.
     ForEachLinePixel(from.X, from.Y, to.X, to.Y, layer_.Width(), layer_.Height(),
-                     [&](int x, int y) { Plot(x, y, colour); });
+                     [&](int x, int y) { layer_.Set(x, y, colour, 255); });
     Plot(to.X, to.Y, colour);
 }
 
