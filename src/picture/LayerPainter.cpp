@@ -24,13 +24,17 @@ int Ceiling(double v) {
 }  // namespace
 
 void TLayerPainter::Plot(int x, int y, TColor colour, std::uint8_t cover) {
-    if (layer_.Contains(x, y)) layer_.Set(x, y, colour, cover);
+    if (x >= clip_.Left() && x <= clip_.Right() && y >= clip_.Top() && y <= clip_.Bottom())
+        layer_.Set(x, y, colour, cover);
 }
 
 void TLayerPainter::Line(TPoint from, TPoint to, TColor colour) {
-    // The walk keeps to the layer: its pixels go in without a check each.
-    ForEachLinePixel(from.X, from.Y, to.X, to.Y, layer_.Width(), layer_.Height(),
-                     [&](int x, int y) { layer_.Set(x, y, colour, 255); });
+    // The walk keeps to the part, its pixels chosen from the line's start whatever the part
+    // (the same line moved is the same pixels moved): they go in without a check each.
+    const int left = clip_.Left(), top = clip_.Top();
+    if (!clip_.IsEmpty())
+        ForEachLinePixel(from.X - left, from.Y - top, to.X - left, to.Y - top, clip_.Width(), clip_.Height(),
+                         [&](int x, int y) { layer_.Set(x + left, y + top, colour, 255); });
     Plot(to.X, to.Y, colour);
 }
 
@@ -38,7 +42,7 @@ void TLayerPainter::Line(TPoint from, TPoint to, TColor colour) {
 // integer corners, so every target fills the same pixels.
 void TLayerPainter::FillConvex(std::span<const TPoint> corners, TColor colour, std::uint8_t cover) {
     if (corners.size() < 3 || corners.size() > kMostCorners) return;
-    const TRect box = PolygonBox(corners) & TRect(0, 0, layer_.Width(), layer_.Height());
+    const TRect box = PolygonBox(corners) & clip_;
     // Each edge that spans rows: its upper and lower row ends and its slope.
     struct TEdge {
         double top, bottom, x0, slope;
@@ -99,8 +103,7 @@ TLayerPainter::TTagPicture TLayerPainter::MakeTag(std::string_view text, TColor 
 }
 
 void TLayerPainter::Put(TPoint topLeft, const TTagPicture& tag) {
-    const TRect inside =
-        TRect(topLeft.X, topLeft.Y, tag.size.Width, tag.size.Height) & TRect(0, 0, layer_.Width(), layer_.Height());
+    const TRect inside = TRect(topLeft.X, topLeft.Y, tag.size.Width, tag.size.Height) & clip_;
     if (inside.IsEmpty()) return;
     for (int y = inside.Top(); y <= inside.Bottom(); ++y) {
         const std::uint32_t* from = tag.words.data() + static_cast<std::size_t>(y - topLeft.Y) * tag.size.Width;

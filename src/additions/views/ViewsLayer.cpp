@@ -360,9 +360,8 @@ bool operator==(const TViewsLayer::TMark& a, const TViewsLayer::TMark& b) {
 // those drawn now, but for the marks that stayed as they were, in the same order among
 // themselves. Every mark lies inside its own box, so a tile outside the boxes cleared holds
 // only marks that stayed, drawn in the same order as before: it is what a drawing from
-// nothing gives, and it is neither drawn again nor told. Inside them every mark that
-// reaches them is drawn again, in order, and so is every later mark that reaches one drawn
-// again, which covered it there before.
+// nothing gives, and it is neither drawn again nor told. Around them every mark that
+// reaches there is drawn again, in order, and only there.
 void TViewsLayer::RedrawMarks() {
     if (!marks_) return;
     picture::TDirtyTiles& tiles = *tiles_;
@@ -401,12 +400,10 @@ void TViewsLayer::RedrawMarks() {
     const int left = cleared.Left() - (cleared.Left() % kTile + kTile) % kTile;
     const int top = cleared.Top() - (cleared.Top() % kTile + kTile) % kTile;
     cleared = TRect::Spanning({left, top}, {cleared.Right() | (kTile - 1), cleared.Bottom() | (kTile - 1)});
-    picture::TLayerPainter painter(*marks_);
+    picture::TLayerPainter painter(*marks_, cleared);
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const TMark& m = marks[i];
         if (stayedNow_[i] && (m.box & cleared).IsEmpty()) continue;
-        // Drawn again whole, it covers the later marks that reach its box: they are drawn again too.
-        cleared |= m.box;
         switch (m.kind) {
         case TMark::TKind::Fill: painter.FillConvex(std::span(m.points.data(), m.count), m.colour, m.cover); break;
         case TMark::TKind::Line: painter.Line(m.points[0], m.points[1], m.colour); break;
