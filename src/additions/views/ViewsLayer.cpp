@@ -351,14 +351,14 @@ void TViewsLayer::DrawPaths(std::size_t fromFrame) {
 // that did not move.
 bool operator==(const TViewsLayer::TMark& a, const TViewsLayer::TMark& b) {
     const auto same = [](TPoint p, TPoint q) { return p.X == q.X && p.Y == q.Y; };
-    return a.kind == b.kind && a.count == b.count &&
+    return a.box == b.box && a.kind == b.kind && a.count == b.count &&
            std::equal(a.points.begin(), a.points.begin() + a.count, b.points.begin(), same) && a.colour == b.colour &&
-           a.ink == b.ink && a.cover == b.cover && a.text == b.text && a.box == b.box;
+           a.ink == b.ink && a.cover == b.cover && a.text == b.text;
 }
 
 // What changed is cleared and drawn again whole: the tiles of the marks drawn before and of
-// those drawn now, but for the marks that stayed as they were, in the same order among
-// themselves. Every mark lies inside its own box, so a tile outside the boxes cleared holds
+// those drawn now, but for the marks that stayed as they were, at the same place in the
+// list (so in the same order among themselves). Every mark lies inside its own box, so a tile outside the boxes cleared holds
 // only marks that stayed, drawn in the same order as before: it is what a drawing from
 // nothing gives, and it is neither drawn again nor told. Around them every mark that
 // reaches there is drawn again, in order, and only there.
@@ -367,15 +367,12 @@ void TViewsLayer::RedrawMarks() {
     picture::TDirtyTiles& tiles = *tiles_;
     std::vector<TMark>& marks = planned_;
     PlanMarks(marks);
+    // The views plan their marks in one order, so a mark that stayed stands where it stood
+    // in the list too.
     stayedBefore_.assign(drawn_.size(), false);
     stayedNow_.assign(marks.size(), false);
-    for (std::size_t now = 0, from = 0; now < marks.size(); ++now)
-        for (std::size_t before = from; before < drawn_.size(); ++before)
-            if (drawn_[before] == marks[now]) {
-                stayedBefore_[before] = stayedNow_[now] = true;
-                from = before + 1;
-                break;
-            }
+    for (std::size_t i = 0; i < std::min(drawn_.size(), marks.size()); ++i)
+        stayedBefore_[i] = stayedNow_[i] = drawn_[i] == marks[i];
     // A mark inside the box of the one before it adds no tile.
     TRect cleared;  // around every box cleared
     const auto addBoxes = [&tiles, &cleared](const std::vector<TMark>& marks, const std::vector<bool>& stayed) {
