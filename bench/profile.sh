@@ -6,6 +6,7 @@
 #     WHAT  run       one "Movies" run at "max"
 #           numbers   the same with the "Numbers" window shown (M)
 #           views     the same with all four views shown (1 2 3 4)
+#           five      the same with all five, Eigen Lines too (1 2 3 4 E)
 #           startup   the start until both windows are mapped, then 2 s at rest
 #     TOOL  callgrind instruction counts (valgrind), in callgrind.out.WHAT
 #           perf      processor-clock samples (perf record), in perf.WHAT.data
@@ -14,8 +15,8 @@
 # It prints the program's and the X server's processor time over the stretch. The output
 # files go to the current directory; read them with callgrind_annotate or perf report.
 set -uo pipefail
-what=${1:?usage: bench/profile.sh run|numbers|views|startup callgrind|perf|none [EXECUTABLE]}
-tool=${2:?usage: bench/profile.sh run|numbers|views|startup callgrind|perf|none [EXECUTABLE]}
+what=${1:?usage: bench/profile.sh run|numbers|views|five|startup callgrind|perf|none [EXECUTABLE]}
+tool=${2:?usage: bench/profile.sh run|numbers|views|five|startup callgrind|perf|none [EXECUTABLE]}
 here=$(cd "$(dirname "$0")" && pwd)
 exe=${3:-$here/../build/geomovies}
 work=$(mktemp -d)
@@ -60,6 +61,7 @@ else
   xdotool mousemove --window "$panel" 43 20 click 1
   [ "$what" = numbers ] && xdotool windowactivate --sync "$panel" key m
   [ "$what" = views ] && xdotool windowactivate --sync "$panel" key 1 2 3 4
+  [ "$what" = five ] && xdotool windowactivate --sync "$panel" key 1 2 3 4 e
   sleep 0.5
   [ "$tool" = callgrind ] && callgrind_control -i on "$program" >/dev/null
   program0=$(cpu "$pid")

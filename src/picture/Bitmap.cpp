@@ -1,7 +1,8 @@
 #include "Bitmap.h"
 
-#include <cstring>
 #include <stdexcept>
+
+#include "RowWords.h"
 
 namespace picture {
 
@@ -9,7 +10,8 @@ TBitmap::TBitmap(int width, int height, TColor fill)
     : width_(width),
       height_(height),
       rowBytes_((width * 3 + 3) & ~3),
-      bytes_(static_cast<std::size_t>(rowBytes_) * height) {
+      // RowWords may read a little past the last row's last pixel.
+      bytes_(static_cast<std::size_t>(rowBytes_) * height + kRowWordsOverread) {
     for (int y = 0; y < height_; ++y) {
         std::uint8_t* row = Row(y);
         for (int x = 0; x < width_; ++x) {
@@ -46,20 +48,16 @@ TColor TBitmap::Pixel(int x, int y) const {
     return RGB(p[2], p[1], p[0]);
 }
 
-// Four pixels at a time from three words of blue-green-red bytes.
 void TBitmap::RowAsWords(int y, int left, int count, std::uint32_t top, std::uint32_t* to) const {
-    const std::uint8_t* from = ScanLine(y) + 3 * left;
-    int x = 0;
-    for (; x + 4 <= count; x += 4, from += 12) {
-        std::uint32_t w[3];
-        std::memcpy(w, from, sizeof w);
-        to[x] = top | (w[0] & 0xffffff);
-        to[x + 1] = top | w[0] >> 24 | (w[1] & 0xffff) << 8;
-        to[x + 2] = top | w[1] >> 16 | (w[2] & 0xff) << 16;
-        to[x + 3] = top | w[2] >> 8;
-    }
-    for (; x < count; ++x, from += 3)
-        to[x] = top | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
+    RowWords(ScanLine(y) + 3 * left, count, top, to);
+}
+
+void TBitmap::BandAsWords(const TRect& part, std::uint32_t top, std::uint32_t* to, int stride) const {
+    if (part.IsEmpty()) return;
+    const std::uint8_t* from = ScanLine(part.Top()) + 3 * part.Left();
+    ScanLine(part.Bottom());  // the last row too is inside
+    for (int y = part.Top(); y <= part.Bottom(); ++y, from += rowBytes_, to += stride)
+        RowWords(from, part.Width(), top, to);
 }
 
 }  // namespace picture

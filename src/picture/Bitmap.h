@@ -45,6 +45,8 @@ public:
     // Pixels left .. left + count - 1 of row y as 32-bit words: red, green and blue in the
     // low three bytes, the given top byte above them.
     void RowAsWords(int y, int left, int count, std::uint32_t top, std::uint32_t* to) const;
+    // The same for every row of a part inside the picture, the rows stride words apart.
+    void BandAsWords(const TRect& part, std::uint32_t top, std::uint32_t* to, int stride) const;
 
 private:
     friend class TCanvas;  // it reports what it draws itself

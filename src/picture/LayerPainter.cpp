@@ -24,12 +24,17 @@ int Ceiling(double v) {
 }  // namespace
 
 void TLayerPainter::Plot(int x, int y, TColor colour, std::uint8_t cover) {
-    if (layer_.Contains(x, y)) layer_.Set(x, y, colour, cover);
+    if (x >= clip_.Left() && x <= clip_.Right() && y >= clip_.Top() && y <= clip_.Bottom())
+        layer_.Set(x, y, colour, cover);
 }
 
 void TLayerPainter::Line(TPoint from, TPoint to, TColor colour) {
-    ForEachLinePixel(from.X, from.Y, to.X, to.Y, layer_.Width(), layer_.Height(),
-                     [&](int x, int y) { Plot(x, y, colour); });
+    // The walk keeps to the part, its pixels chosen from the line's start whatever the part
+    // (the same line moved is the same pixels moved): they go in without a check each.
+    const int left = clip_.Left(), top = clip_.Top();
+    if (!clip_.IsEmpty())
+        ForEachLinePixel(from.X - left, from.Y - top, to.X - left, to.Y - top, clip_.Width(), clip_.Height(),
+                         [&](int x, int y) { layer_.Set(x + left, y + top, colour, 255); });
     Plot(to.X, to.Y, colour);
 }
 
@@ -37,7 +42,7 @@ void TLayerPainter::Line(TPoint from, TPoint to, TColor colour) {
 // integer corners, so every target fills the same pixels.
 void TLayerPainter::FillConvex(std::span<const TPoint> corners, TColor colour, std::uint8_t cover) {
     if (corners.size() < 3 || corners.size() > kMostCorners) return;
-    const TRect box = PolygonBox(corners) & TRect(0, 0, layer_.Width(), layer_.Height());
+    const TRect box = PolygonBox(corners) & clip_;
     // Each edge that spans rows: its upper and lower row ends and its slope.
     struct TEdge {
         double top, bottom, x0, slope;
@@ -74,30 +79,31 @@ TSize TLayerPainter::TagSize(std::string_view text, const TGlyphFace& face) {
     return {width + 2, face.cellHeight + 2};
 }
 
+// Written straight into the words, as a layer holds them: the box first, then each glyph's
+// ink where it falls inside.
 TLayerPainter::TTagPicture TLayerPainter::MakeTag(std::string_view text, TColor ink, TColor box,
                                                   const TGlyphFace& face) {
     TTagPicture tag{TagSize(text, face), {}};
-    TLayer picture(tag.size.Width, tag.size.Height);
-    TLayerPainter painter(picture);
-    for (int y = 0; y < tag.size.Height; ++y) picture.Span(y, 0, tag.size.Width - 1, box, 255);
+    const int width = tag.size.Width, height = tag.size.Height;
+    tag.words.assign(static_cast<std::size_t>(width) * height, 0xFF000000u | box);
     ForEachPlacedGlyph(text, face, [&](const TGlyph& g, int x, int y) {
         const int rowBytes = (g.width + 7) / 8;
         for (int gy = 0; gy < g.height; ++gy) {
+            const int ty = 1 + y + g.top + gy;
+            if (ty < 0 || ty >= height) continue;
             const std::uint8_t* row = face.bits + g.bitsAt + static_cast<std::size_t>(gy) * rowBytes;
-            for (int gx = 0; gx < g.width; ++gx)
-                if (row[gx / 8] & (0x80 >> (gx % 8))) painter.Plot(1 + x + g.left + gx, 1 + y + g.top + gy, ink);
+            for (int gx = 0; gx < g.width; ++gx) {
+                const int tx = 1 + x + g.left + gx;
+                if ((row[gx / 8] & (0x80 >> (gx % 8))) && tx >= 0 && tx < width)
+                    tag.words[static_cast<std::size_t>(ty) * width + tx] = 0xFF000000u | ink;
+            }
         }
     });
-    tag.words.reserve(static_cast<std::size_t>(tag.size.Width) * tag.size.Height);
-    for (int y = 0; y < tag.size.Height; ++y)
-        for (int x = 0; x < tag.size.Width; ++x)
-            tag.words.push_back((std::uint32_t{picture.CoverAt(x, y)} << 24) | picture.ColourAt(x, y));
     return tag;
 }
 
 void TLayerPainter::Put(TPoint topLeft, const TTagPicture& tag) {
-    const TRect inside =
-        TRect(topLeft.X, topLeft.Y, tag.size.Width, tag.size.Height) & TRect(0, 0, layer_.Width(), layer_.Height());
+    const TRect inside = TRect(topLeft.X, topLeft.Y, tag.size.Width, tag.size.Height) & clip_;
     if (inside.IsEmpty()) return;
     for (int y = inside.Top(); y <= inside.Bottom(); ++y) {
         const std::uint32_t* from = tag.words.data() + static_cast<std::size_t>(y - topLeft.Y) * tag.size.Width;

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing on a layer: single pixels, lines, filled convex polygons and tags (text on a box of
-// its own) with the carried glyphs. Every pixel goes through Plot, which keeps to the layer;
-// a fill's rows go in whole. A pixel drawn replaces what the layer held there.
+// its own) with the carried glyphs. Everything keeps to the layer, or to the part of it the
+// painter is given; a fill's rows go in whole. A pixel drawn replaces what the layer held there.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -16,7 +16,11 @@ namespace picture {
 
 class TLayerPainter {
 public:
-    explicit TLayerPainter(TLayer& layer) : layer_(layer) {}
+    explicit TLayerPainter(TLayer& layer) : layer_(layer), clip_(0, 0, layer.Width(), layer.Height()) {}
+    // One that keeps to a part of the layer: what it draws there is what the whole one draws
+    // there, and it leaves the rest alone.
+    TLayerPainter(TLayer& layer, const TRect& clip)
+        : layer_(layer), clip_(clip & TRect(0, 0, layer.Width(), layer.Height())) {}
 
     void Plot(int x, int y, TColor colour, std::uint8_t cover = 255);
     // Both ends drawn.
@@ -44,6 +48,7 @@ public:
 
 private:
     TLayer& layer_;
+    TRect clip_;
 };
 
 // The code point that UTF-8 text holds at byte i, and its length in bytes; a malformed byte

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -133,4 +134,41 @@ TEST(LayerPainter, TagsWriteTheTimesAndMinusSignsAsGlyphsOfTheirOwn) {
     int ink = 0;
     for (auto [x, y] : Covered(layer)) ink += layer.ColourAt(x, y) == picture::clBlack;
     EXPECT_GT(ink, 2);
+}
+
+// A painter kept to a part of the layer draws there exactly what one on the whole layer
+// draws, and nothing elsewhere: lines of every slope, from far outside too, fills and tags,
+// each through parts at the corners, the edges and the middle, and through none.
+TEST(LayerPainter, OneKeptToAPartDrawsThereWhatTheWholeOneDrawsAndNothingElsewhere) {
+    constexpr int kWidth = 45, kHeight = 31;
+    std::mt19937 rng(31);
+    const picture::TGlyphFace& face = picture::FaceFor(picture::TFont{.Height = 13});
+    const auto point = [&](int reach) {
+        return TPoint{static_cast<int>(rng() % (kWidth + 2 * reach)) - reach,
+                      static_cast<int>(rng() % (kHeight + 2 * reach)) - reach};
+    };
+    for (int round = 0; round < 300; ++round) {
+        const TPoint a = point(round % 3 == 0 ? 100000 : 6), b = point(6), c = point(6);
+        const auto draw = [&](TLayerPainter painter) {
+            switch (round % 4) {
+            case 0:
+            case 1: painter.Line(a, b, picture::clRed); break;
+            case 2: painter.FillConvex(std::vector<TPoint>{a, b, c}, picture::RGB(0, 158, 115), 72); break;
+            default: painter.Tag(b, "e1 \u00D7 2", picture::clBlack, picture::clWhite, face);
+            }
+        };
+        TLayer whole(kWidth, kHeight);
+        draw(TLayerPainter(whole));
+        const picture::TRect clip(static_cast<int>(rng() % 50) - 5, static_cast<int>(rng() % 36) - 5,
+                                  static_cast<int>(rng() % 30), static_cast<int>(rng() % 20));
+        TLayer part(kWidth, kHeight);
+        draw(TLayerPainter(part, clip));
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool inside = !(clip & picture::TRect(x, y, 1, 1)).IsEmpty();
+                ASSERT_EQ(part.CoverAt(x, y), inside ? whole.CoverAt(x, y) : 0)
+                    << "round " << round << ", pixel " << x << ", " << y;
+                ASSERT_EQ(part.ColourAt(x, y), inside ? whole.ColourAt(x, y) : 0);
+            }
+    }
 }

@@ -163,7 +163,7 @@ void TViewsLayer::SetShown(TViewSet shown) {
     if (pathsChange && shown_.Has(TView::Paths)) DrawPaths(0);
     if (pathsChange && !shown_.Has(TView::Paths)) ClearPaths();
     RedrawMarks();
-    Tell(*tiles_);
+    Tell();
 }
 
 void TViewsLayer::SceneDrawn() {
@@ -174,6 +174,7 @@ void TViewsLayer::SceneDrawn() {
         marks_ = std::make_unique<picture::TLayer>(picture->Width(), picture->Height());
         marks_->SetBelow(paths_layer_.get());
         tiles_ = std::make_unique<picture::TDirtyTiles>(picture->Width(), picture->Height());
+        pathTiles_ = std::make_unique<picture::TDirtyTiles>(picture->Width(), picture->Height());
         drawn_.clear();
         pathsBox_ = TRect();
     }
@@ -191,7 +192,7 @@ void TViewsLayer::SceneDrawn() {
     pathCorners_.clear();
     paths_.clear();
     RedrawMarks();
-    Tell(*tiles_);
+    Tell();
 }
 
 // With no view shown a frame is only kept: the views work it out when one is shown.
@@ -210,7 +211,7 @@ void TViewsLayer::FrameDrawn(const TMovieFrame& frame) {
     if (shown_.Has(TView::Paths)) DrawPaths(pathCorners_.size() - 1);
     CatchUp();
     RedrawMarks();
-    Tell(*tiles_);
+    Tell();
 }
 
 // The last frame's numbers and pixels, worked out if they are not.
@@ -309,16 +310,17 @@ const picture::TLayerPainter::TTagPicture& TViewsLayer::TagPicture(const std::st
     return tags_.back().picture;
 }
 
-void TViewsLayer::Tell(picture::TDirtyTiles& tiles) {
-    tiles.Take([this](const TRect& r) {
-        if (OnChange) OnChange(r);
-    });
+void TViewsLayer::Tell() {
+    for (picture::TDirtyTiles* tiles : {pathTiles_.get(), tiles_.get()})
+        tiles->Take([this](const TRect& r) {
+            if (OnChange) OnChange(r);
+        });
 }
 
 // The paths' layer is cleared where it holds pixels; the change is told with the marks'.
 void TViewsLayer::ClearPaths() {
     if (!paths_layer_ || pathsBox_.IsEmpty()) return;
-    picture::TDirtyTiles& tiles = *tiles_;
+    picture::TDirtyTiles& tiles = *pathTiles_;
     tiles.Add(pathsBox_);
     paths_layer_->Clear(tiles);
     pathsBox_ = TRect();
@@ -334,7 +336,7 @@ void TViewsLayer::DrawPaths(std::size_t fromFrame) {
         paths_.push_back(pixels);
     }
     picture::TLayerPainter painter(*paths_layer_);
-    picture::TDirtyTiles& tiles = *tiles_;
+    picture::TDirtyTiles& tiles = *pathTiles_;
     const TRect picture(0, 0, paths_layer_->Width(), paths_layer_->Height());
     for (std::size_t f = fromFrame; f < paths_.size(); ++f)
         for (const TPixelPoint& p : paths_[f]) {
@@ -345,29 +347,60 @@ void TViewsLayer::DrawPaths(std::size_t fromFrame) {
         }
 }
 
+// A mark that stands where it stood, as it was: the eigen lines on a straight path, a tag
+// that did not move.
+bool operator==(const TViewsLayer::TMark& a, const TViewsLayer::TMark& b) {
+    const auto same = [](TPoint p, TPoint q) { return p.X == q.X && p.Y == q.Y; };
+    return a.box == b.box && a.kind == b.kind && a.count == b.count &&
+           std::equal(a.points.begin(), a.points.begin() + a.count, b.points.begin(), same) && a.colour == b.colour &&
+           a.ink == b.ink && a.cover == b.cover && a.text == b.text;
+}
+
 // What changed is cleared and drawn again whole: the tiles of the marks drawn before and of
-// those drawn now, and any others already to be told. Every mark lies inside its own box,
-// so a tile outside them is empty.
+// those drawn now, but for the marks that stayed as they were, at the same place in the
+// list (so in the same order among themselves). Every mark lies inside its own box, so a tile outside the boxes cleared holds
+// only marks that stayed, drawn in the same order as before: it is what a drawing from
+// nothing gives, and it is neither drawn again nor told. Around them every mark that
+// reaches there is drawn again, in order, and only there.
 void TViewsLayer::RedrawMarks() {
     if (!marks_) return;
     picture::TDirtyTiles& tiles = *tiles_;
+    std::vector<TMark>& marks = planned_;
+    PlanMarks(marks);
+    // The views plan their marks in one order, so a mark that stayed stands where it stood
+    // in the list too.
+    stayedBefore_.assign(drawn_.size(), false);
+    stayedNow_.assign(marks.size(), false);
+    for (std::size_t i = 0; i < std::min(drawn_.size(), marks.size()); ++i)
+        stayedBefore_[i] = stayedNow_[i] = drawn_[i] == marks[i];
     // A mark inside the box of the one before it adds no tile.
-    const auto addBoxes = [&tiles](const std::vector<TMark>& marks) {
+    TRect cleared;  // around every box cleared
+    const auto addBoxes = [&tiles, &cleared](const std::vector<TMark>& marks, const std::vector<bool>& stayed) {
         TRect last;
-        for (const TMark& m : marks) {
-            if ((m.box & last) == m.box && !m.box.IsEmpty()) continue;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const TMark& m = marks[i];
+            if (stayed[i] || ((m.box & last) == m.box && !m.box.IsEmpty())) continue;
             tiles.Add(m.box);
+            cleared |= m.box;
             last = m.box;
         }
     };
-    addBoxes(drawn_);
-    std::vector<TMark>& marks = planned_;
-    PlanMarks(marks);
-    addBoxes(marks);
-    if (tiles.Empty()) return;
+    addBoxes(drawn_, stayedBefore_);
+    addBoxes(marks, stayedNow_);
+    if (tiles.Empty()) {
+        std::swap(drawn_, marks);
+        return;
+    }
     marks_->Clear(tiles);
-    picture::TLayerPainter painter(*marks_);
-    for (const TMark& m : marks) {
+    // Out to the whole tiles the boxes lie in.
+    constexpr int kTile = picture::TDirtyTiles::kTileSize;
+    const int left = cleared.Left() - (cleared.Left() % kTile + kTile) % kTile;
+    const int top = cleared.Top() - (cleared.Top() % kTile + kTile) % kTile;
+    cleared = TRect::Spanning({left, top}, {cleared.Right() | (kTile - 1), cleared.Bottom() | (kTile - 1)});
+    picture::TLayerPainter painter(*marks_, cleared);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const TMark& m = marks[i];
+        if (stayedNow_[i] && (m.box & cleared).IsEmpty()) continue;
         switch (m.kind) {
         case TMark::TKind::Fill: painter.FillConvex(std::span(m.points.data(), m.count), m.colour, m.cover); break;
         case TMark::TKind::Line: painter.Line(m.points[0], m.points[1], m.colour); break;

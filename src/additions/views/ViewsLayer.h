@@ -63,13 +63,14 @@ private:
     void CatchUp();
     void ClearPaths();
     void DrawPaths(std::size_t fromFrame);
-    void Tell(picture::TDirtyTiles& tiles);
+    void Tell();
 
     const TDraw2D& drawing_;
     TViewSet shown_;
     std::unique_ptr<picture::TLayer> paths_layer_, marks_;
-    std::unique_ptr<picture::TDirtyTiles> tiles_;  // what a redraw clears, kept for the next
-    TPixelPoint origin_{};                         // where (0, 0) lies on the picture
+    std::unique_ptr<picture::TDirtyTiles> tiles_;      // what a redraw of the marks clears, kept for the next
+    std::unique_ptr<picture::TDirtyTiles> pathTiles_;  // what changed in the paths' layer, still to be told
+    TPixelPoint origin_{};                             // where (0, 0) lies on the picture
     std::array<TPixelPoint, 3> cornerPixels_{};
     TMatrix3 matrix_;
     double determinant_ = 1;
@@ -82,9 +83,10 @@ private:
     // out for a path shown, on the picture.
     std::vector<std::array<THomPoint, 3>> pathCorners_;
     std::vector<std::array<TPixelPoint, 3>> paths_;
-    picture::TRect pathsBox_;     // what the paths' pixels in their layer may cover
-    std::vector<TMark> drawn_;    // what the marks' layer holds now
-    std::vector<TMark> planned_;  // what is drawn next, reused from frame to frame
+    picture::TRect pathsBox_;                     // what the paths' pixels in their layer may cover
+    std::vector<TMark> drawn_;                    // what the marks' layer holds now
+    std::vector<TMark> planned_;                  // what is drawn next, reused from frame to frame
+    std::vector<bool> stayedBefore_, stayedNow_;  // which of the marks drawn and planned stayed
     struct TCachedTag;
     mutable std::vector<TCachedTag> tags_;  // the tags made so far, the latest last
 };

@@ -199,83 +199,92 @@ TEST_F(Views, TheCornerPathsHoldEveryFramesCornersOfTheMovie) {
 // run and however the views are switched, exactly the layers as they stand: nothing that
 // changed goes untold, though parts that came out as before are not told again.
 TEST_F(Views, WhatTheLayersTellOfIsEveryPixelThatChanged) {
-    additions::views::TViewsLayer layer(*Draw2D);
-    layer.SetShown(TViewSet::All());
-    const std::map<int, TViewSet> switches{
-        {20, TViewSet().With(TView::Square)},
-        {45, TViewSet::All().With(TView::Vectors, false)},
-        {100, TViewSet()},
-        {101, TViewSet::All()},
-        {150, TViewSet().With(TView::Paths)},
-    };
-    struct TScreen {
-        const picture::TLayer* layer;
-        std::vector<std::uint32_t> pixels;
-        std::uint32_t At(int x, int y) const {
-            return (std::uint32_t{layer->CoverAt(x, y)} << 24) | layer->ColourAt(x, y);
-        }
-        void Take(const picture::TRect& r) {
-            for (int y = r.Top(); y <= r.Bottom(); ++y)
-                for (int x = r.Left(); x <= r.Right(); ++x)
-                    pixels[static_cast<std::size_t>(y) * layer->Width() + x] = At(x, y);
-        }
-        int Differing() const {
-            int differing = 0;
-            for (int y = 0; y < layer->Height(); ++y)
-                for (int x = 0; x < layer->Width(); ++x)
-                    differing += pixels[static_cast<std::size_t>(y) * layer->Width() + x] != At(x, y);
-            return differing;
-        }
-    };
-    std::vector<TScreen> screens;
-    long told = 0;
-    layer.OnChange = [&](const picture::TRect& r) {
-        told += static_cast<long>(r.Width()) * r.Height();
-        for (TScreen& screen : screens) screen.Take(r);
-    };
-    int wait = 0;
-    additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
-    run.Triangle();
-    layer.SceneDrawn();
-    for (const picture::TLayer* l : {layer.Layer(), layer.PathsLayer()})
-        screens.push_back({l, std::vector<std::uint32_t>(static_cast<std::size_t>(l->Width()) * l->Height())});
-    for (TScreen& screen : screens) screen.Take(picture::TRect(0, 0, screen.layer->Width(), screen.layer->Height()));
-    Control_Panel->OnFrame = [&](const TMovieFrame& f) { layer.FrameDrawn(f); };
-    run.Movies([&] {
-        if (const auto s = switches.find(++wait); s != switches.end()) layer.SetShown(s->second);
-        for (const TScreen& screen : screens) ASSERT_EQ(screen.Differing(), 0) << "wait " << wait;
-    });
-    Control_Panel->OnFrame = nullptr;
-    EXPECT_EQ(wait, kFramesInARun + 2);
-    EXPECT_GT(told, 0);
+    // The four views, and the five with the eigen lines, which on a straight path stand still.
+    for (const TViewSet shown : {TViewSet::All(), TViewSet::Every()}) {
+        SCOPED_TRACE(shown.Bits());
+        additions::views::TViewsLayer layer(*Draw2D);
+        layer.SetShown(shown);
+        const std::map<int, TViewSet> switches{
+            {20, TViewSet().With(TView::Square)},
+            {45, shown.With(TView::Vectors, false)},
+            {100, TViewSet()},
+            {101, shown},
+            {150, TViewSet().With(TView::Paths)},
+        };
+        struct TScreen {
+            const picture::TLayer* layer;
+            std::vector<std::uint32_t> pixels;
+            std::uint32_t At(int x, int y) const {
+                return (std::uint32_t{layer->CoverAt(x, y)} << 24) | layer->ColourAt(x, y);
+            }
+            void Take(const picture::TRect& r) {
+                for (int y = r.Top(); y <= r.Bottom(); ++y)
+                    for (int x = r.Left(); x <= r.Right(); ++x)
+                        pixels[static_cast<std::size_t>(y) * layer->Width() + x] = At(x, y);
+            }
+            int Differing() const {
+                int differing = 0;
+                for (int y = 0; y < layer->Height(); ++y)
+                    for (int x = 0; x < layer->Width(); ++x)
+                        differing += pixels[static_cast<std::size_t>(y) * layer->Width() + x] != At(x, y);
+                return differing;
+            }
+        };
+        std::vector<TScreen> screens;
+        long told = 0;
+        layer.OnChange = [&](const picture::TRect& r) {
+            told += static_cast<long>(r.Width()) * r.Height();
+            for (TScreen& screen : screens) screen.Take(r);
+        };
+        int wait = 0;
+        additions::exporting::THeadlessRun run(std::nullopt, kMillisecondsPerSliderStep);
+        run.Triangle();
+        layer.SceneDrawn();
+        for (const picture::TLayer* l : {layer.Layer(), layer.PathsLayer()})
+            screens.push_back({l, std::vector<std::uint32_t>(static_cast<std::size_t>(l->Width()) * l->Height())});
+        for (TScreen& screen : screens)
+            screen.Take(picture::TRect(0, 0, screen.layer->Width(), screen.layer->Height()));
+        Control_Panel->OnFrame = [&](const TMovieFrame& f) { layer.FrameDrawn(f); };
+        run.Movies([&] {
+            if (const auto s = switches.find(++wait); s != switches.end()) layer.SetShown(s->second);
+            for (const TScreen& screen : screens) ASSERT_EQ(screen.Differing(), 0) << "wait " << wait;
+        });
+        Control_Panel->OnFrame = nullptr;
+        EXPECT_EQ(wait, kFramesInARun + 2);
+        EXPECT_GT(told, 0);
+    }
 }
 
 // However the views are switched during a run, the layer that each frame redraws in part is
 // the layer a drawing of those views from nothing gives at that frame.
 TEST_F(Views, WhatEachFrameRedrawsIsWhatADrawingFromNothingGives) {
-    additions::views::TViewsLayer layer(*Draw2D);
-    layer.SetShown(TViewSet::All());
-    // Views switched at some waits, one at a time and all at once.
-    const std::map<int, TViewSet> switches{
-        {30, TViewSet::All().With(TView::Paths, false)},
-        {60, TViewSet::All()},
-        {90, TViewSet().With(TView::Names)},
-        {110, TViewSet::All().With(TView::Square, false)},
-        {125, TViewSet::All()},
-        {170, TViewSet()},
-        {175, TViewSet::All()},
-    };
-    std::vector<TMovieFrame> movie;  // the frames of the movie playing
-    int wait = 0;
-    Run(layer, [&](const TMovieFrame& f) {
-        if (f.frame == 1 && (movie.empty() || movie.back().movie != f.movie)) movie.clear();
-        if (movie.empty() || movie.back().movie != f.movie || movie.back().frame != f.frame) movie.push_back(f);
-        if (const auto s = switches.find(++wait); s != switches.end()) layer.SetShown(s->second);
-        additions::views::TViewsLayer fresh(*Draw2D);
-        fresh.SceneDrawn();
-        for (const TMovieFrame& drawn : movie) fresh.FrameDrawn(drawn);
-        fresh.SetShown(layer.Shown());
-        ASSERT_TRUE(*fresh.Layer() == *layer.Layer()) << "wait " << wait;
-    });
-    EXPECT_EQ(wait, kFramesInARun + 2);
+    // The four views, and the five with the eigen lines, which on a straight path stand still.
+    for (const TViewSet shown : {TViewSet::All(), TViewSet::Every()}) {
+        SCOPED_TRACE(shown.Bits());
+        additions::views::TViewsLayer layer(*Draw2D);
+        layer.SetShown(shown);
+        // Views switched at some waits, one at a time and all at once.
+        const std::map<int, TViewSet> switches{
+            {30, shown.With(TView::Paths, false)},
+            {60, shown},
+            {90, TViewSet().With(TView::Names)},
+            {110, shown.With(TView::Square, false)},
+            {125, shown},
+            {170, TViewSet()},
+            {175, shown},
+        };
+        std::vector<TMovieFrame> movie;  // the frames of the movie playing
+        int wait = 0;
+        Run(layer, [&](const TMovieFrame& f) {
+            if (f.frame == 1 && (movie.empty() || movie.back().movie != f.movie)) movie.clear();
+            if (movie.empty() || movie.back().movie != f.movie || movie.back().frame != f.frame) movie.push_back(f);
+            if (const auto s = switches.find(++wait); s != switches.end()) layer.SetShown(s->second);
+            additions::views::TViewsLayer fresh(*Draw2D);
+            fresh.SceneDrawn();
+            for (const TMovieFrame& drawn : movie) fresh.FrameDrawn(drawn);
+            fresh.SetShown(layer.Shown());
+            ASSERT_TRUE(*fresh.Layer() == *layer.Layer()) << "wait " << wait;
+        });
+        EXPECT_EQ(wait, kFramesInARun + 2);
+    }
 }

@@ -48,6 +48,12 @@ void TImage::RowAsWords(int y, int left, int count, std::uint32_t* to) const {
     if (Layered()) layer_->Over(y, left, count, to);
 }
 
+void TImage::BandAsWords(const QRect& band, std::uint32_t* to, int stride) const {
+    const TRect part = FromQRect(band);
+    bitmap_->BandAsWords(part, 0, to, stride);
+    if (Layered()) layer_->Over(part, to, stride);
+}
+
 QImage TImage::Part(const QRect& part) const {
     QImage image = Converted(*bitmap_, part);
     if (Layered()) {

@@ -37,6 +37,7 @@ public:
 protected:
     QSize PictureSize() const override;
     void RowAsWords(int y, int left, int count, std::uint32_t* to) const override;
+    void BandAsWords(const QRect& band, std::uint32_t* to, int stride) const override;
     QImage Part(const QRect& part) const override;
 
 private:

@@ -125,8 +125,12 @@ void TSurface::PaintDirectly(const QRegion& exposed) {
         parts_.push_back(part);
     });
     const QSize size = PictureSize();
-    const auto rows = [this](int y, int left, int count, std::uint32_t* to) { RowAsWords(y, left, count, to); };
+    const auto rows = [this](const QRect& band, std::uint32_t* to, int stride) { BandAsWords(band, to, stride); };
     directPainter_->Paint(rows, size, parts_, exposed, rect(), size.isEmpty() ? ColourUnder() : clWhite);
+}
+
+void TSurface::BandAsWords(const QRect& band, std::uint32_t* to, int stride) const {
+    for (int y = band.top(); y <= band.bottom(); ++y, to += stride) RowAsWords(y, band.left(), band.width(), to);
 }
 
 // Before the picture exists, what lies under the widget shows, as it would through Qt.

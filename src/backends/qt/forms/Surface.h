@@ -38,6 +38,9 @@ protected:
     virtual QSize PictureSize() const = 0;
     // Pixels left .. left + count - 1 of row y as 32-bit words 0x00RRGGBB.
     virtual void RowAsWords(int y, int left, int count, std::uint32_t* to) const = 0;
+    // The same for a band of rows inside the picture, its rows stride words apart; row by
+    // row unless the picture has a faster way.
+    virtual void BandAsWords(const QRect& band, std::uint32_t* to, int stride) const;
     // A part of the picture as an image Qt can paint at the part's place.
     virtual QImage Part(const QRect& part) const = 0;
 

@@ -128,11 +128,12 @@ void TDirectPainter::Put(const TRows& rows, QSize picture, const QRect& part, st
     const int bandRows = std::clamp(fitting, 1, kRowsPerRequest);
     for (int top = part.top(); top <= part.bottom(); top += bandRows) {
         const QRect band(part.left(), top, part.width(), std::min(bandRows, part.bottom() + 1 - top));
-        pixels_.resize(static_cast<std::size_t>(band.width()) * band.height());
+        // Grown only: every word of the band is written before it is sent.
+        const std::size_t words = static_cast<std::size_t>(band.width()) * band.height();
+        if (pixels_.size() < words) pixels_.resize(words);
         ConvertInto(rows, picture, band, background, pixels_.data());
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, backBuffer_, gc_, band.width(), band.height(),
-                      band.left(), band.top(), 0, 24,
-                      static_cast<std::uint32_t>(pixels_.size() * sizeof(std::uint32_t)),
+                      band.left(), band.top(), 0, 24, static_cast<std::uint32_t>(words * sizeof(std::uint32_t)),
                       reinterpret_cast<const std::uint8_t*>(pixels_.data()));
     }
 }
@@ -143,9 +144,9 @@ void TDirectPainter::ConvertInto(const TRows& rows, QSize picture, const QRect& 
     const QRect held = part & QRect(QPoint(0, 0), picture);
     const std::size_t size = static_cast<std::size_t>(part.width()) * part.height();
     if (held != part) std::fill(to, to + size, background);
-    for (int y = held.top(); y <= held.bottom(); ++y)
-        rows(y, held.left(), held.width(),
-             to + static_cast<std::size_t>(y - part.top()) * part.width() + (held.left() - part.left()));
+    if (held.isEmpty()) return;
+    rows(held, to + static_cast<std::size_t>(held.top() - part.top()) * part.width() + (held.left() - part.left()),
+         part.width());
 }
 
 }  // namespace forms

@@ -37,8 +37,9 @@ public:
     TDirectPainter(const TDirectPainter&) = delete;
     TDirectPainter& operator=(const TDirectPainter&) = delete;
 
-    // Reads pixels left .. left + count - 1 of row y as 32-bit words 0x00RRGGBB.
-    using TRows = std::function<void(int y, int left, int count, std::uint32_t* to)>;
+    // Reads the pixels of a band of the picture as 32-bit words 0x00RRGGBB, its rows stride
+    // words apart.
+    using TRows = std::function<void(const QRect& band, std::uint32_t* to, int stride)>;
 
     // Brings the changed parts of the picture to the window in one step, and shows the
     // exposed parts again. Only what lies within the window's rectangle counts; where the
