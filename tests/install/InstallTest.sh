@@ -2,10 +2,10 @@
 # The install tree, the desktop entry, the software-centre metadata, the manual page, the
 # Debian package checked by lintian with its license, and the installed program started on
 # an X server, its module of "Sound" found where the install put it, and ended with "Exit".
-# Usage: InstallTest.sh BUILD SOUND_MODULE (the module's path under the prefix)
+# Usage: InstallTest.sh BUILD MODULE... (the program's modules' paths under the prefix)
 set -euo pipefail
 build="$1"
-module="$2"
+modules=("${@:2}")
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
@@ -18,8 +18,8 @@ expected=(
   usr/share/doc/geomovies/changelog.gz
   usr/share/doc/geomovies/copyright
   usr/share/icons/hicolor/scalable/apps/geomovies.svg
-  "usr/$module"
 )
+for module in "${modules[@]}"; do expected+=("usr/$module"); done
 for size in 16 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/geomovies.png"); done
 
 cmake --install "$build" --prefix "$stage/tree/usr" >/dev/null
@@ -68,7 +68,7 @@ done
 [ -s "$stage/display" ] || { echo "Xvfb did not start:"; cat "$stage/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$stage/display")"
 # The installed program finds its module by itself, not where the tests' programs find it.
-unset GEOMOVIES_SOUND_MODULE_DIR
+unset GEOMOVIES_MODULE_DIR
 QT_QPA_PLATFORM=xcb "$stage/tree/usr/bin/geomovies" 2>"$stage/said" & pid=$!
 for _ in $(seq 200); do
   xdotool search --onlyvisible --name "^Control Panel$" >/dev/null 2>&1 && break

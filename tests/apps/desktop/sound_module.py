@@ -54,7 +54,7 @@ for library in SOUND_LIBRARIES:
 check(SOUND_LIBRARIES[0] in libraries(MODULE), "the module brings Qt Multimedia")
 
 env = dict(os.environ, QT_QPA_PLATFORM="xcb")
-env.pop("GEOMOVIES_SOUND_MODULE_DIR", None)
+env.pop("GEOMOVIES_MODULE_DIR", None)
 said = run_for_a_while(PROGRAM, env)
 check(CANNOT not in said, "the program in the build tree loads its module: " + said)
 
