@@ -62,3 +62,22 @@ function(geo_backend_part name backend)
   endif()
   target_link_libraries(geo_${name}_${backend} PUBLIC ${P_LIBS})
 endfunction()
+
+# geo_program_module(NAME SOURCES ... [USES libs...] [LIBS libs...]): a module of the desktop
+# program (forms/ProgramModule.h), NAME, built beside the program and installed in
+# GEOMOVIES_MODULES_DIR. USES gives the sources their headers and definitions alone: what
+# they call of the program's own libraries the program itself holds and exports; LIBS are the
+# shared libraries the module links, which the program does not.
+include(GNUInstallDirs)
+# Two levels below lib/: the package keeps the modules out of what ldconfig lists.
+set(GEOMOVIES_MODULES_DIR ${CMAKE_INSTALL_LIBDIR}/geomovies/modules)
+function(geo_program_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;USES;LIBS" ${ARGN})
+  add_library(${name}_objects OBJECT ${M_SOURCES})
+  set_target_properties(${name}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(${name}_objects PRIVATE ${M_USES} ${M_LIBS})
+  add_library(${name} MODULE $<TARGET_OBJECTS:${name}_objects>)
+  target_link_libraries(${name} PRIVATE ${M_LIBS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  install(TARGETS ${name} LIBRARY DESTINATION ${GEOMOVIES_MODULES_DIR})
+endfunction()

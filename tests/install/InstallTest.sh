@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The install tree, the desktop entry, the software-centre metadata, the manual page, the
 # Debian package checked by lintian with its license, and the installed program started on
-# an X server and ended with "Exit".
+# an X server, its module of "Sound" found where the install put it, and ended with "Exit".
+# Usage: InstallTest.sh BUILD MODULE... (the program's modules' paths under the prefix)
 set -euo pipefail
 build="$1"
+modules=("${@:2}")
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
@@ -17,6 +19,7 @@ expected=(
   usr/share/doc/geomovies/copyright
   usr/share/icons/hicolor/scalable/apps/geomovies.svg
 )
+for module in "${modules[@]}"; do expected+=("usr/$module"); done
 for size in 16 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/geomovies.png"); done
 
 cmake --install "$build" --prefix "$stage/tree/usr" >/dev/null
@@ -64,7 +67,9 @@ for _ in $(seq 200); do
 done
 [ -s "$stage/display" ] || { echo "Xvfb did not start:"; cat "$stage/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$stage/display")"
-QT_QPA_PLATFORM=xcb "$stage/tree/usr/bin/geomovies" & pid=$!
+# The installed program finds its module by itself, not where the tests' programs find it.
+unset GEOMOVIES_MODULE_DIR
+QT_QPA_PLATFORM=xcb "$stage/tree/usr/bin/geomovies" 2>"$stage/said" & pid=$!
 for _ in $(seq 200); do
   xdotool search --onlyvisible --name "^Control Panel$" >/dev/null 2>&1 && break
   sleep 0.05
@@ -72,4 +77,5 @@ done
 sleep 0.3
 xdotool mousemove 81 191 click 1   # "Exit", as tests/support/ScreenLayout.h places it
 wait $pid
+if grep -q "Sound cannot be loaded" "$stage/said"; then cat "$stage/said"; echo "the installed program finds no module of Sound"; exit 1; fi
 echo "installed program ended with status 0"

@@ -14,6 +14,7 @@
 #include "numbers/qt/NumbersWindow.h"
 #include "views/qt/ShownViews.h"
 #include "sound/qt/DesktopSound.h"
+#include "sound/qt/SoundModule.h"
 #include "yourmap/qt/YourMapWindow.h"
 
 class TControl_Panel;
@@ -38,7 +39,8 @@ public:
     additions::menu::TDrawingMenu& Menu() { return *menu_; }
     additions::views::TShownViews& Views() { return *views_; }
     additions::yourmap::TYourMapWindow& YourMap() { return *yourMap_; }
-    additions::sound::TDesktopSound& Sound() { return *sound_; }
+    // None where its module could not be loaded.
+    additions::sound::TDesktopSound* Sound() { return sound_.sound; }
 
 private:
     additions::numbers::TNumbersWindow* numbers_;
@@ -47,6 +49,6 @@ private:
     additions::views::TShownViews* views_;
     additions::yourmap::TYourMapWindow* yourMap_;
     additions::menu::TDrawingMenu* menu_;
-    additions::sound::TDesktopSound* sound_;
+    additions::sound::TLoadedSound sound_;
     std::unique_ptr<additions::moment::TDesktopMoment> moment_;
 };

@@ -1,6 +1,7 @@
 // "Print Worksheet…" in the drawing window's menu: where it stands, the dialog that refuses a
 // list it cannot read where it was typed, and the sheet its child writes while a movie plays.
 #include <QCheckBox>
+#include <QDialog>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -96,6 +97,31 @@ TEST_F(WorksheetPrintingTest, TheDialogSaysWhatIsWrongWithAListAndWritesTheSheet
     EXPECT_TRUE(proposed.endsWith("worksheet.pdf"));
     // A movie plays on while the child writes.
     ClickTriangle();
+    QTRY_VERIFY_WITH_TIMEOUT(!printing->Writing(), 30000);
+    EXPECT_TRUE(shownErrors.empty());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+}
+
+// Qt's print dialog comes from the program's module; printed to a PDF file, the sheet is
+// written there.
+TEST_F(WorksheetPrintingTest, PrintedToAFileTheSheetIsWrittenThere) {
+    const QString path = dir.filePath("printed.pdf");
+    printing->Entry().trigger();
+    TWorksheetDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>()->setText("flip:21");
+    Named<QPushButton>(*dialog, "Print\u2026")->click();
+    QDialog* printDialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QPrintDialog") && w->isVisible()) printDialog = qobject_cast<QDialog*>(w);
+    ASSERT_NE(printDialog, nullptr) << (shownErrors.empty() ? "" : shownErrors[0].toStdString());
+    // With no printer at hand the dialog prints to a file, named in its own field.
+    auto* file = printDialog->findChild<QLineEdit*>("filename");
+    ASSERT_NE(file, nullptr);
+    file->setText(path);
+    printDialog->accept();
     QTRY_VERIFY_WITH_TIMEOUT(!printing->Writing(), 30000);
     EXPECT_TRUE(shownErrors.empty());
     QFile written(path);

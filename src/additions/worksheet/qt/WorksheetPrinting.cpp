@@ -9,8 +9,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <utility>
@@ -19,6 +17,7 @@
 #include "i18n/Languages.h"
 #include "i18n/qt/QtText.h"
 #include "moment/MomentLink.h"
+#include "worksheet/qt/PrinterChoice.h"
 #include "worksheet/MomentList.h"
 #include "yourmap/MapField.h"
 
@@ -118,19 +117,21 @@ QString TWorksheetPrinting::Link(const TSheetChoice& choice) const {
 }
 
 void TWorksheetPrinting::Print(const TSheetChoice& choice) {
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    auto* dialog = i18n::InDirection(new QPrintDialog(printer.get(), &window_));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, printer, choice] {
-        if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
-            return Write(choice, printer->outputFileName());
-        printing_ = std::make_unique<QTemporaryDir>();
-        const QString file = printing_->filePath(QStringLiteral("worksheet.pdf"));
-        const QStringList queue{QStringLiteral("-d"), printer->printerName(),
-                                QStringLiteral("-n"), QString::number(printer->copyCount()),
-                                QStringLiteral("--"), file};
-        Write(choice, file, [this, queue] { Queue(queue); });
-    });
+    QString problem;
+    QDialog* dialog = AskPrinter(
+        window_,
+        [this, choice](const TPrinterChoice& printer) {
+            if (!printer.file.isEmpty()) return Write(choice, printer.file);
+            printing_ = std::make_unique<QTemporaryDir>();
+            const QString file = printing_->filePath(QStringLiteral("worksheet.pdf"));
+            const QStringList queue{QStringLiteral("-d"), printer.printer,
+                                    QStringLiteral("-n"), QString::number(printer.copies),
+                                    QStringLiteral("--"), file};
+            Write(choice, file, [this, queue] { Queue(queue); });
+        },
+        problem);
+    if (!dialog) return ShowError(i18n::QTr("Worksheet", "The worksheet could not be printed: %1").arg(problem));
+    i18n::InDirection(dialog)->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 

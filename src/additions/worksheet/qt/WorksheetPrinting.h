@@ -16,7 +16,6 @@
 
 class QAction;
 class QMenu;
-class QPrinter;
 class QWidget;
 
 namespace additions::worksheet {

@@ -4,6 +4,7 @@
 
 #include "Accessible.h"
 #include "Application.h"
+#include "StaticText.h"
 
 namespace forms {
 
@@ -19,7 +20,10 @@ void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fro
 
 void TForm::SetVisible(bool visible) {
     setVisible(visible);
-    if (visible) activateWindow();
+    if (!visible) return;
+    // The window is mapped by now; its labels take their sizes before it first paints.
+    SizeWaitingTexts(*this);
+    activateWindow();
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
