@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 namespace forms {
@@ -78,6 +79,7 @@ TDirectPainter::TDirectPainter(xcb_connection_t* connection, std::uint32_t windo
 TDirectPainter::~TDirectPainter() {
     // At the end of the program the connection may be gone before the image.
     if (X11Connection() != connection_) return;
+    if (shared_) shared_->Detach();
     if (backBuffer_) xcb_free_pixmap(connection_, backBuffer_);
     xcb_free_gc(connection_, gc_);
     xcb_flush(connection_);
@@ -86,6 +88,9 @@ TDirectPainter::~TDirectPainter() {
 void TDirectPainter::Paint(const TRows& rows, QSize picture, const std::vector<QRect>& changed, const QRegion& exposed,
                            const QRect& window, TColor background) {
     const std::uint32_t fill = PixelOf(background);
+    // What the server was given last is read before the memory takes this frame's pixels.
+    if (shared_) shared_->WaitUntilRead();
+    sharedUsed_ = 0;
     QRect shown;
     if (backBufferSize_ != window.size()) {
         // A new buffer holds nothing yet: the whole picture goes in, and on the window.
@@ -99,6 +104,7 @@ void TDirectPainter::Paint(const TRows& rows, QSize picture, const std::vector<Q
                 shown |= r;
             }
     }
+    if (sharedUsed_ > 0) shared_->Sent();
     // The frame's changes in one request, so that no reader sees part of them.
     if (!shown.isEmpty()) Show(shown);
     for (const QRect& part : exposed)
@@ -112,6 +118,8 @@ void TDirectPainter::MakeBackBuffer(QSize size) {
     xcb_create_pixmap(connection_, 24, backBuffer_, window_, static_cast<std::uint16_t>(size.width()),
                       static_cast<std::uint16_t>(size.height()));
     backBufferSize_ = size;
+    if (shared_) shared_->Detach();
+    shared_ = TSharedPixels::For(connection_, static_cast<std::size_t>(size.width()) * size.height());
 }
 
 void TDirectPainter::Show(const QRect& part) {
@@ -123,18 +131,40 @@ void TDirectPainter::Show(const QRect& part) {
 
 // Into the back buffer, in bands that fit one request even without big requests.
 void TDirectPainter::Put(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background) {
+    if (shared_ && static_cast<std::size_t>(part.width()) * part.height() <= shared_->Words())
+        return PutShared(rows, picture, part, background);
     const std::size_t rowBytes = sizeof(std::uint32_t) * part.width();
     const int fitting = static_cast<int>((maxRequestBytes_ - kRequestHeaderBytes) / rowBytes);
     const int bandRows = std::clamp(fitting, 1, kRowsPerRequest);
     for (int top = part.top(); top <= part.bottom(); top += bandRows) {
         const QRect band(part.left(), top, part.width(), std::min(bandRows, part.bottom() + 1 - top));
-        pixels_.resize(static_cast<std::size_t>(band.width()) * band.height());
+        // The buffer only grows: resizing it down and up again would clear it at every band.
+        const std::size_t count = static_cast<std::size_t>(band.width()) * band.height();
+        if (pixels_.size() < count) pixels_.resize(count);
         ConvertInto(rows, picture, band, background, pixels_.data());
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, backBuffer_, gc_, band.width(), band.height(),
-                      band.left(), band.top(), 0, 24,
-                      static_cast<std::uint32_t>(pixels_.size() * sizeof(std::uint32_t)),
+                      band.left(), band.top(), 0, 24, static_cast<std::uint32_t>(count * sizeof(std::uint32_t)),
                       reinterpret_cast<const std::uint8_t*>(pixels_.data()));
     }
+}
+
+// The whole part in one request that carries only where its pixels lie in the shared memory.
+// A frame's parts, which do not overlap, fit in it together; should they not, the server
+// reads what it was given first.
+void TDirectPainter::PutShared(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background) {
+    const std::size_t count = static_cast<std::size_t>(part.width()) * part.height();
+    if (sharedUsed_ + count > shared_->Words()) {
+        shared_->Sent();
+        shared_->WaitUntilRead();
+        sharedUsed_ = 0;
+    }
+    ConvertInto(rows, picture, part, background, shared_->At(sharedUsed_));
+    const auto width = static_cast<std::uint16_t>(part.width()), height = static_cast<std::uint16_t>(part.height());
+    xcb_shm_put_image(connection_, backBuffer_, gc_, width, height, 0, 0, width, height,
+                      static_cast<std::int16_t>(part.left()), static_cast<std::int16_t>(part.top()), 24,
+                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, shared_->Segment(),
+                      static_cast<std::uint32_t>(sharedUsed_ * sizeof(std::uint32_t)));
+    sharedUsed_ += count;
 }
 
 // The part's pixels, row after row, into to; where the picture does not reach, the background.
