@@ -370,6 +370,20 @@ void TTextFields::Copy(const TTarget& picture, const QImage& cell, QPoint device
         else std::memcpy(to, from, bytes);
 }
 
+// Whether r covers whole shaped lines only, within their width: their shapes' pictures,
+// which hold their background, are copied over all of it, so it needs no filling first.
+bool TTextFields::CoveredByShapes(const QRect& r) const {
+    if (ratio_ != 1 || r.top() < margin_ || (r.top() - margin_) % lineSpacing_ != 0 || r.height() % lineSpacing_ != 0)
+        return false;
+    const int first = (r.top() - margin_) / lineSpacing_, count = r.height() / lineSpacing_;
+    if (first + count > static_cast<int>(lines_.size())) return false;
+    const QRect band = LineRect(first);
+    if (r.left() < band.left() || r.right() > band.right()) return false;
+    for (int i = first; i < first + count; ++i)
+        if (!lines_[i].shaped) return false;
+    return true;
+}
+
 // The line of fixed-pitch cells whose whole cells r covers, if it is one: -1 otherwise.
 int TTextFields::CellLineOf(const QRect& r) const {
     const int line = (r.top() - margin_) / lineSpacing_;
@@ -400,7 +414,8 @@ void TTextFields::Draw(QImage& image, const QRegion& region) const {
                  InDevicePixels(RunRect(line, column, 1)).topLeft());
     }
     if (rest.isEmpty()) return;
-    for (const QRect& r : rest) Fill(picture, InDevicePixels(r));
+    for (const QRect& r : rest)
+        if (!CoveredByShapes(r)) Fill(picture, InDevicePixels(r));
     const QRect bounds = rest.boundingRect();
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
         const int top = margin_ + i * lineSpacing_;

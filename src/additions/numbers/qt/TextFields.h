@@ -92,6 +92,7 @@ private:
     void DrawShaped(const TTarget& picture, int index) const;
     QRect InDevicePixels(const QRect& r) const;
     int CellLineOf(const QRect& r) const;
+    bool CoveredByShapes(const QRect& r) const;
     void Fill(const TTarget& picture, const QRect& deviceRect) const;
     void Copy(const TTarget& picture, const QImage& cell, QPoint deviceAt) const;
 
