@@ -6,6 +6,8 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
+#include "x11/RequestsDone.h"
+
 namespace forms {
 
 namespace {
@@ -88,9 +90,7 @@ TDirectPainter::~TDirectPainter() {
 void TDirectPainter::Paint(const TRows& rows, QSize picture, const std::vector<QRect>& changed, const QRegion& exposed,
                            const QRect& window, TColor background) {
     const std::uint32_t fill = PixelOf(background);
-    // What the server was given last is read before the memory takes this frame's pixels.
-    if (shared_) shared_->WaitUntilRead();
-    sharedUsed_ = 0;
+    if (shared_) shared_->BeginFrame();
     QRect shown;
     if (backBufferSize_ != window.size()) {
         // A new buffer holds nothing yet: the whole picture goes in, and on the window.
@@ -104,7 +104,7 @@ void TDirectPainter::Paint(const TRows& rows, QSize picture, const std::vector<Q
                 shown |= r;
             }
     }
-    if (sharedUsed_ > 0) shared_->Sent();
+    if (shared_) shared_->EndFrame();
     // The frame's changes in one request, so that no reader sees part of them.
     if (!shown.isEmpty()) Show(shown);
     for (const QRect& part : exposed)
@@ -119,7 +119,8 @@ void TDirectPainter::MakeBackBuffer(QSize size) {
                       static_cast<std::uint16_t>(size.height()));
     backBufferSize_ = size;
     if (shared_) shared_->Detach();
-    shared_ = TSharedPixels::For(connection_, static_cast<std::size_t>(size.width()) * size.height());
+    TRequestsDone& done = TRequestsDone::Of(*qGuiApp, connection_);
+    shared_ = TSharedPixels::For(connection_, done, static_cast<std::size_t>(size.width()) * size.height());
 }
 
 void TDirectPainter::Show(const QRect& part) {
@@ -131,8 +132,9 @@ void TDirectPainter::Show(const QRect& part) {
 
 // Into the back buffer, in bands that fit one request even without big requests.
 void TDirectPainter::Put(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background) {
-    if (shared_ && static_cast<std::size_t>(part.width()) * part.height() <= shared_->Words())
-        return PutShared(rows, picture, part, background);
+    if (shared_)
+        if (const auto at = shared_->Room(static_cast<std::size_t>(part.width()) * part.height()))
+            return PutShared(rows, picture, part, background, *at);
     const std::size_t rowBytes = sizeof(std::uint32_t) * part.width();
     const int fitting = static_cast<int>((maxRequestBytes_ - kRequestHeaderBytes) / rowBytes);
     const int bandRows = std::clamp(fitting, 1, kRowsPerRequest);
@@ -149,22 +151,15 @@ void TDirectPainter::Put(const TRows& rows, QSize picture, const QRect& part, st
 }
 
 // The whole part in one request that carries only where its pixels lie in the shared memory.
-// A frame's parts, which do not overlap, fit in it together; should they not, the server
-// reads what it was given first.
-void TDirectPainter::PutShared(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background) {
-    const std::size_t count = static_cast<std::size_t>(part.width()) * part.height();
-    if (sharedUsed_ + count > shared_->Words()) {
-        shared_->Sent();
-        shared_->WaitUntilRead();
-        sharedUsed_ = 0;
-    }
-    ConvertInto(rows, picture, part, background, shared_->At(sharedUsed_));
+void TDirectPainter::PutShared(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background,
+                               std::size_t at) {
+    ConvertInto(rows, picture, part, background, shared_->At(at));
     const auto width = static_cast<std::uint16_t>(part.width()), height = static_cast<std::uint16_t>(part.height());
-    xcb_shm_put_image(connection_, backBuffer_, gc_, width, height, 0, 0, width, height,
-                      static_cast<std::int16_t>(part.left()), static_cast<std::int16_t>(part.top()), 24,
-                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, shared_->Segment(),
-                      static_cast<std::uint32_t>(sharedUsed_ * sizeof(std::uint32_t)));
-    sharedUsed_ += count;
+    const xcb_void_cookie_t put = xcb_shm_put_image(
+        connection_, backBuffer_, gc_, width, height, 0, 0, width, height, static_cast<std::int16_t>(part.left()),
+        static_cast<std::int16_t>(part.top()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, shared_->Segment(),
+        static_cast<std::uint32_t>(at * sizeof(std::uint32_t)));
+    shared_->Reads(put.sequence);
 }
 
 // The part's pixels, row after row, into to; where the picture does not reach, the background.

@@ -52,7 +52,7 @@ private:
     TDirectPainter(xcb_connection_t* connection, std::uint32_t window);
     void MakeBackBuffer(QSize size);
     void Put(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background);
-    void PutShared(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background);
+    void PutShared(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background, std::size_t at);
     void Show(const QRect& part);
     static void ConvertInto(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background,
                             std::uint32_t* to);
@@ -65,7 +65,6 @@ private:
     std::size_t maxRequestBytes_;
     std::vector<std::uint32_t> pixels_;      // one band, reused from request to request
     std::unique_ptr<TSharedPixels> shared_;  // room for the window's pixels, where the server reads it
-    std::size_t sharedUsed_ = 0;             // of it, by the requests since the server last read it
 };
 
 }  // namespace forms

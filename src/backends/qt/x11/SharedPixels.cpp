@@ -7,6 +7,8 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
+#include "x11/RequestsDone.h"
+
 namespace forms {
 
 namespace {
@@ -34,10 +36,11 @@ bool ServerTakesMemoryFiles(xcb_connection_t* connection) {
 
 }  // namespace
 
-std::unique_ptr<TSharedPixels> TSharedPixels::For(xcb_connection_t* connection, std::size_t words) {
+std::unique_ptr<TSharedPixels> TSharedPixels::For(xcb_connection_t* connection, TRequestsDone& done,
+                                                  std::size_t words) {
     if (!connection || words == 0 || !ConnectedLocally(connection) || !ServerTakesMemoryFiles(connection))
         return nullptr;
-    const std::size_t bytes = words * sizeof(std::uint32_t);
+    const std::size_t bytes = 2 * words * sizeof(std::uint32_t);
     const int file = memfd_create("geomovies-pixels", MFD_CLOEXEC);
     if (file < 0) return nullptr;
     void* memory = ftruncate(file, static_cast<off_t>(bytes)) == 0
@@ -56,28 +59,39 @@ std::unique_ptr<TSharedPixels> TSharedPixels::For(xcb_connection_t* connection, 
         return nullptr;
     }
     return std::unique_ptr<TSharedPixels>(
-        new TSharedPixels(connection, static_cast<std::uint32_t*>(memory), words, segment));
+        new TSharedPixels(connection, done, static_cast<std::uint32_t*>(memory), words, segment));
 }
 
-TSharedPixels::TSharedPixels(xcb_connection_t* connection, std::uint32_t* memory, std::size_t words,
-                             std::uint32_t segment)
-    : connection_(connection), memory_(memory), words_(words), segment_(segment) {}
+TSharedPixels::TSharedPixels(xcb_connection_t* connection, TRequestsDone& done, std::uint32_t* memory,
+                             std::size_t words, std::uint32_t segment)
+    : connection_(connection), done_(done), memory_(memory), words_(words), segment_(segment) {}
 
-TSharedPixels::~TSharedPixels() { munmap(memory_, words_ * sizeof(std::uint32_t)); }
+TSharedPixels::~TSharedPixels() { munmap(memory_, 2 * words_ * sizeof(std::uint32_t)); }
 
-void TSharedPixels::Detach() {
-    if (readBy_) xcb_discard_reply(connection_, *readBy_);
-    readBy_.reset();
-    xcb_shm_detach(connection_, segment_);
+void TSharedPixels::Detach() { xcb_shm_detach(connection_, segment_); }
+
+void TSharedPixels::BeginFrame() {
+    half_ = 1 - half_;
+    used_ = 0;
+    if (lastRead_[half_]) done_.WaitFor(*lastRead_[half_]);
+    lastRead_[half_].reset();
 }
 
-// Any request with a reply will do; this one is among the cheapest for the server.
-void TSharedPixels::Sent() { readBy_ = xcb_get_input_focus(connection_).sequence; }
+// Should a frame's parts overlap so much that they outgrow the half, the server first
+// carries out what the frame gave it so far.
+std::optional<std::size_t> TSharedPixels::Room(std::size_t count) {
+    if (count > words_) return std::nullopt;
+    if (used_ + count > words_) {
+        if (lastRead_[half_]) done_.WaitFor(*lastRead_[half_]);
+        used_ = 0;
+    }
+    const std::size_t at = half_ * words_ + used_;
+    used_ += count;
+    return at;
+}
 
-void TSharedPixels::WaitUntilRead() {
-    if (!readBy_) return;
-    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus_cookie_t{*readBy_}, nullptr));
-    readBy_.reset();
+void TSharedPixels::EndFrame() {
+    if (lastRead_[1 - half_]) done_.AskAfter(*lastRead_[1 - half_]);
 }
 
 }  // namespace forms

@@ -6,9 +6,10 @@
 // there is none, and the pixels go in the requests as before.
 //
 // The server reads the memory when it carries out a request, which may be after the program
-// has gone on: before it writes into the memory again, the program waits until the server
-// has carried out what it was given, which it knows from the reply to a request sent after
-// them (one small reply a frame, long arrived by the next frame).
+// has gone on, so the memory is in two halves that frames take in turn: a frame writes into
+// the half the frame before last used, once the server is done with it, which a reply asked
+// for one frame earlier tells (TRequestsDone: one reply a frame for all windows together,
+// long there when it is needed, so nothing waits).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,35 +19,45 @@ struct xcb_connection_t;
 
 namespace forms {
 
+class TRequestsDone;
+
 class TSharedPixels {
 public:
-    // Room for words 32-bit pixels; null where the server cannot read this program's memory.
-    static std::unique_ptr<TSharedPixels> For(xcb_connection_t* connection, std::size_t words);
+    // Room for words 32-bit pixels in each half; null where the server cannot read this
+    // program's memory.
+    static std::unique_ptr<TSharedPixels> For(xcb_connection_t* connection, TRequestsDone& done, std::size_t words);
     ~TSharedPixels();
     TSharedPixels(const TSharedPixels&) = delete;
     TSharedPixels& operator=(const TSharedPixels&) = delete;
 
-    std::size_t Words() const { return words_; }
-    // The memory, to be written only once WaitUntilRead has returned since the last Sent.
+    // A frame begins: its pixels go into the other half, once the server is done with it.
+    void BeginFrame();
+    // Room for count pixels in this frame's half, in words from the memory's start; none
+    // where a half cannot hold them.
+    std::optional<std::size_t> Room(std::size_t count);
     std::uint32_t* At(std::size_t offset) { return memory_ + offset; }
     // The segment the server knows the memory by, for its image requests.
     std::uint32_t Segment() const { return segment_; }
-
-    // After image requests that read the memory: asks for the reply that tells when they are done.
-    void Sent();
-    // Returns once the server has carried out every request sent before the last Sent.
-    void WaitUntilRead();
+    // The image request numbered sequence reads this frame's half.
+    void Reads(unsigned int sequence) { lastRead_[half_] = sequence; }
+    // The frame's requests are sent: a reply is asked for that will tell when the server is
+    // done with the other half, by the time the next frame wants it.
+    void EndFrame();
     // Tells the server to forget the memory; only while the connection is open.
     void Detach();
 
 private:
-    TSharedPixels(xcb_connection_t* connection, std::uint32_t* memory, std::size_t words, std::uint32_t segment);
+    TSharedPixels(xcb_connection_t* connection, TRequestsDone& done, std::uint32_t* memory, std::size_t words,
+                  std::uint32_t segment);
 
     xcb_connection_t* connection_;
+    TRequestsDone& done_;
     std::uint32_t* memory_;
-    std::size_t words_;
+    std::size_t words_;  // in each half
     std::uint32_t segment_;
-    std::optional<unsigned int> readBy_;  // the reply that tells the server has read the memory
+    int half_ = 0;
+    std::size_t used_ = 0;                     // of this frame's half
+    std::optional<unsigned int> lastRead_[2];  // the last request that reads each half
 };
 
 }  // namespace forms
