@@ -6,7 +6,7 @@
 # class's language.
 PACKAGES_PROGRAM=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libmpfr-dev libgif-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libxcb-shm0-dev libmpfr-dev libgif-dev
   fonts-dejavu-core libfreetype-dev libharfbuzz-dev qt6-l10n-tools qt6-translations-l10n
 )
 

@@ -47,6 +47,7 @@ echo "package depends on: $depends"
 grep -q "libqt6widgets6" <<<"$depends" || { echo "the package does not depend on Qt 6 Widgets"; exit 1; }
 grep -q "qt6-translations-l10n" <<<"$depends" || { echo "the package does not depend on Qt's catalogues"; exit 1; }
 grep -q "libqt6multimedia6" <<<"$depends" || { echo "the package does not depend on Qt 6 Multimedia, which plays Sound"; exit 1; }
+grep -q "libxcb-shm0" <<<"$depends" || { echo "the package does not depend on xcb's shared memory, which the painter hands its pixels through"; exit 1; }
 # lintian refuses nothing, and the package carries the license in machine-readable form.
 lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$stage/lintian" 2>&1 ||
   { cat "$stage/lintian"; echo "lintian refuses the package"; exit 1; }

@@ -17,13 +17,16 @@ class XvfbServer {
 public:
     static constexpr int kWidth = 1024, kHeight = 768;
 
-    explicit XvfbServer(int width = kWidth, int height = kHeight, int depth = 24) {
+    // more: further options for the server, such as an extension left out.
+    explicit XvfbServer(int width = kWidth, int height = kHeight, int depth = 24, const QStringList& more = {}) {
         QLockFile starting(QDir::tempPath() + "/geomovies-xvfb-start.lock");
         starting.setStaleLockTime(60000);
         starting.lock();
         // -displayfd 1: the display number is written to standard output once it is ready.
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x%3").arg(width).arg(height).arg(depth),
-                               "-nolisten", "tcp", "-noreset"});
+        server_.start(
+            "Xvfb", QStringList{"-displayfd", "1", "-screen", "0",
+                                QString("%1x%2x%3").arg(width).arg(height).arg(depth), "-nolisten", "tcp", "-noreset"} +
+                        more);
         if (!server_.waitForStarted(5000)) return;
         QByteArray number;
         QElapsedTimer clock;

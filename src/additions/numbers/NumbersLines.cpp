@@ -64,7 +64,8 @@ std::string Field(std::string text, int width) {
     if (Width(text) < width) text.append(width - Width(text), ' ');
     return text;
 }
-std::string Label(const char* label) { return Field(Tr("Numbers", label), LabelWidth()); }
+// width: the labels' column, LabelWidth(), worked out once for a set of lines.
+std::string Label(const char* label, int width) { return Field(Tr("Numbers", label), width); }
 
 // A number with room for its sign, so that the digits of a column line up, written with
 // the language's decimal sign.
@@ -82,34 +83,35 @@ std::string NumbersLine(std::string label, std::initializer_list<std::string> va
 //: The heading of the corners' pixel place, over a column of 6 and one of 4 characters
 std::string PixelHeader() { return Tr("Numbers", "column  row"); }
 
-std::string CornerHeader() { return Label("corner") + Field(" x", kColumn) + Field(" y", kColumn) + PixelHeader(); }
+std::string CornerHeader(int width) {
+    return Label("corner", width) + Field(" x", kColumn) + Field(" y", kColumn) + PixelHeader();
+}
 
-std::string CornerLine(int i, const THomPoint& p, TPixelPoint pixel) {
+std::string CornerLine(int i, const THomPoint& p, TPixelPoint pixel, int width) {
     char place[32];
     std::snprintf(place, sizeof place, kPixelPlace, pixel.X, pixel.Y);
-    return Field(kCorners[i], LabelWidth()) + Field(Signed(p.X), kColumn) + Field(Signed(p.Y), kColumn) + place;
+    return Field(kCorners[i], width) + Field(Signed(p.X), kColumn) + Field(Signed(p.Y), kColumn) + place;
 }
 
 // How the frame changes areas, and whether it turns the picture over.
-std::string DeterminantLine(const TMovieFrame& frame) {
+std::string DeterminantLine(const TMovieFrame& frame, int width) {
     const double det = Determinant(frame);
     const char* orientation = det > 0   ? Tr("Numbers", "orientation kept")
                               : det < 0 ? Tr("Numbers", "orientation reversed")
                                         : Tr("Numbers", "no area left");
-    return NumbersLine(Label("det"), {Signed(det), orientation});
+    return NumbersLine(Label("det", width), {Signed(det), orientation});
 }
 
 // The parameter's lines: the angle also in degrees.
-std::vector<std::string> ParameterLines(const TMovieFrame& frame) {
+std::vector<std::string> ParameterLines(const TMovieFrame& frame, int width) {
     switch (frame.movie) {
     case TMovie::Rotation:
-        return {NumbersLine(Label("angle"), {i18n::Filled(Tr("Numbers", "%1 rad"), {Signed(frame.parameter)})}),
-                NumbersLine(Field("", LabelWidth()),
-                            {i18n::Filled(Tr("Numbers", "%1 degrees"),
-                                          {Signed(frame.parameter * (180.0 / std::numbers::pi))})})};
-    case TMovie::Flip: return {NumbersLine(Label("x stretch"), {Signed(frame.parameter)})};
-    case TMovie::Scaling: return {NumbersLine(Label("factor"), {Signed(frame.parameter)})};
-    case TMovie::Map: return {NumbersLine(Label("t"), {Signed(frame.parameter)})};
+        return {NumbersLine(Label("angle", width), {i18n::Filled(Tr("Numbers", "%1 rad"), {Signed(frame.parameter)})}),
+                NumbersLine(Field("", width), {i18n::Filled(Tr("Numbers", "%1 degrees"),
+                                                            {Signed(frame.parameter * (180.0 / std::numbers::pi))})})};
+    case TMovie::Flip: return {NumbersLine(Label("x stretch", width), {Signed(frame.parameter)})};
+    case TMovie::Scaling: return {NumbersLine(Label("factor", width), {Signed(frame.parameter)})};
+    case TMovie::Map: return {NumbersLine(Label("t", width), {Signed(frame.parameter)})};
     }
     return {};
 }
@@ -167,18 +169,19 @@ int WidestLine() { return LabelWidth() + 2 * kColumn + std::max(kPixelWidth, Wid
 std::vector<std::string> FrameLines(const TMovieFrame& f, const std::array<TPixelPoint, 3>& pixels) {
     char number[16];
     std::snprintf(number, sizeof number, "%3d", f.frame);
-    const std::string title = Field(Tr("Description", MovieName(f.movie)), LabelWidth()) +
+    const int width = LabelWidth();
+    const std::string title = Field(Tr("Description", MovieName(f.movie)), width) +
                               i18n::Filled(Tr("Numbers", "frame %1 of %2"), {number, std::to_string(f.Frames())});
     std::vector<std::string> lines = f.mapName ? MapTitleLines(f, title) : std::vector<std::string>{title};
     if (!f.mapName)
-        for (std::string& line : ParameterLines(f)) lines.push_back(std::move(line));
+        for (std::string& line : ParameterLines(f, width)) lines.push_back(std::move(line));
     const TMatrix3& m = f.matrix;
-    lines.push_back(NumbersLine(Label("matrix"), {Signed(m(1, 1)), Signed(m(1, 2)), Signed(m(1, 3))}));
-    lines.push_back(NumbersLine(Field("", LabelWidth()), {Signed(m(2, 1)), Signed(m(2, 2)), Signed(m(2, 3))}));
-    lines.push_back(NumbersLine(Field("", LabelWidth()), {Signed(m(3, 1)), Signed(m(3, 2)), Signed(m(3, 3))}));
-    lines.push_back(DeterminantLine(f));
-    lines.push_back(CornerHeader());
-    for (int i = 0; i < 3; ++i) lines.push_back(CornerLine(i, f.shown[i], pixels[i]));
+    lines.push_back(NumbersLine(Label("matrix", width), {Signed(m(1, 1)), Signed(m(1, 2)), Signed(m(1, 3))}));
+    lines.push_back(NumbersLine(Field("", width), {Signed(m(2, 1)), Signed(m(2, 2)), Signed(m(2, 3))}));
+    lines.push_back(NumbersLine(Field("", width), {Signed(m(3, 1)), Signed(m(3, 2)), Signed(m(3, 3))}));
+    lines.push_back(DeterminantLine(f, width));
+    lines.push_back(CornerHeader(width));
+    for (int i = 0; i < 3; ++i) lines.push_back(CornerLine(i, f.shown[i], pixels[i], width));
     return lines;
 }
 
@@ -187,10 +190,10 @@ std::vector<std::string> BaseTriangleLines(const TDraw2D& drawing) {
     if (!drawing.Image1->Bitmap()) return {Tr("Numbers", "Nothing is drawn yet: press \"Triangle\".")};
     //: "Movies" is the button's name, which stays in English
     std::vector<std::string> lines{Tr("Numbers", "The base triangle, as the next \"Movies\" starts from it"),
-                                   CornerHeader()};
+                                   CornerHeader(LabelWidth())};
     const std::array<THomPoint, 3> base{drawing.VertexA, drawing.VertexB, drawing.VertexC};
     for (int i = 0; i < 3; ++i)
-        lines.push_back(CornerLine(i, base[i], {drawing.ScreenX(base[i].X), drawing.ScreenY(base[i].Y)}));
+        lines.push_back(CornerLine(i, base[i], {drawing.ScreenX(base[i].X), drawing.ScreenY(base[i].Y)}, LabelWidth()));
     return lines;
 }
 

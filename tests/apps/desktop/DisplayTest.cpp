@@ -45,6 +45,7 @@ std::vector<std::string> FinalPictureFaults(const QImage& shot, const QImage& sc
 class SceneProgram : public RealProgram {
 protected:
     using RealProgram::RealProgram;
+    void ExpectEachScreenshotShowsAHeldPicture(const char* name);
     QImage StartWithScene(const char* name) {
         Start();
         Click(kTriangleButton);
@@ -201,7 +202,9 @@ TEST_F(SceneProgram, AMomentOpensPausedAtItsFrameAndResumesToTheFinalPicture) {
     EXPECT_EQ(ExitStatus(), 0);
 }
 
-TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
+// At the slowest pace, six screenshots during a run: each shows a picture the program held
+// at one of its waits, in the run's order.
+void SceneProgram::ExpectEachScreenshotShowsAHeldPicture(const char* name) {
     // What the program holds at every wait of a run: the same run recorded headless.
     const QTemporaryDir dir;
     const QString recording = dir.filePath("run.gif");
@@ -212,7 +215,7 @@ TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
         held.push_back(frame.convertToFormat(QImage::Format_RGB32));
     ASSERT_GT(held.size(), 100u);
 
-    StartWithScene("slow-start");
+    StartWithScene(qPrintable(QString("%1-start").arg(name)));
     SlowestPace();
     Click(kMoviesButton);
     std::vector<int> seen;
@@ -228,8 +231,8 @@ TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
         QThread::msleep(700);
         // A screenshot taken while a repaint is being sent may catch it half way: the next
         // one, a moment later, does not.
-        const QImage shot =
-            ShotWhen([&](const QImage& s) { return heldIndex(s) >= 0; }, qPrintable(QString("slow-%1").arg(i)), 300);
+        const QImage shot = ShotWhen([&](const QImage& s) { return heldIndex(s) >= 0; },
+                                     qPrintable(QString("%1-%2").arg(name).arg(i)), 300);
         seen.push_back(heldIndex(shot));
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), -1), 0) << "a screenshot showed no picture the program held";
@@ -237,6 +240,32 @@ TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
     EXPECT_GE(std::set<int>(seen.begin(), seen.end()).size(), 5u);
     Click(kExitButton);
     EXPECT_EQ(ExitStatus(), 0);
+}
+
+TEST_F(SceneProgram, AtASlowPaceEachScreenshotShowsThePictureTheProgramHolds) {
+    ExpectEachScreenshotShowsAHeldPicture("slow");
+}
+
+namespace {
+
+// A server without the shared-memory extension, as a display reached over the network is
+// to the program: the pixels go in the image requests themselves.
+class PlainRequestsProgram : public SceneProgram {
+protected:
+    PlainRequestsProgram() : SceneProgram(kScreenWidth, kScreenHeight, 24, {"-extension", "MIT-SHM"}) {}
+};
+
+}  // namespace
+
+TEST_F(PlainRequestsProgram, WithoutSharedMemoryEachScreenshotShowsThePictureTheProgramHolds) {
+    QProcess info;
+    info.setProcessEnvironment(Environment());
+    info.start("xdpyinfo", {"-queryExtensions"});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    const QByteArray extensions = info.readAllStandardOutput();
+    ASSERT_TRUE(extensions.contains("RENDER")) << "no list of the server's extensions";
+    ASSERT_FALSE(extensions.contains("MIT-SHM")) << "the server offers shared memory all the same";
+    ExpectEachScreenshotShowsAHeldPicture("plain");
 }
 
 // Another client reading the drawing window as fast as it can, as a screen recorder or a

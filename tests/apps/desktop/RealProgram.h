@@ -28,8 +28,9 @@ inline QRgb ImagePixel(const QImage& shot, int x, int y) {
 
 class RealProgram : public ::testing::Test {
 protected:
-    explicit RealProgram(int screenWidth = kScreenWidth, int screenHeight = kScreenHeight, int depth = 24)
-        : x(screenWidth, screenHeight, depth) {}
+    explicit RealProgram(int screenWidth = kScreenWidth, int screenHeight = kScreenHeight, int depth = 24,
+                         const QStringList& serverOptions = {})
+        : x(screenWidth, screenHeight, depth, serverOptions) {}
 
     XvfbServer x;
     QProcess program;

@@ -30,17 +30,18 @@ TNumbersView::TNumbersView(QWidget* parent, int columns, int rows)
 }
 
 // A line's changes go out as one rectangle: each rectangle is a request to the X server,
-// and a frame changes a few fields in most lines.
+// and a frame changes a few fields in most lines. Only the changed fields are drawn again:
+// between them the picture holds what the rectangle shows already.
 void TNumbersView::SetLines(const QStringList& lines) {
     std::vector<QRect> changed;
+    QRegion drawn;
     fields_.Set(lines, [&](const QRect& r) {
+        drawn += r;
         if (!changed.empty() && changed.back().top() == r.top()) changed.back() |= r;
         else changed.push_back(r);
     });
     if (changed.empty()) return;
-    QRegion region;
-    region.setRects(changed.data(), static_cast<int>(changed.size()));
-    Draw(region);
+    Draw(drawn);
     for (const QRect& r : changed) Changed(r);
 }
 

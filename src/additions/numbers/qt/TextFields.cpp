@@ -310,7 +310,7 @@ QRect TTextFields::NumberRect(int line, const TShape& shape, int number, int cou
 }
 
 // The shape, then each number's characters from their cells where the layout put it.
-void TTextFields::DrawShaped(QImage& picture, int index) const {
+void TTextFields::DrawShaped(const TTarget& picture, int index) const {
     const TLine& line = lines_[index];
     const TShape& shape = ShapeOf(line.shape);
     Copy(picture, shape.picture, InDevicePixels(LineRect(index)).topLeft());
@@ -324,33 +324,64 @@ void TTextFields::DrawShaped(QImage& picture, int index) const {
 }
 
 QRect TTextFields::InDevicePixels(const QRect& r) const {
+    if (ratio_ == 1) return r;  // the usual screen: no rounding to do, at every cell
     return QRectF(QPointF(r.topLeft()) * ratio_, QSizeF(r.size()) * ratio_).toAlignedRect();
 }
 
-// Rows through bits() and bytesPerLine(): scanLine() would check at every row whether the
-// picture is shared.
-void TTextFields::Fill(QImage& picture, const QRect& deviceRect) const {
-    const QRect r = deviceRect & picture.rect();
+// Rows through bits() and bytesPerLine(), taken once for a drawing: scanLine() and bits()
+// would check at every row or cell whether the picture is shared.
+TTextFields::TTarget::TTarget(QImage& picture)
+    : bits(picture.bits()), stride(picture.bytesPerLine()), rect(picture.rect()) {}
+
+void TTextFields::Fill(const TTarget& picture, const QRect& deviceRect) const {
+    const QRect r = deviceRect & picture.rect;
     if (r.isEmpty()) return;
     const QRgb pixel = background_.rgb();
-    uchar* const bits = picture.bits();
-    const qsizetype stride = picture.bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        auto* row = reinterpret_cast<QRgb*>(picture.bits + y * picture.stride);
         std::fill(row + r.left(), row + r.left() + r.width(), pixel);
     }
 }
 
-void TTextFields::Copy(QImage& picture, const QImage& cell, QPoint deviceAt) const {
-    const QRect r = QRect(deviceAt, cell.size()) & picture.rect();
+namespace {
+
+// A row of 16 to 32 bytes, a cell's row at most sizes, as two copies of 16 that may overlap:
+// copies of a known size are a few instructions each, a call to copy an unknown size many
+// more than the row itself.
+void CopyShortRow(uchar* to, const uchar* from, std::size_t bytes) {
+    constexpr std::size_t kHalf = 16;
+    std::memcpy(to, from, kHalf);
+    std::memcpy(to + bytes - kHalf, from + bytes - kHalf, kHalf);
+}
+
+}  // namespace
+
+void TTextFields::Copy(const TTarget& picture, const QImage& cell, QPoint deviceAt) const {
+    const QRect r = QRect(deviceAt, cell.size()) & picture.rect;
     if (r.isEmpty()) return;
-    uchar* const to = picture.bits();
-    const uchar* const from = cell.constBits();
-    const qsizetype toStride = picture.bytesPerLine(), fromStride = cell.bytesPerLine();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(reinterpret_cast<QRgb*>(to + y * toStride) + r.left(),
-                    reinterpret_cast<const QRgb*>(from + (y - deviceAt.y()) * fromStride) + (r.left() - deviceAt.x()),
-                    sizeof(QRgb) * r.width());
+    const qsizetype fromStride = cell.bytesPerLine();
+    const uchar* from =
+        cell.constBits() + (r.top() - deviceAt.y()) * fromStride + sizeof(QRgb) * (r.left() - deviceAt.x());
+    uchar* to = picture.bits + r.top() * picture.stride + sizeof(QRgb) * r.left();
+    const std::size_t bytes = sizeof(QRgb) * r.width();
+    const bool shortRow = bytes >= 16 && bytes <= 32;
+    for (int y = r.top(); y <= r.bottom(); ++y, from += fromStride, to += picture.stride)
+        if (shortRow) CopyShortRow(to, from, bytes);
+        else std::memcpy(to, from, bytes);
+}
+
+// Whether r covers whole shaped lines only, within their width: their shapes' pictures,
+// which hold their background, are copied over all of it, so it needs no filling first.
+bool TTextFields::CoveredByShapes(const QRect& r) const {
+    if (ratio_ != 1 || r.top() < margin_ || (r.top() - margin_) % lineSpacing_ != 0 || r.height() % lineSpacing_ != 0)
+        return false;
+    const int first = (r.top() - margin_) / lineSpacing_, count = r.height() / lineSpacing_;
+    if (first + count > static_cast<int>(lines_.size())) return false;
+    const QRect band = LineRect(first);
+    if (r.left() < band.left() || r.right() > band.right()) return false;
+    for (int i = first; i < first + count; ++i)
+        if (!lines_[i].shaped) return false;
+    return true;
 }
 
 // The line of fixed-pitch cells whose whole cells r covers, if it is one: -1 otherwise.
@@ -367,7 +398,8 @@ int TTextFields::CellLineOf(const QRect& r) const {
 // Each cell a frame changed is copied once, blanks and background included; only a part
 // off the cells (the margins, the whole picture at first, a shaped line) is filled and drawn
 // field by field.
-void TTextFields::Draw(QImage& picture, const QRegion& region) const {
+void TTextFields::Draw(QImage& image, const QRegion& region) const {
+    const TTarget picture(image);
     QRegion rest;
     for (const QRect& r : region) {
         const int line = CellLineOf(r);
@@ -382,7 +414,8 @@ void TTextFields::Draw(QImage& picture, const QRegion& region) const {
                  InDevicePixels(RunRect(line, column, 1)).topLeft());
     }
     if (rest.isEmpty()) return;
-    for (const QRect& r : rest) Fill(picture, InDevicePixels(r));
+    for (const QRect& r : rest)
+        if (!CoveredByShapes(r)) Fill(picture, InDevicePixels(r));
     const QRect bounds = rest.boundingRect();
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
         const int top = margin_ + i * lineSpacing_;

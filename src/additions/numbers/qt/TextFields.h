@@ -68,6 +68,14 @@ private:
         std::vector<int> numbersAt;
     };
 
+    // The picture's rows, reached without a check at each of them whether it is shared.
+    struct TTarget {
+        explicit TTarget(QImage& picture);
+        uchar* bits;
+        qsizetype stride;
+        QRect rect;
+    };
+
     TLine Split(const QString& line) const;
     bool DrawnByCells(const QString& line) const;
     QRect RunRect(int line, int column, int count) const;
@@ -81,11 +89,12 @@ private:
     static TLine ShapedLine(const QString& line);
     const TShape& ShapeOf(const QString& shape) const;
     QRect NumberRect(int line, const TShape& shape, int number, int count) const;
-    void DrawShaped(QImage& picture, int index) const;
+    void DrawShaped(const TTarget& picture, int index) const;
     QRect InDevicePixels(const QRect& r) const;
     int CellLineOf(const QRect& r) const;
-    void Fill(QImage& picture, const QRect& deviceRect) const;
-    void Copy(QImage& picture, const QImage& cell, QPoint deviceAt) const;
+    bool CoveredByShapes(const QRect& r) const;
+    void Fill(const TTarget& picture, const QRect& deviceRect) const;
+    void Copy(const TTarget& picture, const QImage& cell, QPoint deviceAt) const;
 
     QFont font_;
     int margin_;

@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
+
+#include "x11/RequestsDone.h"
 
 namespace forms {
 
@@ -78,6 +81,7 @@ TDirectPainter::TDirectPainter(xcb_connection_t* connection, std::uint32_t windo
 TDirectPainter::~TDirectPainter() {
     // At the end of the program the connection may be gone before the image.
     if (X11Connection() != connection_) return;
+    if (shared_) shared_->Detach();
     if (backBuffer_) xcb_free_pixmap(connection_, backBuffer_);
     xcb_free_gc(connection_, gc_);
     xcb_flush(connection_);
@@ -86,6 +90,7 @@ TDirectPainter::~TDirectPainter() {
 void TDirectPainter::Paint(const TRows& rows, QSize picture, const std::vector<QRect>& changed, const QRegion& exposed,
                            const QRect& window, TColor background) {
     const std::uint32_t fill = PixelOf(background);
+    if (shared_) shared_->BeginFrame();
     QRect shown;
     if (backBufferSize_ != window.size()) {
         // A new buffer holds nothing yet: the whole picture goes in, and on the window.
@@ -99,6 +104,7 @@ void TDirectPainter::Paint(const TRows& rows, QSize picture, const std::vector<Q
                 shown |= r;
             }
     }
+    if (shared_) shared_->EndFrame();
     // The frame's changes in one request, so that no reader sees part of them.
     if (!shown.isEmpty()) Show(shown);
     for (const QRect& part : exposed)
@@ -112,6 +118,9 @@ void TDirectPainter::MakeBackBuffer(QSize size) {
     xcb_create_pixmap(connection_, 24, backBuffer_, window_, static_cast<std::uint16_t>(size.width()),
                       static_cast<std::uint16_t>(size.height()));
     backBufferSize_ = size;
+    if (shared_) shared_->Detach();
+    TRequestsDone& done = TRequestsDone::Of(*qGuiApp, connection_);
+    shared_ = TSharedPixels::For(connection_, done, static_cast<std::size_t>(size.width()) * size.height());
 }
 
 void TDirectPainter::Show(const QRect& part) {
@@ -123,6 +132,9 @@ void TDirectPainter::Show(const QRect& part) {
 
 // Into the back buffer, in bands that fit one request even without big requests.
 void TDirectPainter::Put(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background) {
+    if (shared_)
+        if (const auto at = shared_->Room(static_cast<std::size_t>(part.width()) * part.height()))
+            return PutShared(rows, picture, part, background, *at);
     const std::size_t rowBytes = sizeof(std::uint32_t) * part.width();
     const int fitting = static_cast<int>((maxRequestBytes_ - kRequestHeaderBytes) / rowBytes);
     const int bandRows = std::clamp(fitting, 1, kRowsPerRequest);
@@ -136,6 +148,18 @@ void TDirectPainter::Put(const TRows& rows, QSize picture, const QRect& part, st
                       band.left(), band.top(), 0, 24, static_cast<std::uint32_t>(words * sizeof(std::uint32_t)),
                       reinterpret_cast<const std::uint8_t*>(pixels_.data()));
     }
+}
+
+// The whole part in one request that carries only where its pixels lie in the shared memory.
+void TDirectPainter::PutShared(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background,
+                               std::size_t at) {
+    ConvertInto(rows, picture, part, background, shared_->At(at));
+    const auto width = static_cast<std::uint16_t>(part.width()), height = static_cast<std::uint16_t>(part.height());
+    const xcb_void_cookie_t put = xcb_shm_put_image(
+        connection_, backBuffer_, gc_, width, height, 0, 0, width, height, static_cast<std::int16_t>(part.left()),
+        static_cast<std::int16_t>(part.top()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, shared_->Segment(),
+        static_cast<std::uint32_t>(at * sizeof(std::uint32_t)));
+    shared_->Reads(put.sequence);
 }
 
 // The part's pixels, row after row, into to; where the picture does not reach, the background.

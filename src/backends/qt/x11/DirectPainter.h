@@ -7,8 +7,9 @@
 // one device pixel per pixel); everywhere else the image paints through Qt.
 //
 // The pixels first go into a pixmap on the server that holds the whole picture, in as many
-// image requests as they need; then one copy of the changed rectangle puts them on the
-// window. The server carries out a request whole, so another client reading the window (a
+// image requests as they need (through memory the server reads itself where it can, see
+// TSharedPixels, else in the requests); then one copy of the changed rectangle puts them on
+// the window. The server carries out a request whole, so another client reading the window (a
 // screenshot, a screen recorder, a compositor) sees either the frame before or this one,
 // never bands of both. Exposures are copied from the pixmap too, with no conversion.
 #include <QRect>
@@ -22,6 +23,7 @@
 
 #include "picture/Color.h"
 #include "forms/Picture.h"
+#include "x11/SharedPixels.h"
 
 struct xcb_connection_t;
 
@@ -51,6 +53,7 @@ private:
     TDirectPainter(xcb_connection_t* connection, std::uint32_t window);
     void MakeBackBuffer(QSize size);
     void Put(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background);
+    void PutShared(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background, std::size_t at);
     void Show(const QRect& part);
     static void ConvertInto(const TRows& rows, QSize picture, const QRect& part, std::uint32_t background,
                             std::uint32_t* to);
@@ -61,7 +64,8 @@ private:
     std::uint32_t backBuffer_ = 0;  // a pixmap of the window's size holding the whole picture
     QSize backBufferSize_;
     std::size_t maxRequestBytes_;
-    std::vector<std::uint32_t> pixels_;  // one band, reused from request to request
+    std::vector<std::uint32_t> pixels_;      // one band, reused from request to request
+    std::unique_ptr<TSharedPixels> shared_;  // room for the window's pixels, where the server reads it
 };
 
 }  // namespace forms
