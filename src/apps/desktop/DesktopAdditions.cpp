@@ -21,11 +21,11 @@ TDesktopAdditions::TDesktopAdditions(TDraw2D& window, TControl_Panel& panel, QSt
       views_(new additions::views::TShownViews(window, panel)),
       yourMap_(new additions::yourmap::TYourMapWindow(window, panel)),
       menu_(new additions::menu::TDrawingMenu(window, panel, numbers_->ShowAction(), *recorder_, *views_)),
-      sound_(additions::sound::LoadDesktopSound(window, panel)),
+      sound_(new additions::sound::TDesktopSound(window, panel)),
       moment_(std::make_unique<additions::moment::TDesktopMoment>(panel, *numbers_, *views_, *yourMap_,
                                                                   std::move(siteAddress))) {
     additions::fanout::TFollowers followers{*views_, *numbers_, *access_, menu_->Pause()};
-    if (sound_.sound) followers.sound = &sound_.sound->Follower();
+    followers.sound = &sound_->Follower();
     additions::fanout::Follow(panel, followers);
     access_->DescribeViews([this] { return views_->Shown(); });
     // A recording that failed is told as the menu tells its own errors.
@@ -34,7 +34,7 @@ TDesktopAdditions::TDesktopAdditions(TDraw2D& window, TControl_Panel& panel, QSt
     // While "Your Map" shows, a recording of the movies records the class's map.
     menu_->OfferYourMap(yourMap_->ShowAction(),
                         [this] { return yourMap_->isVisible() ? yourMap_->CommandLineOptions() : QStringList(); });
-    if (sound_.sound) sound_.addEntries(*sound_.sound, menu_->Menu());
+    sound_->AddTo(menu_->Menu());
 }
 
 void TDesktopAdditions::OpenAt(const additions::moment::TMomentLink& link) { moment_->OpenAt(link); }

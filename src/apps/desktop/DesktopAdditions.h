@@ -14,7 +14,6 @@
 #include "numbers/qt/NumbersWindow.h"
 #include "views/qt/ShownViews.h"
 #include "sound/qt/DesktopSound.h"
-#include "sound/qt/SoundModule.h"
 #include "yourmap/qt/YourMapWindow.h"
 
 class TControl_Panel;
@@ -39,8 +38,7 @@ public:
     additions::menu::TDrawingMenu& Menu() { return *menu_; }
     additions::views::TShownViews& Views() { return *views_; }
     additions::yourmap::TYourMapWindow& YourMap() { return *yourMap_; }
-    // None where its module could not be loaded.
-    additions::sound::TDesktopSound* Sound() { return sound_.sound; }
+    additions::sound::TDesktopSound& Sound() { return *sound_; }
 
 private:
     additions::numbers::TNumbersWindow* numbers_;
@@ -49,6 +47,6 @@ private:
     additions::views::TShownViews* views_;
     additions::yourmap::TYourMapWindow* yourMap_;
     additions::menu::TDrawingMenu* menu_;
-    additions::sound::TLoadedSound sound_;
+    additions::sound::TDesktopSound* sound_;
     std::unique_ptr<additions::moment::TDesktopMoment> moment_;
 };

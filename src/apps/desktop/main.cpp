@@ -70,7 +70,7 @@ int RunWindows(const additions::cli::TCommand& command, int& argc, char** argv) 
     forms::Application.CreateForm(Control_Panel);
     auto* additions = new TDesktopAdditions(*Draw2D, *Control_Panel, QStringLiteral(GEOMOVIES_SITE_URL));
     // The corner "Sound" follows once it is turned on; it stays off until then.
-    if (auto* sound = additions->Sound()) sound->Follower().Follow(command.soundCorner);
+    additions->Sound().Follower().Follow(command.soundCorner);
     // "Print Worksheet…" after "Save Movies as GIF…"; the window owns it.
     auto* worksheet = new additions::worksheet::TWorksheetPrinting(
         *Draw2D, additions->Menu().Menu(), additions->Menu().SaveMovies(),

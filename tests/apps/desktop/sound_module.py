@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The module of "Sound": the program itself maps none of the libraries of sound (Qt
-Multimedia, the sound server's client), which the module brings; the program started from the
-build tree loads the module without a word; and a copy of the program with no module to find
-opens its windows all the same and says once, on its error output, that Sound cannot be
-loaded. Usage: sound_module.py GEOMOVIES MODULE (under an X server, xvfb-run)"""
+"""The module of "Sound": the program itself links none of the libraries of sound (Qt
+Multimedia, the sound server's client), which the module brings, and maps them only once
+"Sound" is turned on (S); the program started from the build tree then loads the module
+without a word; and a copy of the program with no module to find runs all the same and says
+once, on its error output, that Sound cannot be loaded, however often S is pressed.
+Usage: sound_module.py GEOMOVIES MODULE (under an X server, xvfb-run)"""
 import os
 import shutil
 import subprocess
@@ -33,8 +34,15 @@ def windows_shown():
     return bool(found.strip())
 
 
-def run_for_a_while(program, env):
-    """Starts the program, waits for its windows and a second more, ends it; its error output."""
+def maps_sound(process):
+    with open(f"/proc/{process.pid}/maps", encoding="utf-8") as maps:
+        return SOUND_LIBRARIES[0] in maps.read()
+
+
+def run_for_a_while(program, env, presses):
+    """Starts the program, waits for its windows, checks that it has not mapped the libraries
+    of sound, presses S presses times in the control panel, waits a second more and ends it;
+    whether it mapped them by then, and its error output."""
     with tempfile.TemporaryFile(mode="w+") as errors:
         started = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=errors)
         end = time.time() + 30
@@ -42,11 +50,19 @@ def run_for_a_while(program, env):
             time.sleep(0.1)
         check(windows_shown(), f"{program}: the windows open")
         time.sleep(1)
+        check(not maps_sound(started), f"{program}: the libraries of sound are mapped before Sound is turned on")
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Control Panel$", "windowfocus",
+                        "--sync"], capture_output=True, check=False)
+        for _ in range(presses):
+            subprocess.run(["xdotool", "key", "s"], check=False)
+            time.sleep(0.5)
+        time.sleep(1)
         check(started.poll() is None, f"{program}: the program runs on")
+        mapped = maps_sound(started)
         started.terminate()
         started.wait(timeout=10)
         errors.seek(0)
-        return errors.read()
+        return mapped, errors.read()
 
 
 for library in SOUND_LIBRARIES:
@@ -55,13 +71,14 @@ check(SOUND_LIBRARIES[0] in libraries(MODULE), "the module brings Qt Multimedia"
 
 env = dict(os.environ, QT_QPA_PLATFORM="xcb")
 env.pop("GEOMOVIES_MODULE_DIR", None)
-said = run_for_a_while(PROGRAM, env)
+mapped, said = run_for_a_while(PROGRAM, env, 1)
+check(mapped, "the program maps the libraries of sound once Sound is turned on")
 check(CANNOT not in said, "the program in the build tree loads its module: " + said)
 
 with tempfile.TemporaryDirectory() as alone:
     copy = os.path.join(alone, "geomovies")
     shutil.copy(PROGRAM, copy)
-    said = run_for_a_while(copy, env)
+    mapped, said = run_for_a_while(copy, env, 3)
     lines = [line for line in said.splitlines() if line.startswith(CANNOT)]
     check(len(lines) == 1, "without its module the program says so once: " + said)
 

@@ -6,14 +6,13 @@
 
 namespace additions::sound {
 
-TLoadedSound LoadDesktopSound(TDraw2D& window, TControl_Panel& panel) {
-    const QString file = QStringLiteral(GEOMOVIES_SOUND_MODULE);
+std::unique_ptr<TSoundOutput> LoadSoundOutput(std::function<bool()> playingOn) {
     QString problem;
-    const auto make = reinterpret_cast<TMaker>(forms::ModuleEntry(file, kMakerName, problem));
-    const auto addEntries = reinterpret_cast<TAddEntries>(forms::ModuleEntry(file, kEntriesName, problem));
-    if (make && addEntries) return {make(window, panel), addEntries};
+    const auto make = reinterpret_cast<TMakeOutput>(
+        forms::ModuleEntry(QStringLiteral(GEOMOVIES_SOUND_MODULE), kMakeOutputName, problem));
+    if (make) return std::unique_ptr<TSoundOutput>(make(std::move(playingOn)));
     std::fprintf(stderr, "geomovies: Sound cannot be loaded: %s\n", qPrintable(problem));
-    return {};
+    return nullptr;
 }
 
 }  // namespace additions::sound

@@ -1,16 +1,11 @@
-// The module's entries: the player made on the windows, and its entries added to a menu.
-#include "DesktopSound.h"
-#include "SoundModule.h"
-
+// The module's entry: the player of "Sound", made for the program when it is first turned on.
 #include <type_traits>
 
-using additions::sound::TDesktopSound;
+#include "SoundOutput.h"
+#include "SoundPlayer.h"
 
-extern "C" Q_DECL_EXPORT TDesktopSound* geomovies_make_desktop_sound(TDraw2D& window, TControl_Panel& panel) {
-    return new TDesktopSound(window, panel);
+extern "C" Q_DECL_EXPORT additions::sound::TSoundOutput* geomovies_make_sound_output(std::function<bool()> playingOn) {
+    return new additions::sound::TSoundPlayer(std::move(playingOn));
 }
 
-extern "C" Q_DECL_EXPORT void geomovies_add_sound_entries(TDesktopSound& sound, QMenu& menu) { sound.AddTo(menu); }
-
-static_assert(std::is_same_v<decltype(&geomovies_make_desktop_sound), additions::sound::TMaker>);
-static_assert(std::is_same_v<decltype(&geomovies_add_sound_entries), additions::sound::TAddEntries>);
+static_assert(std::is_same_v<decltype(&geomovies_make_sound_output), additions::sound::TMakeOutput>);
