@@ -786,6 +786,11 @@ Keys in the windows:
         <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
         <translation>لا يوجد جهاز صوت؛ يبقى الصوت صامتًا</translation>
     </message>
+    <message>
+        <source>Sound cannot be loaded: %1</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on and the program&apos;s player of sound cannot be loaded (a broken install); %1 is the system&apos;s own reason, in English</extracomment>
+        <translation>تعذّر تحميل الصوت: ⁦%1⁩</translation>
+    </message>
 </context>
 <context>
     <name>Views</name>

@@ -279,7 +279,7 @@ Touches dans les fenêtres :
     </message>
     <message>
         <source>The corner that &quot;Sound&quot; follows, A, B or C (default A): in the WAV of --sound, or in the windows from the start, where &quot;Sound&quot; stays off until it is turned on.</source>
-        <translation>Le sommet que suit « Son », A, B ou C (par défaut A) : dans le WAV de --sound, ou dans les fenêtres dès le départ, où « Son » reste coupé jusqu’à ce qu’on l’active.</translation>
+        <translation>Le sommet que suit «&#xa0;Son&#xa0;», A, B ou C (par défaut A) : dans le WAV de --sound, ou dans les fenêtres dès le départ, où «&#xa0;Son&#xa0;» reste coupé jusqu’à ce qu’on l’active.</translation>
     </message>
     <message>
         <source>The slider&apos;s pace for --movies and --sound: %1, %2, ... %3 ms a frame (default %1, the slider&apos;s &quot;max&quot;).</source>
@@ -785,6 +785,11 @@ Touches dans les fenêtres :
         <source>no sound device; Sound stays silent</source>
         <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
         <translation>aucun périphérique audio ; le son reste muet</translation>
+    </message>
+    <message>
+        <source>Sound cannot be loaded: %1</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on and the program&apos;s player of sound cannot be loaded (a broken install); %1 is the system&apos;s own reason, in English</extracomment>
+        <translation>le son ne peut pas être chargé : %1</translation>
     </message>
 </context>
 <context>

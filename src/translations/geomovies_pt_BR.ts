@@ -786,6 +786,11 @@ Teclas nas janelas:
         <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on with no sound device</extracomment>
         <translation>nenhum dispositivo de som; o som fica mudo</translation>
     </message>
+    <message>
+        <source>Sound cannot be loaded: %1</source>
+        <extracomment>Said once, on the command line&apos;s error output, when &quot;Sound&quot; is turned on and the program&apos;s player of sound cannot be loaded (a broken install); %1 is the system&apos;s own reason, in English</extracomment>
+        <translation>não é possível carregar o som: %1</translation>
+    </message>
 </context>
 <context>
     <name>Views</name>

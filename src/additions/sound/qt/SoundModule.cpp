@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "forms/ProgramModule.h"
+#include "i18n/qt/QtText.h"
 
 namespace additions::sound {
 
@@ -11,7 +12,9 @@ std::unique_ptr<TSoundOutput> LoadSoundOutput(std::function<bool()> playingOn) {
     const auto make = reinterpret_cast<TMakeOutput>(
         forms::ModuleEntry(QStringLiteral(GEOMOVIES_SOUND_MODULE), kMakeOutputName, problem));
     if (make) return std::unique_ptr<TSoundOutput>(make(std::move(playingOn)));
-    std::fprintf(stderr, "geomovies: Sound cannot be loaded: %s\n", qPrintable(problem));
+    //: Said once, on the command line's error output, when "Sound" is turned on and the program's player of
+    //: sound cannot be loaded (a broken install); %1 is the system's own reason, in English
+    std::fprintf(stderr, "geomovies: %s\n", qPrintable(i18n::QTr("Sound", "Sound cannot be loaded: %1").arg(problem)));
     return nullptr;
 }
 
