@@ -49,6 +49,10 @@ def run_for_a_while(program, env, presses):
         while time.time() < end and not windows_shown() and started.poll() is None:
             time.sleep(0.1)
         check(windows_shown(), f"{program}: the windows open")
+        if started.poll() is not None:
+            errors.seek(0)
+            check(False, f"{program} ended at its start, with status {started.returncode}: {errors.read()}")
+            return False, ""
         time.sleep(1)
         check(not maps_sound(started), f"{program}: the libraries of sound are mapped before Sound is turned on")
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Control Panel$", "windowfocus",
