@@ -15,6 +15,7 @@
 #include "Color.h"
 #include "DirtyTiles.h"
 #include "Rect.h"
+#include "ZeroedAllocator.h"
 
 namespace picture {
 
@@ -71,7 +72,8 @@ private:
     const std::uint8_t* HeldRow(int y) const { return held_.data() + TileOf(y) * tileColumns_; }
 
     int width_, height_;
-    std::vector<std::uint32_t> words_;  // cover in the top byte, then blue, green, red
+    // Cover in the top byte, then blue, green, red; untouched zeros cost no memory.
+    std::vector<std::uint32_t, TZeroedAllocator<std::uint32_t>> words_;
     int tileColumns_;
     std::vector<std::uint8_t> held_;  // for each tile, tile rows one after another: 0 if bare
     const TLayer* below_ = nullptr;
