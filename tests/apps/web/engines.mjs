@@ -247,13 +247,26 @@ class PlaywrightPage extends EnginePage {
     await cdp.detach();
     return nodes.some((n) => !n.ignored && kRoleNames[role].includes(n.role?.value) && n.name?.value === name);
   }
-  // The JavaScript heap in use once garbage is collected, in bytes (kCan.measureHeap).
+  // The JavaScript heap the page holds once garbage is collected, in bytes (kCan.measureHeap),
+  // from a heap snapshot: its objects, without the engine's compiled code and native memory
+  // (the WebAssembly memory, measured apart). V8 goes on compiling the program's functions
+  // anew as runs make them hot, through hundreds of runs (the WebAssembly module's code,
+  // optimised JavaScript and what undoes it): bounded by the program's own size, and no
+  // data the page keeps.
   async heapBytes() {
     const cdp = await this.page.context().newCDPSession(this.page);
+    const chunks = [];
+    cdp.on('HeapProfiler.addHeapSnapshotChunk', ({ chunk }) => chunks.push(chunk));
     await cdp.send('HeapProfiler.collectGarbage');
-    const { usedSize } = await cdp.send('Runtime.getHeapUsage');
+    await cdp.send('HeapProfiler.takeHeapSnapshot', { reportProgress: false });
     await cdp.detach();
-    return usedSize;
+    const { snapshot: { meta }, nodes } = JSON.parse(chunks.join(''));
+    const fields = meta.node_fields.length, type = meta.node_fields.indexOf('type');
+    const size = meta.node_fields.indexOf('self_size');
+    const left = ['code', 'native'].map((t) => meta.node_types[0].indexOf(t));
+    let held = 0;
+    for (let i = 0; i < nodes.length; i += fields) if (!left.includes(nodes[i + type])) held += nodes[i + size];
+    return held;
   }
   close() { return this.page.context().close(); }
 }
