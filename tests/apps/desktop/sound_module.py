@@ -60,6 +60,14 @@ def run_for_a_while(program, env, presses):
         for _ in range(presses):
             subprocess.run(["xdotool", "key", "s"], check=False)
             time.sleep(0.5)
+        # Whatever the machine's speed: until the module is mapped or its absence said, then
+        # a second more for a second saying.
+        end = time.time() + 30
+        while time.time() < end and started.poll() is None and not maps_sound(started):
+            # Read without moving the offset the program writes at.
+            if CANNOT.encode() in os.pread(errors.fileno(), 1 << 16, 0):
+                break
+            time.sleep(0.1)
         time.sleep(1)
         check(started.poll() is None, f"{program}: the program runs on")
         mapped = maps_sound(started)
