@@ -8,12 +8,6 @@
 
 namespace additions::sound {
 
-namespace {
-
-constexpr int kBytesPerSampleFrame = 4;
-
-}  // namespace
-
 TSinkThread::TSinkThread(const QAudioDevice& device, const QAudioFormat& format, int bufferBytes)
     : device_(device), format_(format), bufferBytes_(bufferBytes) {
     // Its name, as the system shows it beside the program's own thread and the sound client's.
@@ -36,56 +30,41 @@ bool TSinkThread::Open() {
     return *opened_;
 }
 
-void TSinkThread::Hand(TSlot slot) {
-    {
-        const std::lock_guard lock(mutex_);
-        slots_.push_back(std::move(slot));
-    }
-    woken_.notify_one();
-}
-
-// The sink is made, started and stopped here, so that it, its stream and its tick belong
-// to this thread; the thread waits on its queue alone.
+// The sink is made, started and stopped here, so that it and its tick belong to this
+// thread, which otherwise only waits for the end.
 void TSinkThread::run() {
     QAudioSink sink(device_, format_);
     sink.setBufferSize(bufferBytes_);
-    QIODevice* device = sink.start();
-    {
-        const std::lock_guard lock(mutex_);
-        opened_ = device != nullptr;
-    }
+    QIODevice* io = sink.start();
+    std::unique_lock lock(mutex_);
+    sink_ = &sink;
+    io_ = io;
+    opened_ = io != nullptr;
     woken_.notify_all();
-    if (!device) return;
-    for (bool ending = false; !ending;) {
-        std::deque<TSlot> handed;
-        {
-            std::unique_lock lock(mutex_);
-            woken_.wait(lock, [this] { return ending_ || !slots_.empty(); });
-            handed.swap(slots_);
-            ending = ending_;
-        }
-        for (const TSlot& slot : handed) Write(sink, *device, slot);
-    }
+    if (!io) return;
+    woken_.wait(lock, [this] { return ending_; });
     sink.stop();
 }
 
-void TSinkThread::Write(QAudioSink& sink, QIODevice& device, const TSlot& slot) {
+void TSinkThread::Write(const QByteArray& bytes, int leadBytes, bool silenceFollows) {
     // Silent, the device has run dry since the last slot: on purpose after a fade, else an
-    // underrun. Either way a lead of silence goes first.
-    if (sink.state() != QAudio::ActiveState) {
-        if (goesOn_) underruns_.fetch_add(1, std::memory_order_relaxed);
-        written_ += device.write(QByteArray(slot.leadBytes, '\0'));
+    // underrun. Either way a lead of silence goes first. (The stream is not held still
+    // while silent: Qt's output starts a held stream again with nothing queued, and the
+    // sound server then drops the first samples written after it.)
+    if (sink_->state() != QAudio::ActiveState) {
+        if (goesOn_) ++underruns_;
+        written_ += io_->write(QByteArray(leadBytes, '\0'));
     }
-    // The slot plays once what was handed over before it has, as Qt Multimedia counts what
-    // the sound server has played, the device's own delay included.
-    const double aheadMs =
-        written_ * 1000.0 / (kSampleRate * kBytesPerSampleFrame) - static_cast<double>(sink.processedUSecs()) / 1000.0;
-    written_ += device.write(slot.bytes);
+    // The slot plays once what was written before it has, as Qt Multimedia counts what the
+    // sound server has played, the device's own delay included.
+    const double aheadMs = written_ * 1000.0 / (kSampleRate * kBytesPerSampleFrame) -
+                           static_cast<double>(sink_->processedUSecs()) / 1000.0;
+    written_ += io_->write(bytes);
     ++slotCount_;
     delaySumMs_ += std::max(aheadMs, 0.0);
     delayMaxMs_ = std::max(delayMaxMs_, aheadMs);
-    goesOn_ = !slot.silenceFollows;
-    if (slot.silenceFollows) Report();
+    goesOn_ = !silenceFollows;
+    if (silenceFollows) Report();
 }
 
 // For the benchmark alone (bench/SoundBench.py): where GEOMOVIES_BENCH_SOUND names a file,
@@ -100,7 +79,7 @@ void TSinkThread::Report() const {
                    .arg(slotCount_)
                    .arg(delaySumMs_ / slotCount_, 0, 'f', 1)
                    .arg(delayMaxMs_, 0, 'f', 1)
-                   .arg(Underruns())
+                   .arg(underruns_)
                    .toUtf8());
     file.commit();
 }

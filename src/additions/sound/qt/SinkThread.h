@@ -1,18 +1,18 @@
 #pragma once
-// The sound device's own thread, in the program's module of sound: it owns Qt Multimedia's
-// sink, writes each slot handed to it and otherwise sleeps on its queue. It never runs Qt's
-// event loop, so the sink's own tick (every 20 ms from the stream's opening, which in push
-// mode does nothing but mark the device idle) wakes neither it nor the program's thread:
-// the program wakes once a frame, as without "Sound". It notes for itself where the device
-// fell silent before a slot that was meant to follow without a break (an underrun), and each
-// slot's wait behind what it had been handed before.
+// The thread that Qt Multimedia's sink belongs to, in the program's module of sound. The sink
+// ticks every 20 ms from the stream's opening, in its own thread's event loop; in push mode
+// the tick does nothing but mark the device idle, which the sound server's callbacks do as
+// well. This thread makes the sink, starts it, then sleeps until the end and never runs an
+// event loop, so the tick never comes and wakes nobody. The program's thread writes each
+// slot into the sink's device itself (Qt's PulseAudio output writes under the sound
+// client's own lock, as it does from the sink's thread): no thread wakes for a slot but the
+// sound client's. It notes where the device fell silent before a slot that was meant to
+// follow without a break (an underrun), and each slot's wait behind what was written before.
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QThread>
-#include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <optional>
 
@@ -23,13 +23,8 @@ namespace additions::sound {
 
 class TSinkThread : public QThread {
 public:
-    // A slot's bytes, the silence to put before them where the device has fallen silent,
-    // and whether silence follows them on purpose.
-    struct TSlot {
-        QByteArray bytes;
-        int leadBytes = 0;
-        bool silenceFollows = false;
-    };
+    // 16-bit stereo.
+    static constexpr int kBytesPerSampleFrame = 4;
 
     TSinkThread(const QAudioDevice& device, const QAudioFormat& format, int bufferBytes);
     // The sink stopped in its own thread, the thread ended.
@@ -37,14 +32,15 @@ public:
 
     // Starts the thread and waits until its sink is open; false where it cannot be opened.
     bool Open();
-    void Hand(TSlot slot);
-    int Underruns() const { return underruns_.load(std::memory_order_relaxed); }
+    // A slot's bytes, after leadBytes of silence where the device has fallen silent;
+    // silenceFollows where silence follows them on purpose.
+    void Write(const QByteArray& bytes, int leadBytes, bool silenceFollows);
+    int Underruns() const { return underruns_; }
 
 protected:
     void run() override;
 
 private:
-    void Write(QAudioSink& sink, QIODevice& device, const TSlot& slot);
     void Report() const;
 
     const QAudioDevice device_;
@@ -52,14 +48,15 @@ private:
     const int bufferBytes_;
     std::mutex mutex_;
     std::condition_variable woken_;
-    std::deque<TSlot> slots_;
     std::optional<bool> opened_;
     bool ending_ = false;
-    std::atomic<int> underruns_ = 0;
-    // The sink's thread alone: whether the last slot written was meant to be followed
-    // without a break, and what the benchmark reads (the bytes written, each slot's wait
-    // before it plays, as Qt Multimedia counts what has played).
+    QAudioSink* sink_ = nullptr;
+    QIODevice* io_ = nullptr;
+    // Whether the last slot written was meant to be followed without a break; and what the
+    // benchmark reads: the bytes written, each slot's wait before it plays, as Qt
+    // Multimedia counts what has played.
     bool goesOn_ = false;
+    int underruns_ = 0;
     qint64 written_ = 0;
     int slotCount_ = 0;
     double delaySumMs_ = 0.0;

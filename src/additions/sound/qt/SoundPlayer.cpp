@@ -24,10 +24,9 @@ constexpr int kBufferMilliseconds = 60;
 // slot is due; every tone of the run after it plays about this much after its frame.
 constexpr int kQueuedAtNextSlotMs = 30;
 // The least lead: the sound server passes over the first few milliseconds that a stream
-// gets after silence (6-11 ms measured, what the sink had already mixed ahead of it), which
-// must be silence, not the tone.
+// gets after silence (6-11 ms measured), which must be silence, not the tone.
 constexpr int kLeastLeadMs = 20;
-constexpr int kBytesPerSampleFrame = 4;
+constexpr int kBytesPerSampleFrame = TSinkThread::kBytesPerSampleFrame;
 
 QAudioFormat Format() {
     QAudioFormat format;
@@ -73,12 +72,10 @@ bool TSoundPlayer::Open() {
 void TSoundPlayer::Play(const TSamples& samples, TSlotCue cue) {
     if (!Open()) return;
     const int sampleFrames = static_cast<int>(samples.size() / 2);
-    TSinkThread::TSlot slot;
-    slot.bytes = QByteArray(reinterpret_cast<const char*>(samples.data()),
-                            static_cast<qsizetype>(samples.size() * sizeof(samples[0])));
-    slot.leadBytes = SlotSamples(LeadMilliseconds(sampleFrames * 1000 / kSampleRate, cue)) * kBytesPerSampleFrame;
-    slot.silenceFollows = cue.silenceFollows;
-    sink_->Hand(std::move(slot));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(samples.data()),
+                                                     static_cast<qsizetype>(samples.size() * sizeof(samples[0])));
+    const int leadMs = LeadMilliseconds(sampleFrames * 1000 / kSampleRate, cue);
+    sink_->Write(bytes, SlotSamples(leadMs) * kBytesPerSampleFrame, cue.silenceFollows);
 }
 
 int TSoundPlayer::Underruns() const { return sink_ ? sink_->Underruns() : 0; }

@@ -1,7 +1,7 @@
 #pragma once
 // The player of "Sound" on the desktop, in the program's module of sound: it hands each
-// slot's samples to the sound device through Qt Multimedia, in the device's own thread
-// (SinkThread.h). Where there is no device, it says so once and stays silent; the rest of
+// slot's samples to the sound device through Qt Multimedia, whose sink belongs to a thread of
+// its own (SinkThread.h). Where there is no device, it says so once and stays silent; the rest of
 // the program goes on as ever.
 #include <memory>
 
