@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sound/Scale.h"
+#include "sound/SineTable.h"
 
 namespace additions::sound {
 
@@ -36,12 +37,19 @@ void TSinkThread::run() {
     QAudioSink sink(device_, format_);
     sink.setBufferSize(bufferBytes_);
     QIODevice* io = sink.start();
-    std::unique_lock lock(mutex_);
-    sink_ = &sink;
-    io_ = io;
-    opened_ = io != nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        sink_ = &sink;
+        io_ = io;
+        opened_ = io != nullptr;
+    }
     woken_.notify_all();
     if (!io) return;
+    // The tones' sine table is made here, as "Sound" is turned on, not by the first tone:
+    // its 16 384 correctly rounded sines take about 240 M instructions, which the run's first
+    // frame would wait for on the program's thread.
+    SineTable();
+    std::unique_lock lock(mutex_);
     woken_.wait(lock, [this] { return ending_; });
     sink.stop();
 }
