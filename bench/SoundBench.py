@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """A run at "max" of the real executable with "Sound" on, playing through a PulseAudio of its
 own with a null sink, on a private X server: the program's share of one core beside the same
-run with "Sound" off, and how it splits between the program's own thread and the sound
-client's; the delay from a frame to its tone (the slot's wait behind what was handed to the
-device before it, as the program measures it with GEOMOVIES_BENCH_SOUND from Qt Multimedia's
-count of what has played, the device's delay included), beside the sound server's own count
+run with "Sound" off, and how it splits between the program's own thread, the sound
+device's and the sound client's; the delay from a frame to its tone (the slot's wait behind
+what was handed to the device before it, as the program measures it with
+GEOMOVIES_BENCH_SOUND from Qt Multimedia's count of what has played, the device's delay
+included), beside the sound server's own count
 of what it holds of the stream (pactl, sampled through the run); and the underruns within
 the run. "Sound" is turned on 3 s before the run, as a class turns it on and then starts a
 movie: the device opens then, and an idle sound server settles on the stream's short delay
@@ -22,29 +23,28 @@ PROGRAM = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.
 RUN_SECONDS = 183 * 0.05
 GOAL_PERCENT, GOAL_DELAY_MS = 1.0, 50.0
 SOUND_ON_BEFORE_SECONDS = 3.0
-TICKS = os.sysconf("SC_CLK_TCK")
-
-
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
 
 
 def thread_seconds(pid):
-    """Each thread's processor time by the thread's name: the program's own thread carries its
-    name, PulseAudio's client thread is "threaded-ml"."""
+    """Each thread's processor time by the thread's name, to the nanosecond (the scheduler's
+    count, not the clock's ticks, which a thread woken 20 times a second may meet or miss):
+    the program's own thread carries its name, the sound device's is "sound", PulseAudio's
+    client thread "threaded-ml"."""
     seconds = {}
     for task in os.listdir("/proc/%d/task" % pid):
         try:
-            with open("/proc/%d/task/%s/stat" % (pid, task)) as f:
-                stat = f.read()
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+                ns = int(f.read().split()[0])
+            with open("/proc/%d/task/%s/comm" % (pid, task)) as f:
+                name = f.read().strip()
         except OSError:
             continue
-        name = stat.split("(", 1)[1].rsplit(")", 1)[0]
-        fields = stat.rsplit(")", 1)[1].split()
-        seconds[name] = seconds.get(name, 0.0) + (int(fields[11]) + int(fields[12])) / TICKS
+        seconds[name] = seconds.get(name, 0.0) + ns / 1e9
     return seconds
+
+
+def cpu_seconds(pid):
+    return sum(thread_seconds(pid).values())
 
 
 def held_by_server(env):

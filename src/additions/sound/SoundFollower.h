@@ -31,6 +31,8 @@ public:
     void SetOn(bool on);
     void Toggle() { SetOn(!on_); }
     TCorner Corner() const { return corner_; }
+    // Whether the samples told so far end on a tone, not faded to silence.
+    bool Sounding() const { return trace_.Sounding(); }
     void Follow(TCorner corner);
 
     void FrameDrawn(const TMovieFrame& frame) override;

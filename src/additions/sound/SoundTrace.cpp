@@ -18,6 +18,7 @@ constexpr int kGlideSamples = kSampleRate / 100;
 // A tick: 5 ms at a sixteenth of the sample rate, fading as it goes.
 constexpr int kTickSamples = kSampleRate / 200;
 constexpr std::uint32_t kTickStep = 1u << 28;
+static_assert(kTickSamples <= kGlideSamples, "a tick is within the glide");
 // The falling pair: a fifth down, from E5 to A4.
 constexpr double kEndingHertz[] = {660.0, 440.0};
 // A crackle's click comes on one sample in this many, on average, and halves at each next.
@@ -25,7 +26,7 @@ constexpr std::uint16_t kCrackleMask = 0x7F;
 // The 16-bit Galois shift register's taps, x^16 + x^14 + x^13 + x^11 + 1: a period of 65535.
 constexpr std::uint16_t kNoiseTaps = 0xB400u;
 
-std::int32_t Sine(std::uint32_t phase) { return SineTable()[phase >> (32 - kSineTableBits)]; }
+std::int32_t Sine(const std::int16_t* table, std::uint32_t phase) { return table[phase >> (32 - kSineTableBits)]; }
 
 // A step of the way from one value to another over kGlideSamples.
 std::int32_t Between(std::int32_t from, std::int32_t to, int at) {
@@ -57,24 +58,33 @@ std::int32_t TSoundTrace::Crackle() {
     return crackle_;
 }
 
+// Written in place, the table looked up once: a slot's samples are made at every frame of a
+// run. The glide, the fade-in and the tick are all within a slot's first kGlideSamples.
 void TSoundTrace::Play(const TTone& tone, int samples, TSamples& out) {
     const bool fadesIn = !sounding_;
     const TBalance from = fadesIn ? tone.balance : balance_;
-    out.reserve(out.size() + 2 * static_cast<std::size_t>(samples));
-    for (int i = 0; i < samples; ++i) {
+    const std::int16_t* const table = SineTable().data();
+    const std::size_t start = out.size();
+    out.resize(start + 2 * static_cast<std::size_t>(std::max(samples, 0)));
+    std::int16_t* sample = out.data() + start;
+    for (int i = 0; i < samples; ++i, sample += 2) {
         phase_ += tone.step;
-        std::int32_t mono = Sine(phase_) * kToneLevel / 32768;
+        std::int32_t mono = Sine(table, phase_) * kToneLevel / 32768;
         if (tone.crackles) mono += Crackle();
-        if (fadesIn) mono = Between(0, mono, i);
+        std::int64_t left = tone.balance.left;
+        std::int64_t right = tone.balance.right;
         std::int32_t tick = 0;
-        if (tone.ticks && i < kTickSamples) {
-            tickPhase_ += kTickStep;
-            tick = Sine(tickPhase_) * kTickLevel / 32768 * (kTickSamples - i) / kTickSamples;
+        if (i < kGlideSamples) {
+            if (fadesIn) mono = Between(0, mono, i);
+            left = Between(from.left, tone.balance.left, i);
+            right = Between(from.right, tone.balance.right, i);
+            if (tone.ticks && i < kTickSamples) {
+                tickPhase_ += kTickStep;
+                tick = Sine(table, tickPhase_) * kTickLevel / 32768 * (kTickSamples - i) / kTickSamples;
+            }
         }
-        const std::int64_t left = Between(from.left, tone.balance.left, i);
-        const std::int64_t right = Between(from.right, tone.balance.right, i);
-        out.push_back(Clipped(static_cast<std::int32_t>(mono * left / kFullGain) + tick));
-        out.push_back(Clipped(static_cast<std::int32_t>(mono * right / kFullGain) + tick));
+        sample[0] = Clipped(static_cast<std::int32_t>(mono * left / kFullGain) + tick);
+        sample[1] = Clipped(static_cast<std::int32_t>(mono * right / kFullGain) + tick);
     }
     balance_ = tone.balance;
     step_ = tone.step;
@@ -105,9 +115,10 @@ void TSoundTrace::Ending(int slotSamples, TSamples& out) {
 
 void TSoundTrace::Fade(TSamples& out) {
     if (!sounding_) return;
+    const std::int16_t* const table = SineTable().data();
     for (int i = 0; i < kGlideSamples; ++i) {
         phase_ += step_;
-        const std::int32_t mono = Between(Sine(phase_) * kToneLevel / 32768, 0, i + 1);
+        const std::int32_t mono = Between(Sine(table, phase_) * kToneLevel / 32768, 0, i + 1);
         out.push_back(Clipped(static_cast<std::int32_t>(static_cast<std::int64_t>(mono) * balance_.left / kFullGain)));
         out.push_back(Clipped(static_cast<std::int32_t>(static_cast<std::int64_t>(mono) * balance_.right / kFullGain)));
     }

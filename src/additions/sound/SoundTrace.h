@@ -36,6 +36,8 @@ public:
     void Ending(int slotSamples, TSamples& out);
     // To silence, from wherever the last slot left the tone; nothing where it is silent.
     void Fade(TSamples& out);
+    // Whether a tone sounds on after what was made so far, or it has faded to silence.
+    bool Sounding() const { return sounding_; }
     // The corners heard so far are forgotten: the next frame crosses no axis.
     void Forget() { last_.reset(); }
 

@@ -113,3 +113,34 @@ TEST(Timer, AWatchDoesNotHurryATickThatIsNotDue) {
     QCoreApplication::processEvents();
     EXPECT_EQ(t.ticks, 0);
 }
+
+// A quiet timer left alone past its due time: how long until the next tick it says, at the
+// interval the tick's handler will set (a run's timer takes the slider's pace at its first
+// tick), and the tick after the one that fell due comes no sooner than said.
+TEST(Timer, ItSaysWhenTheNextTickComesInTheRhythmItsHandlerSets) {
+    struct TCase {
+        int designMs;
+        int handlerSetsMs;
+    };
+    for (const TCase c : {TCase{1000, 40}, TCase{40, 40}}) {
+        SCOPED_TRACE(c.designMs);
+        CountingTimer t;
+        t.timer.SetInterval(c.designMs);
+        t.timer.SetOnTimer([&](forms::TObject*) {
+            ++t.ticks;
+            t.timer.SetInterval(c.handlerSetsMs);
+        });
+        t.timer.SetQuietWhenUnwatched(true);
+        RunEventsFor(c.designMs + 30);
+        const auto said = t.timer.UntilNextTick(std::chrono::milliseconds(c.handlerSetsMs)).count();
+        EXPECT_GE(said, 0);
+        EXPECT_LE(said, c.handlerSetsMs);
+        QElapsedTimer clock;
+        clock.start();
+        const TTimer::TWatch watch(t.timer);
+        EXPECT_EQ(t.ticks, 1) << "the tick that fell due meanwhile is handled at once";
+        while (t.ticks < 2 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_EQ(t.ticks, 2) << "the next tick never came";
+        EXPECT_GE(clock.elapsed(), said - 1);
+    }
+}

@@ -9,6 +9,7 @@
 #include "program/ControlPanel.h"
 #include "program/Graph2d_2005.h"
 
+#include <forms/Timer.h>
 #include <forms/TrackBar.h>
 #include <forms/WindowAction.h>
 
@@ -18,13 +19,15 @@ namespace {
 
 QAction* ToggleKey(QWidget& window, const QString& text) { return forms::AddWindowAction(window, text, {Qt::Key_S}); }
 
+// A frame's time at the slider's pace, which the run's timer takes at each tick.
+int PaceMs() { return Control_Panel ? Control_Panel->TrackBar1->Position() * kMillisecondsPerSliderStep : 50; }
+
 }  // namespace
 
 TDesktopSound::TDesktopSound(TDraw2D& window, TControl_Panel& panel)
     : QObject(&window),
       follower_(
-          window, [] { return Control_Panel ? &Control_Panel->Pause : nullptr; },
-          [] { return Control_Panel ? Control_Panel->TrackBar1->Position() * kMillisecondsPerSliderStep : 50; }),
+          window, [] { return Control_Panel ? &Control_Panel->Pause : nullptr; }, PaceMs),
       //: The drawing window's menu: hear the followed corner of every frame, on or off
       toggle_(ToggleKey(window, i18n::QTr("Menu", "Sound"))),
       corners_(new QActionGroup(this)) {
@@ -40,7 +43,7 @@ TDesktopSound::TDesktopSound(TDraw2D& window, TControl_Panel& panel)
         connect(corner, &QAction::triggered, this, [this, c] { follower_.Follow(static_cast<TCorner>(c)); });
     }
     follower_.OnSamples = [this](const TSamples& samples) {
-        if (TSoundOutput* output = Output()) output->Play(samples);
+        if (TSoundOutput* output = Output()) output->Play(samples, Cue());
     };
     follower_.OnChange = [this] { Shown(); };
 }
@@ -63,8 +66,15 @@ void TDesktopSound::Shown() {
     if (follower_.On()) Output();
 }
 
-bool TDesktopSound::PlayingOn() const {
-    return follower_.On() && Control_Panel && Control_Panel->Pause.Playing() && !Control_Panel->Pause.Paused();
+// The next slot comes with the next frame, at the run's next tick while a movie plays on.
+TSlotCue TDesktopSound::Cue() const {
+    TSlotCue cue;
+    cue.silenceFollows = !follower_.Sounding();
+    const bool playingOn = Control_Panel && Control_Panel->Pause.Playing() && !Control_Panel->Pause.Paused();
+    if (playingOn && Control_Panel->Timer1->Running())
+        cue.nextSlotInMs =
+            static_cast<int>(Control_Panel->Timer1->UntilNextTick(std::chrono::milliseconds(PaceMs())).count());
+    return cue;
 }
 
 // The player, loaded with its module the first time it is asked for, its device opened; none
@@ -72,7 +82,7 @@ bool TDesktopSound::PlayingOn() const {
 TSoundOutput* TDesktopSound::Output() {
     if (!loaded_) {
         loaded_ = true;
-        output_ = LoadSoundOutput([this] { return PlayingOn(); });
+        output_ = LoadSoundOutput();
     }
     return output_ && output_->Open() ? output_.get() : nullptr;
 }

@@ -26,12 +26,12 @@ public:
     TSoundFollower& Follower() { return follower_; }
     // The entries, after the others: "Sound" and the corner it follows.
     void AddTo(QMenu& menu);
-    // How often the device ran dry while it played.
+    // How often the device ran dry while it was to play on.
     int Underruns() const { return output_ ? output_->Underruns() : 0; }
 
 private:
     void Shown();
-    bool PlayingOn() const;
+    TSlotCue Cue() const;
     TSoundOutput* Output();
 
     TSoundFollower follower_;

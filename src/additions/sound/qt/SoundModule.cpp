@@ -7,11 +7,11 @@
 
 namespace additions::sound {
 
-std::unique_ptr<TSoundOutput> LoadSoundOutput(std::function<bool()> playingOn) {
+std::unique_ptr<TSoundOutput> LoadSoundOutput() {
     QString problem;
     const auto make = reinterpret_cast<TMakeOutput>(
         forms::ModuleEntry(QStringLiteral(GEOMOVIES_SOUND_MODULE), kMakeOutputName, problem));
-    if (make) return std::unique_ptr<TSoundOutput>(make(std::move(playingOn)));
+    if (make) return std::unique_ptr<TSoundOutput>(make());
     //: Said once, on the command line's error output, when "Sound" is turned on and the program's player of
     //: sound cannot be loaded (a broken install); %1 is the system's own reason, in English
     std::fprintf(stderr, "geomovies: %s\n", qPrintable(i18n::QTr("Sound", "Sound cannot be loaded: %1").arg(problem)));

@@ -3,7 +3,6 @@
 // program loads it when "Sound" is first turned on, so that the libraries of sound (Qt
 // Multimedia, the sound server's client, the codecs they bring) are neither mapped nor
 // relocated in a run that never plays a tone.
-#include <functional>
 #include <memory>
 
 #include "SoundOutput.h"
@@ -12,6 +11,6 @@ namespace additions::sound {
 
 // The output from the module; none, said on the command line's error output, where the
 // module cannot be loaded: the program goes on without a sound.
-std::unique_ptr<TSoundOutput> LoadSoundOutput(std::function<bool()> playingOn);
+std::unique_ptr<TSoundOutput> LoadSoundOutput();
 
 }  // namespace additions::sound

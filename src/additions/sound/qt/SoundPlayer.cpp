@@ -2,12 +2,11 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QAudioSink>
 #include <QMediaDevices>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 
+#include "SinkThread.h"
 #include "i18n/qt/QtText.h"
 
 namespace additions::sound {
@@ -19,12 +18,15 @@ namespace {
 // is queued. A longer one only delays every tone by what it holds, since the slots come at
 // the pace they play (bench/README.md, "Sound's delay and share").
 constexpr int kBufferMilliseconds = 60;
-// Silence ahead of a tone that starts after silence: what is queued when each next slot
-// comes, so that the device, which keeps its own share ahead, never finds the queue empty,
-// nor when a frame comes a little late on its pace. Every tone of a run plays this much
-// after its frame.
-constexpr int kLeadMilliseconds = 30;
-constexpr int kBytesPerSampleFrame = 4;
+// What must still be queued when the next slot comes, so that the device, which keeps its
+// own share ahead, never finds the queue empty, nor when a frame comes a little late on its
+// pace. A tone after silence gets a lead of silence that leaves this much when the next
+// slot is due; every tone of the run after it plays about this much after its frame.
+constexpr int kQueuedAtNextSlotMs = 30;
+// The least lead: the sound server passes over the first few milliseconds that a stream
+// gets after silence (6-11 ms measured), which must be silence, not the tone.
+constexpr int kLeastLeadMs = 20;
+constexpr int kBytesPerSampleFrame = TSinkThread::kBytesPerSampleFrame;
 
 QAudioFormat Format() {
     QAudioFormat format;
@@ -34,75 +36,48 @@ QAudioFormat Format() {
     return format;
 }
 
+// The silence before a tone after silence. What of its own samples is still to play when
+// the next slot comes counts towards what must be queued then: the run's first frame, drawn
+// at the click, is followed at the timer's next tick, 0 to a whole frame later. Where no
+// next slot is due, or it is not known when, the whole lead.
+int LeadMilliseconds(int slotMs, TSlotCue cue) {
+    if (cue.silenceFollows || cue.nextSlotInMs < 0) return kQueuedAtNextSlotMs;
+    const int stillToPlay = std::max(slotMs - cue.nextSlotInMs, 0);
+    return std::clamp(kQueuedAtNextSlotMs - stillToPlay, kLeastLeadMs, kQueuedAtNextSlotMs);
+}
+
 }  // namespace
 
-TSoundPlayer::TSoundPlayer(std::function<bool()> playingOn) : playingOn_(std::move(playingOn)) {}
+TSoundPlayer::TSoundPlayer() = default;
 
-TSoundPlayer::~TSoundPlayer() {
-    if (sink_) sink_->stop();
-}
-
-// Dry while a movie plays on with "Sound" on is an underrun. Otherwise it is silence on
-// purpose: after a pause's, a step's or a run's fade, or "Sound" turned off. (The stream is
-// not held still meanwhile: Qt's output starts a held stream again with nothing queued, and
-// the sound server then drops the first samples written after it.)
-void TSoundPlayer::Dry() {
-    if (playingOn_()) ++underruns_;
-    else Report();
-}
+TSoundPlayer::~TSoundPlayer() = default;
 
 bool TSoundPlayer::Open() {
-    if (device_) return true;
+    if (opened_) return true;
     if (silent_) return false;
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (!output.isNull() && output.isFormatSupported(Format())) {
-        sink_ = new QAudioSink(output, Format(), this);
-        sink_->setBufferSize(SlotSamples(kBufferMilliseconds) * kBytesPerSampleFrame);
-        device_ = sink_->start();
-        connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::IdleState) Dry();
-        });
+        sink_ =
+            std::make_unique<TSinkThread>(output, Format(), SlotSamples(kBufferMilliseconds) * kBytesPerSampleFrame);
+        opened_ = sink_->Open();
+        if (!opened_) sink_.reset();
     }
-    if (device_) return true;
+    if (opened_) return true;
     silent_ = true;
     //: Said once, on the command line's error output, when "Sound" is turned on with no sound device
     std::fprintf(stderr, "geomovies: %s\n", qPrintable(i18n::QTr("Sound", "no sound device; Sound stays silent")));
     return false;
 }
 
-void TSoundPlayer::Play(const TSamples& samples) {
+void TSoundPlayer::Play(const TSamples& samples, TSlotCue cue) {
     if (!Open()) return;
-    // After silence the device has run dry on purpose: a lead of silence first.
-    if (sink_->state() != QAudio::ActiveState) {
-        const QByteArray lead(SlotSamples(kLeadMilliseconds) * kBytesPerSampleFrame, '\0');
-        written_ += device_->write(lead);
-    }
-    // The slot plays once what was handed over before it has, as Qt Multimedia counts what
-    // the sound server has played, the device's own delay included.
-    const double aheadMs = written_ * 1000.0 / (kSampleRate * kBytesPerSampleFrame) -
-                           static_cast<double>(sink_->processedUSecs()) / 1000.0;
-    written_ += device_->write(reinterpret_cast<const char*>(samples.data()),
-                               static_cast<qint64>(samples.size() * sizeof(samples[0])));
-    ++slots_;
-    delaySumMs_ += std::max(aheadMs, 0.0);
-    delayMaxMs_ = std::max(delayMaxMs_, aheadMs);
+    const int sampleFrames = static_cast<int>(samples.size() / 2);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(samples.data()),
+                                                     static_cast<qsizetype>(samples.size() * sizeof(samples[0])));
+    const int leadMs = LeadMilliseconds(sampleFrames * 1000 / kSampleRate, cue);
+    sink_->Write(bytes, SlotSamples(leadMs) * kBytesPerSampleFrame, cue.silenceFollows);
 }
 
-// For the benchmark alone (bench/SoundBench.py): where GEOMOVIES_BENCH_SOUND names a file,
-// the figures so far are written into it each time the sound falls silent, not at every
-// slot, so that the file's writing is no part of what a run with "Sound" on costs.
-void TSoundPlayer::Report() const {
-    static const QString path = qEnvironmentVariable("GEOMOVIES_BENCH_SOUND");
-    if (path.isEmpty() || slots_ == 0) return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(QStringLiteral("slots %1\ndelay_mean_ms %2\ndelay_max_ms %3\nunderruns %4\n")
-                   .arg(slots_)
-                   .arg(delaySumMs_ / slots_, 0, 'f', 1)
-                   .arg(delayMaxMs_, 0, 'f', 1)
-                   .arg(underruns_)
-                   .toUtf8());
-    file.commit();
-}
+int TSoundPlayer::Underruns() const { return sink_ ? sink_->Underruns() : 0; }
 
 }  // namespace additions::sound

@@ -59,9 +59,17 @@ void TTimer::Arm() {
 
 // Periods that passed with nobody to take their ticks are gone: the next tick is the
 // first one still to come, in the same rhythm.
-void TTimer::MoveDuePast(Clock::time_point now) {
-    if (due_ > now) return;
-    due_ += Period() * ((now - due_) / Period() + 1);
+void TTimer::MoveDuePast(Clock::time_point now) { due_ = FirstDueAfter(now, Period()); }
+
+TTimer::Clock::time_point TTimer::FirstDueAfter(Clock::time_point now, std::chrono::milliseconds period) const {
+    if (due_ > now) return due_;
+    return due_ + period * ((now - due_) / period + 1);
+}
+
+std::chrono::milliseconds TTimer::UntilNextTick(std::chrono::milliseconds period) const {
+    const Clock::time_point now = Clock::now();
+    return std::chrono::ceil<std::chrono::milliseconds>(
+        FirstDueAfter(now, std::max(period, std::chrono::milliseconds(1))) - now);
 }
 
 bool TTimer::TryRestart() noexcept {

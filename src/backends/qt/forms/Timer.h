@@ -27,6 +27,10 @@ public:
     bool Running() const { return ShouldTick() && !failed_; }
     // Starts a timer that should run but does not; false if that fails again.
     bool TryRestart() noexcept;
+    // How long from now until the next tick the rhythm gives, while quiet too: what a wait
+    // that starts now waits for. Where a tick fell due while nobody watched, the rhythm goes
+    // on from it every period, the interval its handler leaves.
+    std::chrono::milliseconds UntilNextTick(std::chrono::milliseconds period) const;
 
     // Quiet while nobody watches: see above. Off unless asked for.
     void SetQuietWhenUnwatched(bool quiet);
@@ -63,6 +67,7 @@ private:
     void Arm();
     void Stop();
     void MoveDuePast(Clock::time_point now);
+    Clock::time_point FirstDueAfter(Clock::time_point now, std::chrono::milliseconds period) const;
     void Tick(std::optional<Clock::time_point> fellDue);
     void Watched();
     void Unwatched();
