@@ -7,6 +7,7 @@
 
 #include "Bitmap.h"
 #include "Font.h"
+#include "LineSteps.h"
 #include "Pen.h"
 #include "Rect.h"
 
@@ -40,6 +41,8 @@ public:
 
 private:
     void Plot(int x, int y, TColor color, TPenMode mode);
+    template <class Pixel>
+    void Walk(const TLineWalk& walk, Pixel pixel);
     void FillRect(int left, int top, int width, int height, TColor color);
     void Changed(const TRect& touched);
     TRect Box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;
