@@ -1,6 +1,7 @@
 #pragma once
-// Drawing on a TBitmap: lines with the pen, opaque text with the font. Every pixel a line
-// touches goes through Plot, the one place that applies the pen mode.
+// Drawing on a TBitmap: lines with the pen, opaque text with the font. A line's pixels go
+// through the pen mode's pixel routine, chosen once a line; a box's and a glyph's through
+// Plot, which checks each against the picture's edges.
 #include <cstdint>
 #include <functional>
 #include <string>
