@@ -3,8 +3,9 @@
 // the error of each interval between frames, and the processor time as a share of one core.
 // Then the cost of one frame, alone and with all four views over the picture, and of one
 // DirectTriangle; and the frame with the rounding the program used before (std::nearbyint on
-// the 80-bit long double), to which the linker sends the program's RoundToInt32 on request
-// (-Wl,--wrap). It prints figures and fails on no machine speed.
+// the 80-bit long double): the linker sends the program's RoundToInt32 through the benchmark
+// (-Wl,--wrap), which passes it on to today's rounding or the one before through one pointer,
+// in short turns. It prints figures and fails on no machine speed.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <cstdint>
 #include <cstring>
 #include <cstdio>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "program/ControlPanel.h"
@@ -29,6 +32,7 @@
 #include "numbers/qt/NumbersWindow.h"
 #include "views/ViewsLayer.h"
 #include "numeric/Extended.h"
+#include "numeric/FloatErrors.h"
 #include "support/Offscreen.h"
 #include "support/RoundingBefore.h"
 #include "ShortForm.h"
@@ -37,12 +41,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The rounding before, for the frame set beside today's: a rounding mode saved and restored
-// around each rounding, as std::nearbyint does it.
-bool roundAsBefore = false;
-
-std::int32_t RoundAsBefore(const numeric::Extended& value) {
-    return support::RoundingBefore(support::AsLongDouble(value.Bits())).value_or(0);
+// The rounding before, for the frame set beside today's: std::nearbyint, which saves and
+// restores the floating-point environment around each rounding, then the cast from long
+// double, as the program's RoundToInt32 was written. The hardware value is read in place,
+// as the program's own rounding reads it; only a build on MPFR needs its bits.
+std::int32_t RoundAsBefore(const numeric::Extended* self) {
+#if GEOMOVIES_EXTENDED_MPFR
+    const std::optional<std::int32_t> rounded = support::RoundingBefore(support::AsLongDouble(self->Bits()));
+#else
+    static_assert(sizeof(numeric::Extended) == sizeof(long double) && std::is_trivially_copyable_v<numeric::Extended>);
+    long double value;
+    std::memcpy(&value, self, sizeof value);
+    const std::optional<std::int32_t> rounded = support::RoundingBefore(value);
+#endif
+    if (!rounded) throw numeric::FloatInvalidOperation();
+    return *rounded;
 }
 
 }  // namespace
@@ -53,9 +66,12 @@ std::int32_t RoundAsBefore(const numeric::Extended& value) {
 #define GEOMOVIES_ROUNDING_SYMBOL(prefix) prefix##_ZNK7numeric16HardwareExtended12RoundToInt32Ev
 #endif
 extern "C" std::int32_t GEOMOVIES_ROUNDING_SYMBOL(__real_)(const numeric::Extended* self);
-extern "C" std::int32_t GEOMOVIES_ROUNDING_SYMBOL(__wrap_)(const numeric::Extended* self) {
-    return roundAsBefore ? RoundAsBefore(*self) : GEOMOVIES_ROUNDING_SYMBOL(__real_)(self);
-}
+namespace {
+// Both roundings are reached the same way, through this pointer: the frames set side by
+// side differ in the rounding's own code and nothing else.
+std::int32_t (*rounding)(const numeric::Extended*) = &GEOMOVIES_ROUNDING_SYMBOL(__real_);
+}  // namespace
+extern "C" std::int32_t GEOMOVIES_ROUNDING_SYMBOL(__wrap_)(const numeric::Extended* self) { return rounding(self); }
 
 namespace {
 
@@ -123,29 +139,65 @@ double FrameWithViews(additions::views::TViewSet shown, int times) {
     });
 }
 
+// A frame with today's rounding and with the one before, in turns of about a millisecond
+// each, the two in either order: a busy machine that takes the processor away for a while
+// spoils a turn or two, not the figure. Each side's cost is its cheapest turn, the ratio the
+// median of the turns' own ratios. A warm-up turn of each comes first, uncounted.
+struct TFrameAgainstBefore {
+    double now = 0, before = 0, ratio = 0, lowerRatio = 0, upperRatio = 0;
+    int turns = 0, framesATurn = 0;
+};
+
+template <class Frames>
+TFrameAgainstBefore FrameAgainstBefore(Frames frames, int times) {
+    const auto today = rounding;
+    const auto measured = [&](bool before, int count) {
+        rounding = before ? &RoundAsBefore : today;
+        const double each = frames(count);
+        rounding = today;
+        return each;
+    };
+    TFrameAgainstBefore result;
+    result.framesATurn = std::min(times, 200);
+    result.turns = std::max(3, times / result.framesATurn);
+    measured(false, result.framesATurn);
+    measured(true, result.framesATurn);
+    std::vector<double> ratios;
+    result.now = result.before = 1e9;
+    for (int turn = 0; turn < result.turns; ++turn) {
+        const bool beforeFirst = turn % 2 == 1;
+        const double first = measured(beforeFirst, result.framesATurn);
+        const double second = measured(!beforeFirst, result.framesATurn);
+        const double now = beforeFirst ? second : first, before = beforeFirst ? first : second;
+        result.now = std::min(result.now, now);
+        result.before = std::min(result.before, before);
+        ratios.push_back(now / before);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    result.ratio = ratios[ratios.size() / 2];
+    result.lowerRatio = ratios[ratios.size() / 4];
+    result.upperRatio = ratios[ratios.size() * 3 / 4];
+    return result;
+}
+
 void Drawing(int times) {
     TDraw2D& d = *Draw2D;
     picture::TCanvas& canvas = d.Image1->Canvas();
     canvas.Pen.Mode = picture::TPenMode::pmNotXor;
-    canvas.SetOnChange(nullptr);  // a repaint request per line is Qt's cost, not the frame's
+    // What a line tells of its pieces goes to the window's tiles to be sent: the window's
+    // cost, which the run's profile counts (bench/profile.sh run), not the frame's.
+    canvas.SetOnChange(nullptr);
     TMatrix3 m;
-    const auto frames = [&] {
-        return MicrosecondsEach(times, [&](int i) {
+    const auto frames = [&](int count) {
+        return MicrosecondsEach(count, [&](int i) {
             d.RotationMatrix(0.125663706143541276 * (i % 100), m);
             d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
             d.TransformTriangle(d.VertexA, d.VertexB, d.VertexC, m, d.ShownA, d.ShownB, d.ShownC);
             d.CanvasTriangle(d.ShownA, d.ShownB, d.ShownC, d.Red, d.Green, d.Blue);
         });
     };
-    // Today's rounding and the one before in turns, the fastest of each: a busy machine
-    // slows both alike.
-    double frame = 1e9, frameBefore = 1e9;
-    for (int turn = 0; turn < 3; ++turn) {
-        frame = std::min(frame, frames());
-        roundAsBefore = true;
-        frameBefore = std::min(frameBefore, frames());
-        roundAsBefore = false;
-    }
+    const TFrameAgainstBefore drawing = FrameAgainstBefore(frames, times);
+    const double frame = drawing.now, frameBefore = drawing.before;
     const double direct =
         MicrosecondsEach(times, [&](int) { d.DirectTriangle(d.VertexA, d.VertexB, d.VertexC, 0, 0, 0); });
     const double withViews = FrameWithViews(additions::views::TViewSet::All(), times);
@@ -155,8 +207,8 @@ void Drawing(int times) {
                 frame, direct);
     std::printf(
         "drawing: the same frame with the rounding before (std::nearbyint) %.2f us; now / before %.2f x (goal <= "
-        "0.7 x)\n",
-        frameBefore, frame / frameBefore);
+        "0.7 x; the median of %d turns of %d frames each, the turns' middle half %.2f-%.2f x)\n",
+        frameBefore, drawing.ratio, drawing.turns, drawing.framesATurn, drawing.lowerRatio, drawing.upperRatio);
     std::printf("drawing: one frame with all four views %.2f us, %.2f x the frame alone (goal <= 1.5 x)\n", withViews,
                 withViews / frame);
     std::printf("drawing: one frame with all five views %.2f us, %.2f x the frame alone\n", withFive, withFive / frame);

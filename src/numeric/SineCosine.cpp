@@ -7,13 +7,14 @@ namespace numeric {
 TSineCosine SineCosine(double angle) {
     // At a double's 53 bits MPFR rounds each result once, correctly; results of magnitude at
     // most 1 never reach the edges of its exponent range, where a second rounding could come.
-    mpfr_t x, sine, cosine;
-    mpfr_inits2(53, x, sine, cosine, static_cast<mpfr_ptr>(nullptr));
+    // The three numbers keep their digits on the stack: each frame of the rotation asks for
+    // a pair, and their memory taken from the heap and given back was a twentieth of it.
+    MPFR_DECL_INIT(x, 53);
+    MPFR_DECL_INIT(sine, 53);
+    MPFR_DECL_INIT(cosine, 53);
     mpfr_set_d(x, angle, MPFR_RNDN);
     mpfr_sin_cos(sine, cosine, x, MPFR_RNDN);
-    const TSineCosine result{mpfr_get_d(sine, MPFR_RNDN), mpfr_get_d(cosine, MPFR_RNDN)};
-    mpfr_clears(x, sine, cosine, static_cast<mpfr_ptr>(nullptr));
-    return result;
+    return {mpfr_get_d(sine, MPFR_RNDN), mpfr_get_d(cosine, MPFR_RNDN)};
 }
 
 }  // namespace numeric

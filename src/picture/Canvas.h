@@ -1,12 +1,14 @@
 #pragma once
-// Drawing on a TBitmap: lines with the pen, opaque text with the font. Every pixel a line
-// touches goes through Plot, the one place that applies the pen mode.
+// Drawing on a TBitmap: lines with the pen, opaque text with the font. A line's pixels go
+// through the pen mode's pixel routine, chosen once a line; a box's and a glyph's through
+// Plot, which checks each against the picture's edges.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "Bitmap.h"
 #include "Font.h"
+#include "LineSteps.h"
 #include "Pen.h"
 #include "Rect.h"
 
@@ -40,6 +42,8 @@ public:
 
 private:
     void Plot(int x, int y, TColor color, TPenMode mode);
+    template <class Pixel>
+    void Walk(const TLineWalk& walk, Pixel pixel);
     void FillRect(int left, int top, int width, int height, TColor color);
     void Changed(const TRect& touched);
     TRect Box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;

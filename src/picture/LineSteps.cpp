@@ -65,6 +65,10 @@ void ClipMinor(const Axis& m, std::int64_t n, std::int64_t& lo, std::int64_t& hi
         offLo = m.start - (m.size - 1);
         offHi = m.start;
     }
+    // Offsets never decrease along the line: where the first and the last lie in view, all
+    // do, and the searches would find the range as it is (a line inside the picture, as the
+    // movies' are, costs two divisions instead of two searches).
+    if (MinorOffset(lo, m.length, n) >= offLo && MinorOffset(hi, m.length, n) <= offHi) return;
     const std::int64_t first = FirstWithOffsetAtLeast(offLo, lo, hi, m.length, n);
     const std::int64_t last = FirstWithOffsetAtLeast(offHi + 1, lo, hi, m.length, n) - 1;
     lo = first;

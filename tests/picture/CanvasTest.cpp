@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "picture/Canvas.h"
+#include "picture/LineSteps.h"
 #include "support/Pixels.h"
 
 using picture::clBlack;
@@ -93,6 +94,56 @@ TEST(Canvas, LinesTellPiecesThatCoverEveryPixelTheyChange) {
         for (const testpixels::Pixel& p : drawn)
             EXPECT_TRUE(testpixels::AnyHolds(s.changes, p.first, p.second)) << p.first << "," << p.second;
         EXPECT_LE(testpixels::Area(s.changes), 8 * long(drawn.size()));
+    }
+}
+
+// The canvas steps through a line's pixels by their addresses, one step along and one
+// across as the offset grows; the walk itself names each pixel from its index. Lines from
+// inside, from the corners and from beyond the edges to every pixel of a ring around the
+// picture, in every direction and slope, clipped or not: each changes exactly the walk's
+// pixels, in either pen mode, and tells them eight at a time, each piece's box, then an
+// empty rectangle when the last piece was whole.
+TEST(Canvas, EveryLineChangesTheWalksPixelsAndTellsThemEightAtATime) {
+    const int w = Surface::kWidth, h = Surface::kHeight;
+    const std::vector<testpixels::Pixel> starts = {{0, 0}, {17, 11}, {w - 1, h - 1}, {-6, 13}, {25, -9}, {-50, 70}};
+    std::vector<testpixels::Pixel> ends;
+    for (int x = -4; x <= w + 3; ++x) ends.insert(ends.end(), {{x, -4}, {x, h + 3}});
+    for (int y = -3; y <= h + 2; ++y) ends.insert(ends.end(), {{-4, y}, {w + 3, y}});
+    for (const TPenMode mode : {TPenMode::pmCopy, TPenMode::pmNotXor}) {
+        for (const auto& [x0, y0] : starts) {
+            for (const auto& [x1, y1] : ends) {
+                SCOPED_TRACE(testing::Message() << x0 << ',' << y0 << " to " << x1 << ',' << y1);
+                std::vector<testpixels::Pixel> walk;
+                picture::ForEachLinePixel(x0, y0, x1, y1, w, h, [&](int x, int y) { walk.push_back({x, y}); });
+                std::vector<TRect> pieces;
+                for (std::size_t i = 0; i < walk.size(); i += 8) {
+                    const testpixels::Pixel first = walk[i], last = walk[std::min(i + 8, walk.size()) - 1];
+                    pieces.push_back(
+                        TRect::Spanning({std::min(first.first, last.first), std::min(first.second, last.second)},
+                                        {std::max(first.first, last.first), std::max(first.second, last.second)}));
+                }
+                if (walk.size() % 8 == 0) pieces.push_back(TRect());
+
+                Surface s;
+                s.canvas.Pen.Mode = mode;
+                s.canvas.Pen.Color = RGB(10, 20, 30);
+                s.Line(x0, y0, x1, y1);
+                // Over white, either mode leaves the pen's colour.
+                EXPECT_EQ(testpixels::WithColor(s.bitmap, RGB(10, 20, 30)), PixelSet(walk.begin(), walk.end()));
+                EXPECT_EQ(testpixels::NotWhite(s.bitmap).size(), walk.size());
+                ASSERT_EQ(s.changes.size(), pieces.size());
+                for (std::size_t i = 0; i < pieces.size(); ++i) {
+                    EXPECT_EQ(s.changes[i].Left(), pieces[i].Left()) << "piece " << i;
+                    EXPECT_EQ(s.changes[i].Top(), pieces[i].Top()) << "piece " << i;
+                    EXPECT_EQ(s.changes[i].Width(), pieces[i].Width()) << "piece " << i;
+                    EXPECT_EQ(s.changes[i].Height(), pieces[i].Height()) << "piece " << i;
+                }
+                if (mode == TPenMode::pmNotXor) {
+                    s.Line(x0, y0, x1, y1);
+                    EXPECT_EQ(testpixels::NotWhite(s.bitmap), PixelSet{});
+                }
+            }
+        }
     }
 }
 

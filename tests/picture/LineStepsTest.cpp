@@ -41,8 +41,29 @@ TEST(LineSteps, ClippingKeepsTheVisiblePartOfTheSameLine) {
     // Lines entering and leaving the 50 x 40 area at every side and corner, in both
     // directions, with shallow, steep and diagonal slopes.
     const std::vector<std::vector<int>> lines = {
-        {-30, -7, 80, 51}, {80, 51, -30, -7},  {-5, 20, 60, 20}, {25, -10, 25, 50},  {-13, 45, 70, -22},
-        {10, 10, 500, 37}, {49, 39, -200, -1}, {-1, -1, 50, 40}, {3, -400, 41, 300}, {60, 5, -60, 6},
+        {-30, -7, 80, 51},
+        {80, 51, -30, -7},
+        {-5, 20, 60, 20},
+        {25, -10, 25, 50},
+        {-13, 45, 70, -22},
+        {10, 10, 500, 37},
+        {49, 39, -200, -1},
+        {-1, -1, 50, 40},
+        {3, -400, 41, 300},
+        {60, 5, -60, 6},
+        // Wholly inside, or with the minor axis just reaching an edge or just past it.
+        {3, 4, 45, 30},
+        {45, 30, 3, 4},
+        {0, 0, 49, 39},
+        {49, 0, 0, 39},
+        {0, 39, 49, 0},
+        {20, 0, 30, 39},
+        {5, 39, 48, 40},
+        {5, 0, 48, -1},
+        {0, 7, -1, 30},
+        {49, 30, 50, 2},
+        {2, 38, 47, 41},
+        {-20, 40, 70, 38},
     };
     for (const auto& l : lines) {
         const PixelSet expected = Inside(Unclipped(l[0], l[1], l[2], l[3]), 50, 40);
