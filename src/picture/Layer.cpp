@@ -190,22 +190,39 @@ void TLayer::Over(const TRect& part, std::uint32_t* words, int stride) const {
     const bool onTiles = left % kTile == 0;
     // For each layer, the eights of the part that its tiles may cover, worked out once for
     // the rows of a tile row.
-    std::vector<int> held(layers * static_cast<std::size_t>(eights));
+    // On the stack for parts as wide as the program's pictures, which every frame sends.
+    std::array<int, kMostLayers * 128> near;
+    std::vector<int> far;
+    const std::size_t lists = layers * static_cast<std::size_t>(eights);
+    if (lists > near.size()) far.resize(lists);
+    int* const held = lists > near.size() ? far.data() : near.data();
     std::array<int, kMostLayers> helds{};
+    // The layers that may cover something in the tile row, bottom first: a tile row bare in
+    // every layer, as most of what a frame sends, is passed whole.
+    std::array<std::size_t, kMostLayers> active{};
+    const bool tail = count > 8 * eights;
     for (int top = part.Top(); top <= part.Bottom();) {
         const int bottom = std::min(part.Bottom(), static_cast<int>(TileOf(top) + 1) * kTile - 1);
+        std::size_t actives = 0;
         for (std::size_t i = 0; i < layers; ++i) {
             const std::uint8_t* tiles = stack[i]->HeldRow(top) + TileOf(left);
-            int* list = held.data() + i * eights;
+            int* list = held + i * eights;
             helds[i] = 0;
             for (int e = 0; e < eights; ++e)
                 if (tiles[e] | (onTiles ? 0 : tiles[e + 1])) list[helds[i]++] = 8 * e;
+            if (helds[i] > 0 || tail) active[actives++] = i;
+        }
+        if (actives == 0) {
+            words += static_cast<std::ptrdiff_t>(stride) * (bottom - top + 1);
+            top = bottom + 1;
+            continue;
         }
         for (int y = top; y <= bottom; ++y, words += stride)
-            for (std::size_t i = 0; i < layers; ++i) {
+            for (std::size_t a = 0; a < actives; ++a) {
+                const std::size_t i = active[a];
                 const TLayer& layer = *stack[i];
                 const std::uint32_t* row = layer.words_.data() + static_cast<std::size_t>(y) * layer.width_ + left;
-                const int* list = held.data() + i * eights;
+                const int* list = held + i * eights;
                 TRowBlend blend;
                 for (int k = 0; k < helds[i]; ++k)
                     if (!EightBare(row + list[k])) blend.OverEight(row + list[k], words + list[k]);
