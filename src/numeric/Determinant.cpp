@@ -3,8 +3,8 @@
 #include <mpfr.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace numeric {
@@ -25,7 +25,8 @@ struct TWhole {
     bool negative;
 };
 std::optional<TWhole> WholeOf(double v) {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
     const int field = static_cast<int>(bits >> 52 & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (field == 0x7FF || (field == 0 && fraction != 0)) return std::nullopt;
@@ -59,7 +60,9 @@ std::optional<double> ByWholeNumbers(double a, double b, double c, double d) {
     if (difference == 0) return std::nullopt;
     // The whole number is at least 1 and below 2^126: the scale keeps the result normal.
     if (exponent < -1022 || exponent + 126 > 1023) return std::nullopt;
-    const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
+    const std::uint64_t scaleBits = static_cast<std::uint64_t>(exponent + 1023) << 52;
+    double scale;
+    std::memcpy(&scale, &scaleBits, sizeof scale);
     return static_cast<double>(difference) * scale;
 }
 

@@ -1,8 +1,8 @@
 #include "ViewsLayer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "AreaLabel.h"
 #include "EigenLinesDrawing.h"
@@ -312,8 +312,8 @@ TMark TViewsLayer::TagAt(TPoint centre, std::string text, TColor ink, TColor box
 // The area's words are written again only when the determinant or the language changes.
 const std::string& TViewsLayer::AreaText() const {
     const i18n::TLanguage* language = &i18n::InUse();
-    if (!areaText_ ||
-        std::bit_cast<std::uint64_t>(areaText_->determinant) != std::bit_cast<std::uint64_t>(determinant_) ||
+    // The same bits: a zero's sign, which the words may write, included.
+    if (!areaText_ || std::memcmp(&areaText_->determinant, &determinant_, sizeof determinant_) != 0 ||
         areaText_->language != language)
         areaText_ = TAreaText{determinant_, language, AreaLabel(determinant_)};
     return areaText_->text;
