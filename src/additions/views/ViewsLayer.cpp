@@ -309,13 +309,16 @@ TMark TViewsLayer::TagAt(TPoint centre, std::string text, TColor ink, TColor box
     return Tag(centre, std::move(text), size, ink, box, picture);
 }
 
-// The area's words are written again only when the determinant or the language changes.
+// The area's words are written again only when the determinant's hundredths or the language change.
 const std::string& TViewsLayer::AreaText() const {
     const i18n::TLanguage* language = &i18n::InUse();
-    // The same bits: a zero's sign, which the words may write, included.
-    if (!areaText_ || std::memcmp(&areaText_->determinant, &determinant_, sizeof determinant_) != 0 ||
-        areaText_->language != language)
-        areaText_ = TAreaText{determinant_, language, AreaLabel(determinant_)};
+    const std::optional<std::int64_t> key = AreaLabelKey(determinant_);
+    // The same hundredths, or else the same bits: a zero's sign, which the words may write,
+    // included.
+    const bool same =
+        areaText_ && areaText_->language == language &&
+        (key ? areaText_->key == key : std::memcmp(&areaText_->determinant, &determinant_, sizeof determinant_) == 0);
+    if (!same) areaText_ = TAreaText{determinant_, key, language, AreaLabel(determinant_)};
     return areaText_->text;
 }
 

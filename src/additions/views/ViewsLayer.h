@@ -95,6 +95,7 @@ private:
     mutable std::vector<TCachedTag> tags_;  // the tags made so far, the latest last
     struct TAreaText {
         double determinant;
+        std::optional<std::int64_t> key;  // AreaLabelKey's
         const i18n::TLanguage* language;
         std::string text;
     };
