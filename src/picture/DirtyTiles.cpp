@@ -1,7 +1,6 @@
 #include "DirtyTiles.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 namespace picture {
@@ -33,43 +32,10 @@ void TDirtyTiles::Add(const TRect& changed) {
     empty_ = false;
 }
 
-void TDirtyTiles::Take(const std::function<void(const TRect&)>& part) {
-    if (empty_) return;
-    Visit(part);
+void TDirtyTiles::Forget() {
     std::fill(bits_.begin() + static_cast<std::ptrdiff_t>(firstRow_) * wordsPerRow_,
               bits_.begin() + static_cast<std::ptrdiff_t>(lastRow_ + 1) * wordsPerRow_, TWord{0});
     empty_ = true;
-}
-
-void TDirtyTiles::Visit(const std::function<void(const TRect&)>& part) const {
-    if (empty_) return;
-    const TRect picture(0, 0, width_, height_);
-    const auto tell = [&](int row, int first, int last) {
-        part(TRect(first * kTileSize, row * kTileSize, (last - first + 1) * kTileSize, kTileSize) & picture);
-    };
-    for (int row = firstRow_; row <= lastRow_; ++row) {
-        const TWord* words = bits_.data() + static_cast<std::size_t>(row) * wordsPerRow_;
-        int open = -1;  // first tile of a run still going on at the end of the last word
-        for (int w = 0; w < wordsPerRow_; ++w) {
-            const TWord bits = words[w];
-            int at = 0;  // bits below this position of the word are done
-            while (at < kTilesPerWord) {
-                const TWord rest = bits >> at;
-                if (open < 0) {
-                    if (rest == 0) break;
-                    at += std::countr_zero(rest);
-                    open = w * kTilesPerWord + at;
-                }
-                const int ones = std::countr_one(bits >> at);
-                at += ones;
-                if (at < kTilesPerWord || ones == 0) {
-                    tell(row, open, w * kTilesPerWord + at - 1);
-                    open = -1;
-                }
-            }
-        }
-        if (open >= 0) tell(row, open, columns_ - 1);
-    }
 }
 
 }  // namespace picture

@@ -70,6 +70,14 @@ void TLayer::Clear(const TDirtyTiles& tiles) {
     });
 }
 
+void TLayer::Copy(const TRect& part, const std::uint32_t* words, int stride) {
+    if (part.IsEmpty()) return;
+    for (int y = part.Top(); y <= part.Bottom(); ++y, words += stride)
+        std::copy(words, words + part.Width(), words_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + part.Left());
+    for (std::size_t ty = TileOf(part.Top()); ty <= TileOf(part.Bottom()); ++ty)
+        Hold(static_cast<int>(ty) * kTile, part.Left(), part.Right());
+}
+
 void TLayer::Span(int y, int first, int last, TColor colour, std::uint8_t cover) {
     std::uint32_t* row = words_.data() + static_cast<std::size_t>(y) * width_;
     std::fill(row + first, row + last + 1, cover == 0 ? 0 : (std::uint32_t{cover} << 24) | colour);
@@ -107,6 +115,40 @@ public:
             }
             words[x] = lastOut_;
         }
+    }
+
+    // Eight words at once where they are alike, as inside a tag, a line's run or a fill:
+    // the same pixels as one by one.
+    void OverEight(const std::uint32_t* layer, std::uint32_t* words) {
+        std::uint64_t four[4];
+        std::memcpy(four, layer, sizeof four);
+        const std::uint64_t all = four[0] & four[1] & four[2] & four[3];
+        if ((all >> 24 & 0xFF) == 0xFF && all >> 56 == 0xFF) {
+            // All eight covered whole: their colours replace the picture's, two words at a
+            // step, red and blue changing places in each.
+            std::uint64_t under[4];
+            std::memcpy(under, words, sizeof under);
+            for (int i = 0; i < 4; ++i) {
+                const std::uint64_t w = four[i];
+                under[i] = (under[i] & 0xFF000000FF000000) | (w & 0x0000FF000000FF00) | (w & 0x000000FF000000FF) << 16 |
+                           (w >> 16 & 0x000000FF000000FF);
+            }
+            std::memcpy(words, under, sizeof under);
+            return;
+        }
+        const std::uint64_t pair = std::uint64_t{layer[0]} << 32 | layer[0];
+        if (((four[0] ^ pair) | (four[1] ^ pair) | (four[2] ^ pair) | (four[3] ^ pair)) == 0 && layer[0] >> 24 != 0) {
+            std::uint64_t under[4];
+            std::memcpy(under, words, sizeof under);
+            const std::uint64_t same = std::uint64_t{words[0]} << 32 | words[0];
+            if (((under[0] ^ same) | (under[1] ^ same) | (under[2] ^ same) | (under[3] ^ same)) == 0) {
+                // One colour over one colour: one blend for the eight.
+                Over(layer, words, 1);
+                std::fill(words + 1, words + 8, words[0]);
+                return;
+            }
+        }
+        Over(layer, words, 8);
     }
 
 private:
@@ -148,25 +190,42 @@ void TLayer::Over(const TRect& part, std::uint32_t* words, int stride) const {
     const bool onTiles = left % kTile == 0;
     // For each layer, the eights of the part that its tiles may cover, worked out once for
     // the rows of a tile row.
-    std::vector<int> held(layers * static_cast<std::size_t>(eights));
+    // On the stack for parts as wide as the program's pictures, which every frame sends.
+    std::array<int, kMostLayers * 128> near;
+    std::vector<int> far;
+    const std::size_t lists = layers * static_cast<std::size_t>(eights);
+    if (lists > near.size()) far.resize(lists);
+    int* const held = lists > near.size() ? far.data() : near.data();
     std::array<int, kMostLayers> helds{};
+    // The layers that may cover something in the tile row, bottom first: a tile row bare in
+    // every layer, as most of what a frame sends, is passed whole.
+    std::array<std::size_t, kMostLayers> active{};
+    const bool tail = count > 8 * eights;
     for (int top = part.Top(); top <= part.Bottom();) {
         const int bottom = std::min(part.Bottom(), static_cast<int>(TileOf(top) + 1) * kTile - 1);
+        std::size_t actives = 0;
         for (std::size_t i = 0; i < layers; ++i) {
             const std::uint8_t* tiles = stack[i]->HeldRow(top) + TileOf(left);
-            int* list = held.data() + i * eights;
+            int* list = held + i * eights;
             helds[i] = 0;
             for (int e = 0; e < eights; ++e)
                 if (tiles[e] | (onTiles ? 0 : tiles[e + 1])) list[helds[i]++] = 8 * e;
+            if (helds[i] > 0 || tail) active[actives++] = i;
+        }
+        if (actives == 0) {
+            words += static_cast<std::ptrdiff_t>(stride) * (bottom - top + 1);
+            top = bottom + 1;
+            continue;
         }
         for (int y = top; y <= bottom; ++y, words += stride)
-            for (std::size_t i = 0; i < layers; ++i) {
+            for (std::size_t a = 0; a < actives; ++a) {
+                const std::size_t i = active[a];
                 const TLayer& layer = *stack[i];
                 const std::uint32_t* row = layer.words_.data() + static_cast<std::size_t>(y) * layer.width_ + left;
-                const int* list = held.data() + i * eights;
+                const int* list = held + i * eights;
                 TRowBlend blend;
                 for (int k = 0; k < helds[i]; ++k)
-                    if (!EightBare(row + list[k])) blend.Over(row + list[k], words + list[k], 8);
+                    if (!EightBare(row + list[k])) blend.OverEight(row + list[k], words + list[k]);
                 blend.Over(row + 8 * eights, words + 8 * eights, count - 8 * eights);
             }
         top = bottom + 1;

@@ -40,6 +40,9 @@ public:
         std::copy(words, words + count, words_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + first);
         Hold(y, first, first + count - 1);
     }
+    // The same for every row of a part inside, the rows given stride words apart: the tiles
+    // it covers are marked once a tile row.
+    void Copy(const TRect& part, const std::uint32_t* words, int stride);
     std::uint8_t CoverAt(int x, int y) const { return words_[static_cast<std::size_t>(y) * width_ + x] >> 24; }
     TColor ColourAt(int x, int y) const { return words_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF; }
     // Every pixel of the tiles given back to cover 0.

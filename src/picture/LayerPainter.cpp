@@ -105,10 +105,8 @@ TLayerPainter::TTagPicture TLayerPainter::MakeTag(std::string_view text, TColor 
 void TLayerPainter::Put(TPoint topLeft, const TTagPicture& tag) {
     const TRect inside = TRect(topLeft.X, topLeft.Y, tag.size.Width, tag.size.Height) & clip_;
     if (inside.IsEmpty()) return;
-    for (int y = inside.Top(); y <= inside.Bottom(); ++y) {
-        const std::uint32_t* from = tag.words.data() + static_cast<std::size_t>(y - topLeft.Y) * tag.size.Width;
-        layer_.Copy(y, inside.Left(), from + (inside.Left() - topLeft.X), inside.Width());
-    }
+    const std::uint32_t* from = tag.words.data() + static_cast<std::size_t>(inside.Top() - topLeft.Y) * tag.size.Width;
+    layer_.Copy(inside, from + (inside.Left() - topLeft.X), tag.size.Width);
 }
 
 void TLayerPainter::Tag(TPoint topLeft, std::string_view text, TColor ink, TColor box, const TGlyphFace& face) {

@@ -40,4 +40,17 @@ std::string AreaLabel(double determinant) {
     return i18n::InUse().rightToLeft ? after + factor + before : before + factor + after;
 }
 
+// |d| × 100 is within 10^-8 of its exact value up to 10^6, so a fraction that far from a half
+// rounds as the exact one does, and the words write that number of hundredths.
+std::optional<std::int64_t> AreaLabelKey(double determinant) {
+    const double size = std::abs(determinant);
+    if (!(size >= 0.01 && size <= 1e6)) return std::nullopt;
+    const double hundredths = size * 100;
+    const auto whole = static_cast<std::int64_t>(hundredths);
+    const double fraction = hundredths - static_cast<double>(whole);
+    if (fraction > 0.49 && fraction < 0.51) return std::nullopt;
+    const std::int64_t rounded = whole + (fraction > 0.5);
+    return determinant < 0 ? -rounded - 1 : rounded;
+}
+
 }  // namespace additions::views

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "AreaLabel.h"
 #include "EigenLinesDrawing.h"
+#include "i18n/Languages.h"
 #include "ViewColours.h"
 #include "numbers/NumbersTable.h"
 #include "picture/Font.h"
@@ -114,9 +116,8 @@ TMark Fill(std::initializer_list<TPoint> corners, TColor colour, std::uint8_t co
     return m;
 }
 
-// A tag centred on a point, kept whole on the picture.
-TMark Tag(TPoint centre, std::string text, TColor ink, TColor box, picture::TSize picture) {
-    const picture::TSize size = picture::TLayerPainter::TagSize(text, TagFace());
+// A tag of that size centred on a point, kept whole on the picture.
+TMark Tag(TPoint centre, std::string text, picture::TSize size, TColor ink, TColor box, picture::TSize picture) {
     const int left = std::clamp(centre.X - size.Width / 2, 0, std::max(0, picture.Width - size.Width));
     const int top = std::clamp(centre.Y - size.Height / 2, 0, std::max(0, picture.Height - size.Height));
     TMark m;
@@ -251,9 +252,9 @@ void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
         AddArrow(marks, origin, e1, d1, kViewColours.firstVector);
         AddArrow(marks, origin, e2, d2, kViewColours.secondVector);
         marks.push_back(
-            Tag(Along(e1, d1, kLook.labelDistance), "e1", kViewColours.lightInk, kViewColours.firstVector, picture));
+            TagAt(Along(e1, d1, kLook.labelDistance), "e1", kViewColours.lightInk, kViewColours.firstVector, picture));
         marks.push_back(
-            Tag(Along(e2, d2, kLook.labelDistance), "e2", kViewColours.darkInk, kViewColours.secondVector, picture));
+            TagAt(Along(e2, d2, kLook.labelDistance), "e2", kViewColours.darkInk, kViewColours.secondVector, picture));
     }
     if (shown_.Has(TView::Names)) {
         const double cx = (corners_[0].X + corners_[1].X + corners_[2].X) / 3;
@@ -262,8 +263,8 @@ void TViewsLayer::PlanMarks(std::vector<TMark>& marks) const {
         for (int i = 0; i < 3; ++i) {
             const TDirection out = OnPicture(corners_[i].X - cx, corners_[i].Y - cy);
             const TPoint at = Held(cornerPixels_[i].X, cornerPixels_[i].Y);
-            marks.push_back(Tag(Along(at, out, kLook.labelDistance), kNames[i], kViewColours.darkInk,
-                                kViewColours.corners, picture));
+            marks.push_back(TagAt(Along(at, out, kLook.labelDistance), kNames[i], kViewColours.darkInk,
+                                  kViewColours.corners, picture));
         }
     }
     if (square) AddAreaTag(marks, {e1.X + e2.X - origin.X, e1.Y + e2.Y - origin.Y}, picture);
@@ -278,7 +279,7 @@ void TViewsLayer::AddEigenLines(std::vector<TMark>& marks, picture::TSize pictur
     for (const TEigenLinesDrawing::TStroke& s : drawing.strokes)
         marks.push_back(Line(Held(s.from.X, s.from.Y), Held(s.to.X, s.to.Y), kViewColours.eigenLines));
     for (const TEigenLinesDrawing::TLabel& l : drawing.labels)
-        marks.push_back(Tag(l.centre, l.text, kViewColours.darkInk, kViewColours.eigenLines, picture));
+        marks.push_back(TagAt(l.centre, l.text, kViewColours.darkInk, kViewColours.eigenLines, picture));
 }
 
 // Beyond the square's far corner, (1, 1)'s image, as near as it stands clear of the other tags.
@@ -286,7 +287,8 @@ void TViewsLayer::AddAreaTag(std::vector<TMark>& marks, TPoint far, picture::TSi
     const TMatrix3& m = matrix_;
     const TDirection out = OnPicture(m(1, 1) + m(2, 1), m(1, 2) + m(2, 2));
     const TColor colour = determinant_ < 0 ? kViewColours.reversed : kViewColours.kept;
-    const std::string text = AreaLabel(determinant_);
+    const std::string& text = AreaText();
+    const picture::TSize size = TagPicture(text, kViewColours.darkInk, colour).size;
     const auto clear = [&marks](const TMark& tag) {
         for (const TMark& other : marks)
             if (other.kind == TMark::TKind::Tag && !(other.box & tag.box).IsEmpty()) return false;
@@ -294,11 +296,30 @@ void TViewsLayer::AddAreaTag(std::vector<TMark>& marks, TPoint far, picture::TSi
     };
     TMark tag;
     for (int step = 0; step < kLook.areaTagTries; ++step) {
-        tag = Tag(Along(far, out, kLook.labelDistance + 8 + step * kLook.areaTagStep), text, kViewColours.darkInk,
+        tag = Tag(Along(far, out, kLook.labelDistance + 8 + step * kLook.areaTagStep), text, size, kViewColours.darkInk,
                   colour, picture);
         if (clear(tag)) break;
     }
     marks.push_back(std::move(tag));
+}
+
+// A tag's size is its picture's, made once for the tags drawn anyway.
+TMark TViewsLayer::TagAt(TPoint centre, std::string text, TColor ink, TColor box, picture::TSize picture) const {
+    const picture::TSize size = TagPicture(text, ink, box).size;
+    return Tag(centre, std::move(text), size, ink, box, picture);
+}
+
+// The area's words are written again only when the determinant's hundredths or the language change.
+const std::string& TViewsLayer::AreaText() const {
+    const i18n::TLanguage* language = &i18n::InUse();
+    const std::optional<std::int64_t> key = AreaLabelKey(determinant_);
+    // The same hundredths, or else the same bits: a zero's sign, which the words may write,
+    // included.
+    const bool same =
+        areaText_ && areaText_->language == language &&
+        (key ? areaText_->key == key : std::memcmp(&areaText_->determinant, &determinant_, sizeof determinant_) == 0);
+    if (!same) areaText_ = TAreaText{determinant_, key, language, AreaLabel(determinant_)};
+    return areaText_->text;
 }
 
 const picture::TLayerPainter::TTagPicture& TViewsLayer::TagPicture(const std::string& text, TColor ink,

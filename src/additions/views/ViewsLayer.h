@@ -20,6 +20,7 @@
 #include "program/Geometry.h"
 #include "program/MovieFrame.h"
 #include "Views.h"
+#include "i18n/Languages.h"
 #include "yourmap/EigenLines.h"
 
 class TDraw2D;
@@ -58,6 +59,9 @@ private:
     void PlanMarks(std::vector<TMark>& marks) const;
     void AddEigenLines(std::vector<TMark>& marks, picture::TSize picture) const;
     void AddAreaTag(std::vector<TMark>& marks, picture::TPoint far, picture::TSize picture) const;
+    TMark TagAt(picture::TPoint centre, std::string text, picture::TColor ink, picture::TColor box,
+                picture::TSize picture) const;
+    const std::string& AreaText() const;
     const picture::TLayerPainter::TTagPicture& TagPicture(const std::string& text, picture::TColor ink,
                                                           picture::TColor box) const;
     void CatchUp();
@@ -89,6 +93,13 @@ private:
     std::vector<bool> stayedBefore_, stayedNow_;  // which of the marks drawn and planned stayed
     struct TCachedTag;
     mutable std::vector<TCachedTag> tags_;  // the tags made so far, the latest last
+    struct TAreaText {
+        double determinant;
+        std::optional<std::int64_t> key;  // AreaLabelKey's
+        const i18n::TLanguage* language;
+        std::string text;
+    };
+    mutable std::optional<TAreaText> areaText_;  // the area's tag's words, for the last determinant
 };
 
 }  // namespace additions::views

@@ -4,6 +4,8 @@
 // time), none of them left blank.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -70,6 +72,32 @@ TEST(AreaLabel, TheArabicWordIsOneShapedRunInEveryFace) {
         EXPECT_GT(run->advance, 0);
         for (const picture::TPlacedGlyph& g : run->glyphs) EXPECT_GE(g.glyph, 95 + 3) << "beyond ASCII and signs";
     }
+}
+
+// The views write the tag's words again only when its key changes: determinants with one key
+// are written alike, in every step of a frame's size from the smallest to the largest, with
+// either sign; near a half hundredth, where a last bit may tip the rounding, there is none.
+TEST(AreaLabel, DeterminantsWithOneKeyAreWrittenAlike) {
+    using additions::views::AreaLabel;
+    using additions::views::AreaLabelKey;
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> digits(1.0, 10.0);
+    std::uniform_int_distribution<int> scale(-2, 6);
+    std::uniform_real_distribution<double> step(-0.004, 0.004);
+    int keyed = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double d = (i % 2 ? -1 : 1) * digits(random) * std::pow(10.0, scale(random));
+        const double near = i % 3 ? d + step(random) : std::nextafter(d, 0.0);
+        const auto key = AreaLabelKey(d);
+        if (!key || key != AreaLabelKey(near)) continue;
+        ++keyed;
+        ASSERT_EQ(AreaLabel(d), AreaLabel(near)) << d << " and " << near;
+    }
+    EXPECT_GT(keyed, 10000);
+    EXPECT_NE(AreaLabelKey(0.5), AreaLabelKey(-0.5));
+    EXPECT_NE(AreaLabelKey(1.0), AreaLabelKey(1.01));
+    for (const double unsure : {1.005, -0.125, 0.004, 0.0, -0.0, 2e6, std::nan("")})
+        EXPECT_FALSE(AreaLabelKey(unsure).has_value()) << unsure;
 }
 
 }  // namespace
