@@ -81,9 +81,14 @@ void TPageNumbers::TakeKeys(TDraw2D& drawingWindow, TControl_Panel& controlPanel
     forms::TakeKeysFirst(controlPanel, take);
 }
 
+// A hidden window only keeps the frame, without calling into the lines' making at all:
+// Chromium's WebAssembly engine counts a call's cost by the size of the function it returns
+// from, and a frame's call into that large function, however early it returned, made it
+// "hot" within a run, so that the engine spent more compiling it anew than the whole run's
+// drawing took.
 void TPageNumbers::FrameDrawn(const TMovieFrame& frame) {
     frame_ = frame;
-    Refresh();
+    if (shown_) Refresh();
 }
 
 void TPageNumbers::SetShown(bool shown) {
