@@ -4,6 +4,12 @@
 // the two alternating on one X server. Goals: under 300 ms and 40 MB; the start-up at most
 // the bare program's and the memory at most 1.1 times its. It prints figures and fails on no
 // machine speed.
+//
+//   bench_startup [--short] [--before EXECUTABLE]
+//
+// --before names a build of the program before a change, run in the same turns (the program,
+// the bare one, the one before), so that a change is measured against the same moments of a
+// busy machine.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +17,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -69,11 +76,34 @@ Sample OneRun(Display* display, const QProcessEnvironment& env, const char* exec
     return {startupMs, peak};
 }
 
+// The program given after --before, if any.
+const char* BeforeExecutable(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--before") == 0) return argv[i + 1];
+    return nullptr;
+}
+
+// One program's runs: the start-ups sorted for their median, and the highest peak.
+struct Runs {
+    std::vector<double> startup;
+    long peakKb = 0;
+
+    void Add(const Sample& s) {
+        startup.push_back(s.startupMs);
+        peakKb = std::max(peakKb, s.peakKb);
+    }
+    double Median() {
+        std::sort(startup.begin(), startup.end());
+        return startup[startup.size() / 2];
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = ShortForm(argc, argv) ? 1 : kRuns;
+    const char* before = BeforeExecutable(argc, argv);
     std::unique_ptr<XvfbServer> server;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -87,29 +117,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_startup: no X server\n");
         return 1;
     }
-    std::vector<double> startup, bare;
-    long peak = 0, barePeak = 0;
+    Runs program, bare, earlier;
     OneRun(display, env, GEOMOVIES_EXE);  // warms the file cache
     OneRun(display, env, BARE_QT_EXE);
+    if (before) OneRun(display, env, before);
     for (int i = 0; i < runs; ++i) {
-        const Sample s = OneRun(display, env, GEOMOVIES_EXE);
-        startup.push_back(s.startupMs);
-        peak = std::max(peak, s.peakKb);
-        const Sample b = OneRun(display, env, BARE_QT_EXE);
-        bare.push_back(b.startupMs);
-        barePeak = std::max(barePeak, b.peakKb);
+        program.Add(OneRun(display, env, GEOMOVIES_EXE));
+        bare.Add(OneRun(display, env, BARE_QT_EXE));
+        if (before) earlier.Add(OneRun(display, env, before));
     }
-    std::sort(startup.begin(), startup.end());
-    std::sort(bare.begin(), bare.end());
-    const double median = startup[runs / 2], bareMedian = bare[runs / 2];
+    const double median = program.Median(), bareMedian = bare.Median();
     std::printf("start-up until both windows are mapped, %d runs: median %.1f ms, max %.1f ms (goal < 300 ms)\n", runs,
-                median, startup.back());
+                median, program.startup.back());
     std::printf("  a bare Qt program with the same windows, alternating: median %.1f ms; %.2f x (goal <= %.1f x)\n",
                 bareMedian, median / bareMedian, kGoalRatio);
     std::printf(
         "peak resident memory after start-up and \"Triangle\": %.1f MB (goal < 40 MB); the bare program's "
         "%.1f MB, %.2f x (goal <= 1.1 x)\n",
-        peak / 1024.0, barePeak / 1024.0, static_cast<double>(peak) / barePeak);
+        program.peakKb / 1024.0, bare.peakKb / 1024.0, static_cast<double>(program.peakKb) / bare.peakKb);
+    if (before)
+        std::printf(
+            "  the program before (%s), in the same turns: start-up %.1f ms, %.2f x the bare program's; "
+            "peak %.1f MB, %.2f x\n",
+            before, earlier.Median(), earlier.Median() / bareMedian, earlier.peakKb / 1024.0,
+            static_cast<double>(earlier.peakKb) / bare.peakKb);
     XCloseDisplay(display);
     return 0;
 }

@@ -80,4 +80,21 @@ function(geo_program_module name)
   target_link_libraries(${name} PRIVATE ${M_LIBS})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   install(TARGETS ${name} LIBRARY DESTINATION ${GEOMOVIES_MODULES_DIR})
+  # What the module takes from the program, read from the built module: the program exports
+  # those symbols alone (geo_program_module_loader), not every one of its own, which the
+  # dynamic linker would read and look through at every start.
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.imports
+                     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:${name}>
+                             -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}.imports -P ${PROJECT_SOURCE_DIR}/cmake/ModuleImports.cmake
+                     DEPENDS ${name} ${PROJECT_SOURCE_DIR}/cmake/ModuleImports.cmake VERBATIM)
+endfunction()
+
+# geo_program_module_loader(LIBRARY SOURCE MODULE): LIBRARY, a static library of the program,
+# loads MODULE in SOURCE; whatever links LIBRARY exports what MODULE takes from it, and is
+# linked again when that changes (SOURCE is compiled again, so LIBRARY changes). In the
+# directory that made MODULE.
+function(geo_program_module_loader library source module)
+  set(imports ${CMAKE_CURRENT_BINARY_DIR}/${module}.imports)
+  target_link_options(${library} INTERFACE "LINKER:--dynamic-list=${imports}")
+  set_property(SOURCE ${source} APPEND PROPERTY OBJECT_DEPENDS ${imports})
 endfunction()

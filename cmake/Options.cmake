@@ -18,6 +18,11 @@ set(GEOMOVIES_FUZZ_SECONDS 3 CACHE STRING "How long each fuzz target runs in the
 # How it is compiled.
 option(GEOMOVIES_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(GEOMOVIES_PACKAGING "Build with the flags dpkg-buildflags gives, for a distribution's package" OFF)
+# Off by default: a package takes the shared ones, which the distribution's security updates
+# reach, and its checker (lintian: embedded-library) refuses copies of them in a program.
+option(GEOMOVIES_STATIC_NUMERIC_LIBS
+       "Link GMP, MPFR and giflib in from their static archives (their -dev packages hold them), so that the dynamic linker neither loads nor relocates them at every start; not for a package"
+       OFF)
 set(GEOMOVIES_MAINTAINER "GeoMovies developers <maintainers@geomovies.org>" CACHE STRING
     "The package's maintainer: a name and an address")
 

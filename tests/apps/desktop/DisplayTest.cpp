@@ -5,6 +5,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <set>
@@ -397,6 +398,47 @@ TEST_F(WideScreenProgram, MShowsTheNumbersBesideTheOthersAndTheyFollowTheFrames)
     SaveReadmePicture(later, QRect(kImageLeft + 500, kImageTop, 485, 170), "numbers");
     EXPECT_NE(numbersArea(early), numbersArea(later)) << "the numbers stood still during the run";
     EXPECT_NE(numbersArea(early), numbersArea(before));
+    Click(kExitButton);
+    EXPECT_EQ(ExitStatus(), 0);
+}
+
+namespace {
+
+// The kilobytes of the memory the X server reads the drawing window's pixels from, as the
+// kernel counts them resident in the program; -1 where the program has none.
+long SharedPixelsKilobytes(qint64 pid) {
+    QFile maps(QString("/proc/%1/smaps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) return -1;
+    // A mapping's first line begins with its addresses; its counts follow, a line each.
+    static const QRegularExpression mapping("^[0-9a-f]+-[0-9a-f]+ ");
+    long kilobytes = -1;
+    bool shared = false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (mapping.match(QString::fromLatin1(line)).hasMatch()) shared = line.contains("geomovies-pixels");
+        if (shared && line.startsWith("Rss:"))
+            kilobytes = std::max(0L, kilobytes) + line.mid(4).trimmed().split(' ').front().toLong();
+    }
+    return kilobytes;
+}
+
+}  // namespace
+
+// After the start and "Triangle", a second apart, the pixels of one 500 x 500 picture are
+// all the shared memory holds (the picture's 32-bit pixels, 1 000 000 bytes); a movie at
+// "max", whose frames come before the server can have told that it read the last one,
+// brings in the other half.
+TEST_F(SceneProgram, AtRestTheSharedPixelsHoldOnePictureAndAMovieBringsInTheOtherHalf) {
+    Start();
+    QThread::msleep(1000);
+    Click(kTriangleButton);
+    ASSERT_TRUE(SceneShown(ShotWhen(SceneShown, "rest-triangle")));
+    constexpr long kPictureKilobytes = (500 * 500 * 4 + 4095) / 4096 * 4;
+    const long atRest = SharedPixelsKilobytes(program.processId());
+    ASSERT_GE(atRest, 0) << "no shared pixels";
+    EXPECT_LE(atRest, kPictureKilobytes);
+    Click(kMoviesButton);
+    QThread::msleep(1500);
+    EXPECT_GT(SharedPixelsKilobytes(program.processId()), kPictureKilobytes);
     Click(kExitButton);
     EXPECT_EQ(ExitStatus(), 0);
 }

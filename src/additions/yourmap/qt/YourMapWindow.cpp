@@ -45,6 +45,11 @@ TYourMapWindow::TYourMapWindow(TDraw2D& drawing, TControl_Panel& panel)
     connect(ToggleKey(panel, show_->text()), &QAction::triggered, this, [this] { Toggle(); });
 }
 
+TChainChoice& TYourMapWindow::Chains() const {
+    if (!chain_) chain_.emplace();
+    return *chain_;
+}
+
 // The controls are made when the window first shows: most lessons never open it, and the
 // program's start does not wait for them.
 void TYourMapWindow::MakeControls() {
@@ -100,9 +105,9 @@ void TYourMapWindow::MakeControls() {
     layout->addLayout(buttons);
     connect(play_, &QPushButton::clicked, this, [this] { forms::Application.Dispatch([this] { Play(); }); });
     connect(inverse_, &QPushButton::clicked, this, [this] {
-        chain_.Invert();
+        Chains().Invert();
         ShowChoice();
-        if (!chain_.Problem().empty()) Tell(problem_->text());
+        if (!Chains().Problem().empty()) Tell(problem_->text());
     });
     name_ = new QLabel(this);
     name_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -139,19 +144,19 @@ void TYourMapWindow::MakeChainControls(QVBoxLayout& layout) {
     product_->setAccessibleName(i18n::QTr("YourMapWindow", "The product"));
     layout.addWidget(product_);
     connect(maps_, &QComboBox::activated, this, [this](int i) {
-        chain_.Select(static_cast<std::size_t>(i));
+        Chains().Select(static_cast<std::size_t>(i));
         ChainChanged();
     });
     connect(add_, &QPushButton::clicked, this, [this] {
-        chain_.Add();
+        Chains().Add();
         ChainChanged();
     });
     connect(remove_, &QPushButton::clicked, this, [this] {
-        chain_.Remove();
+        Chains().Remove();
         ChainChanged();
     });
     connect(swap_, &QPushButton::clicked, this, [this] {
-        chain_.SwapWithNext();
+        Chains().SwapWithNext();
         ChainChanged();
     });
 }
@@ -167,20 +172,20 @@ void TYourMapWindow::ChainChanged() {
 void TYourMapWindow::ChoiceChanged() { ShowChoice(); }
 
 void TYourMapWindow::SetChain(const TChain& chain) {
-    chain_.Set(chain);
+    Chains().Set(chain);
     ShowChoice();
 }
 
 void TYourMapWindow::Play() {
-    if (!chain_.Ready()) return;
+    if (!Chains().Ready()) return;
     // A copy: what is typed while the run plays is for the next one.
-    const TChain chain = chain_.Chain();
+    const TChain chain = Chains().Chain();
     PlayChain(chain);
 }
 
 QStringList TYourMapWindow::CommandLineOptions() const {
     QStringList options;
-    for (const TChainLink& link : chain_.Chain())
+    for (const TChainLink& link : Chains().Chain())
         options << QStringLiteral("--map=") + QString::fromStdString(MapField(link.map))
                 << QStringLiteral("--path=") + QString::fromStdString(PathWord(link.path));
     return options;
@@ -202,10 +207,10 @@ void TYourMapWindow::hideEvent(QHideEvent* event) {
 
 void TYourMapWindow::Typed(int entry) {
     Choice().Type(entry, entries_[entry]->text().toStdString());
-    chain_.Edited();
+    Chains().Edited();
     presets_->setCurrentIndex(0);
     ShowChoice();
-    if (!chain_.Problem().empty()) Tell(problem_->text());
+    if (!Chains().Problem().empty()) Tell(problem_->text());
     else Tell(name_->text());
 }
 
@@ -218,7 +223,7 @@ void TYourMapWindow::Chosen() {
                        : QString());
     parameter_->setEnabled(info.parameter != nullptr);
     Choice().Choose(presets_->currentIndex() - 1, parameter_->text().toStdString());
-    chain_.Edited();
+    Chains().Edited();
     ShowChoice();
     Tell(name_->text());
 }
@@ -232,16 +237,16 @@ void TYourMapWindow::ShowChoice() {
     }
     turning_->setChecked(Choice().Path() == TPath::Turning);
     straight_->setChecked(Choice().Path() == TPath::Straight);
-    play_->setEnabled(chain_.Ready());
+    play_->setEnabled(Chains().Ready());
     name_->setText(Lines(Choice().Name()));
-    problem_->setText(QString::fromStdString(chain_.Problem()));
+    problem_->setText(QString::fromStdString(Chains().Problem()));
     maps_->clear();
-    for (const std::string& map : chain_.MapNames()) maps_->addItem(QString::fromStdString(map));
-    maps_->setCurrentIndex(static_cast<int>(chain_.Index()));
-    add_->setEnabled(chain_.CanAdd());
-    remove_->setEnabled(chain_.CanRemove());
-    swap_->setEnabled(chain_.CanSwap());
-    product_->setText(Lines(chain_.ProductName()));
+    for (const std::string& map : Chains().MapNames()) maps_->addItem(QString::fromStdString(map));
+    maps_->setCurrentIndex(static_cast<int>(Chains().Index()));
+    add_->setEnabled(Chains().CanAdd());
+    remove_->setEnabled(Chains().CanRemove());
+    swap_->setEnabled(Chains().CanSwap());
+    product_->setText(Lines(Chains().ProductName()));
 }
 
 // What a screen reader says at once: the name after a change, or the refusal.

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <functional>
 
 #include "yourmap/ChainChoice.h"
@@ -33,12 +34,12 @@ public:
 
     QAction& ShowAction() { return *show_; }
     // The map edited: the first, or the one chosen in the row.
-    TMapChoice& Choice() { return chain_.Current(); }
+    TMapChoice& Choice() { return Chains().Current(); }
     // After the choice was set from outside (the command line, a link): the window shows it.
     void ChoiceChanged();
     // The maps in a row as a link or the command line give them, the first one edited.
     void SetChain(const TChain& chain);
-    TChain Chain() const { return chain_.Chain(); }
+    TChain Chain() const { return Chains().Chain(); }
     // Plays the chosen map, as Play does: from the program's loop, returning when it ends.
     void Play();
     // The map and its path as the command line takes them: "--map=1,2,0,1", "--path=turning".
@@ -57,8 +58,11 @@ private:
     void Chosen();
     void ShowChoice();
     void Tell(const QString& text);
+    // The maps, made when first asked for: a map is named exactly, which a start that never
+    // opens the window need not wait for.
+    TChainChoice& Chains() const;
 
-    TChainChoice chain_;
+    mutable std::optional<TChainChoice> chain_;
     QAction* show_;
     std::array<QLineEdit*, 4> entries_{};
     QComboBox* presets_ = nullptr;

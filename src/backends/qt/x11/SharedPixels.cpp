@@ -13,6 +13,11 @@ namespace forms {
 
 namespace {
 
+// Longer than two frames at the movies' fastest pace (50 ms), so that a movie at "max" takes
+// the halves in turn as ever; a frame this long after the last finds the server idle, and
+// the one round trip that may tell so is over at once.
+constexpr std::chrono::milliseconds kRest{120};
+
 // A file goes only through a local socket: a server reached over the network (a forwarded
 // display) never gets one, and trying would break the connection.
 bool ConnectedLocally(xcb_connection_t* connection) {
@@ -71,7 +76,8 @@ TSharedPixels::~TSharedPixels() { munmap(memory_, 2 * words_ * sizeof(std::uint3
 void TSharedPixels::Detach() { xcb_shm_detach(connection_, segment_); }
 
 void TSharedPixels::BeginFrame() {
-    half_ = 1 - half_;
+    const bool rested = lastEnd_ && std::chrono::steady_clock::now() - *lastEnd_ >= kRest;
+    if (!rested) half_ = 1 - half_;
     used_ = 0;
     if (lastRead_[half_]) done_.WaitFor(*lastRead_[half_]);
     lastRead_[half_].reset();
@@ -91,6 +97,7 @@ std::optional<std::size_t> TSharedPixels::Room(std::size_t count) {
 }
 
 void TSharedPixels::EndFrame() {
+    lastEnd_ = std::chrono::steady_clock::now();
     if (lastRead_[1 - half_]) done_.AskAfter(*lastRead_[1 - half_]);
 }
 

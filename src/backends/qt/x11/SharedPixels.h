@@ -9,7 +9,11 @@
 // has gone on, so the memory is in two halves that frames take in turn: a frame writes into
 // the half the frame before last used, once the server is done with it, which a reply asked
 // for one frame earlier tells (TRequestsDone: one reply a frame for all windows together,
-// long there when it is needed, so nothing waits).
+// long there when it is needed, so nothing waits). A frame that comes after a rest stays in
+// the half the last one used, which the server has long finished reading: the other half's
+// pages are then never touched, and cost no memory, until frames come close together, as
+// in a movie.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,7 +34,8 @@ public:
     TSharedPixels(const TSharedPixels&) = delete;
     TSharedPixels& operator=(const TSharedPixels&) = delete;
 
-    // A frame begins: its pixels go into the other half, once the server is done with it.
+    // A frame begins: its pixels go into the other half, once the server is done with it;
+    // after a rest, into the same half.
     void BeginFrame();
     // Room for count pixels in this frame's half, in words from the memory's start; none
     // where a half cannot hold them.
@@ -56,8 +61,9 @@ private:
     std::size_t words_;  // in each half
     std::uint32_t segment_;
     int half_ = 0;
-    std::size_t used_ = 0;                     // of this frame's half
-    std::optional<unsigned int> lastRead_[2];  // the last request that reads each half
+    std::size_t used_ = 0;                                          // of this frame's half
+    std::optional<unsigned int> lastRead_[2];                       // the last request that reads each half
+    std::optional<std::chrono::steady_clock::time_point> lastEnd_;  // of the last frame
 };
 
 }  // namespace forms
