@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "sound/Scale.h"
-#include "sound/SineTable.h"
 
 namespace additions::sound {
 
@@ -45,10 +44,6 @@ void TSinkThread::run() {
     }
     woken_.notify_all();
     if (!io) return;
-    // The tones' sine table is made here, as "Sound" is turned on, not by the first tone:
-    // its 16 384 correctly rounded sines take about 240 M instructions, which the run's first
-    // frame would wait for on the program's thread.
-    SineTable();
     std::unique_lock lock(mutex_);
     woken_.wait(lock, [this] { return ending_; });
     sink.stop();
