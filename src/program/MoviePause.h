@@ -20,6 +20,8 @@ public:
 
     bool Playing() const { return runs_ > 0; }
     bool Paused() const { return paused_; }
+    // A movie plays and is not held: its frames come at the timer's pace.
+    bool PlayingOn() const { return Playing() && !paused_; }
     // Pause or resume; nothing happens while no movie plays.
     void Toggle();
     // While paused: one more wait ends, at the next tick.

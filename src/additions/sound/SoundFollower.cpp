@@ -51,7 +51,7 @@ void TSoundFollower::FrameDrawn(const TMovieFrame& frame) {
 void TSoundFollower::PauseChanged() {
     const TMoviePause* pause = pause_();
     if (!on_ || !pause) return;
-    if (pause->Playing() && !pause->Paused()) return;
+    if (pause->PlayingOn()) return;
     TSamples fade;
     trace_.Fade(fade);
     if (!pause->Playing()) trace_.Forget();

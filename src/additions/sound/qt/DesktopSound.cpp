@@ -70,7 +70,7 @@ void TDesktopSound::Shown() {
 TSlotCue TDesktopSound::Cue() const {
     TSlotCue cue;
     cue.silenceFollows = !follower_.Sounding();
-    const bool playingOn = Control_Panel && Control_Panel->Pause.Playing() && !Control_Panel->Pause.Paused();
+    const bool playingOn = Control_Panel && Control_Panel->Pause.PlayingOn();
     if (playingOn && Control_Panel->Timer1->Running())
         cue.nextSlotInMs =
             static_cast<int>(Control_Panel->Timer1->UntilNextTick(std::chrono::milliseconds(PaceMs())).count());
